@@ -1,0 +1,5 @@
+#include "app/AppVersion.h"
+
+#include "app/BuildInfo.h"
+
+std::string appVersion() { return buildinfo::kAppVersion; }

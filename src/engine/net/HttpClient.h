@@ -1,0 +1,50 @@
+// The HTTP client: GET requests run on a worker thread of their own and every completion runs
+// exactly once on the main thread, through the task queue the client was given (the director's),
+// also on failure. Only http and https are spoken, also through redirects.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ov {
+
+class TaskQueue;
+
+struct HttpResponse {
+  bool succeeded = false;   // transfer complete and status 2xx
+  long statusCode = 0;      // 0 when no response arrived
+  std::string body;         // empty unless succeeded
+  std::string error;        // why it failed; empty on success
+};
+
+struct HttpRequest {
+  std::string url;
+  long connectTimeoutSeconds = 10;          // to establish the connection
+  long totalTimeoutSeconds = 30;            // for the whole transfer
+  std::size_t maxBodyBytes = 1024 * 1024;   // a longer body fails the request
+  std::function<void(const HttpResponse&)> onComplete;
+};
+
+class HttpClient {
+ public:
+  // The game's client, posting completions to the director's task queue.
+  static HttpClient* getInstance();
+  static void destroyInstance();
+
+  explicit HttpClient(TaskQueue& mainThreadQueue);
+  // Stops the worker: requests in flight are abandoned and their completions never run.
+  ~HttpClient();
+
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  void send(HttpRequest request);
+
+ private:
+  struct Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace ov

@@ -1,0 +1,58 @@
+// File utilities: where resources are found, where the game may write, and the small file
+// operations the game needs. Paths are UTF-8; folders returned here end with '/'.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+class FileUtils {
+ public:
+  static FileUtils* getInstance();
+  static void destroyInstance();
+
+  // Resource search paths, tried in order. By default: the "res/" folder beside the executable,
+  // then the install prefix's "share/orevault/res/". --res-dir puts its folder first.
+  void setSearchPaths(std::vector<std::string> paths);
+  void addSearchPathFront(const std::string& path);
+  const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+  // The full path of a resource name (an absolute path is returned as is when it exists);
+  // empty when no search path holds it.
+  std::string fullPathForFilename(const std::string& filename) const;
+
+  bool isFileExist(const std::string& path) const;
+  bool isDirectoryExist(const std::string& path) const;
+
+  // $XDG_DATA_HOME/orevault/ (by default ~/.local/share/orevault/), created on first use;
+  // OREVAULT_DATA_DIR or setWritablePath (--data-dir) override it.
+  std::string getWritablePath() const;
+  void setWritablePath(const std::string& path);
+
+  // Creates the folder and its parents; true when it exists afterwards.
+  bool createDirectory(const std::string& path) const;
+
+  // Reads a whole file; false when it cannot be read (out is then empty).
+  bool readFile(const std::string& path, std::string& out) const;
+
+  // Writes a temporary file beside the target, fsyncs it and renames it over the target, so a
+  // reader sees the old or the new content, never a part. False (target untouched) on failure.
+  bool writeFileAtomically(const std::string& path, std::string_view data) const;
+
+  bool removeFile(const std::string& path) const;
+
+ private:
+  FileUtils();
+
+  std::vector<std::string> searchPaths_;
+  mutable std::string writablePath_;
+};
+
+// The system's language as a two-letter lower-case code ("en", "zh", ...), read from LC_ALL,
+// LC_MESSAGES and LANG in that order; "en" when none says. setLanguageOverride (--lang) wins.
+std::string systemLanguageCode();
+void setLanguageOverride(const std::string& code);
+
+}  // namespace ov

@@ -1,0 +1,45 @@
+// The key-value settings store: typed values (bool, int, string) under string keys, kept in one
+// file of the writable directory. Values may hold any bytes. flush() replaces the file atomically
+// and keeps the previous good file as a backup; a damaged file found at start is set aside
+// (renamed, never deleted) and the backup is read instead, so progress is never lost.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace ov {
+
+class SettingsStore {
+ public:
+  // The game's store, in FileUtils' writable directory, loaded on first use.
+  static SettingsStore* getInstance();
+  // Flushes and destroys the game's store (tests and shutdown).
+  static void destroyInstance();
+
+  // A store backed by the given file; loads it at once (a missing file is an empty store).
+  explicit SettingsStore(std::string filePath);
+
+  bool getBool(const std::string& key, bool defaultValue = false) const;
+  int getInt(const std::string& key, int defaultValue = 0) const;
+  std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
+
+  void setBool(const std::string& key, bool value);
+  void setInt(const std::string& key, int value);
+  void setString(const std::string& key, const std::string& value);
+
+  bool contains(const std::string& key) const;
+
+  // Writes every value to disk. Returns false (and logs) when the file could not be written;
+  // the previous file is then untouched.
+  bool flush();
+
+  const std::string& filePath() const { return filePath_; }
+
+ private:
+  bool load();
+
+  std::string filePath_;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace ov
