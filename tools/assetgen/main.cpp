@@ -1,7 +1,10 @@
-// assetgen: writes every resource of the game into the folder given with --out.
+// assetgen: writes every resource of the game into the folder given with --out, running each
+// registered generation step in turn.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "core/StepRegistry.h"
 
 int main(int argc, char** argv) {
   const char* out = nullptr;
@@ -12,11 +15,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: assetgen --out DIR\n");
     return 2;
   }
+  const std::filesystem::path outDir(out);
   std::error_code ec;
-  std::filesystem::create_directories(out, ec);
+  std::filesystem::create_directories(outDir, ec);
   if (ec) {
     std::fprintf(stderr, "assetgen: cannot create %s: %s\n", out, ec.message().c_str());
     return 1;
+  }
+  for (const assetgen::Step& step : assetgen::registeredSteps()) {
+    if (!step.run(outDir)) {
+      std::fprintf(stderr, "assetgen: step %s failed\n", step.name.c_str());
+      return 1;
+    }
   }
   return 0;
 }
