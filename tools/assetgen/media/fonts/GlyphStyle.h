@@ -27,4 +27,18 @@ struct GlyphStyle {
   int shadowBlur = 2;
 };
 
+// The usual recipe: a gradient from `top` to `bottom`, a dark outline and a shadow that softens
+// more on the heavier outlines.
+inline GlyphStyle glyphStyle(int pixelSize, std::uint32_t top, std::uint32_t bottom,
+                             std::uint32_t outline, int outlineWidth) {
+  GlyphStyle style;
+  style.pixelSize = pixelSize;
+  style.fillTop = Colour::fromHex(top);
+  style.fillBottom = Colour::fromHex(bottom);
+  style.outline = Colour::fromHex(outline);
+  style.outlineWidth = outlineWidth;
+  style.shadowBlur = outlineWidth > 2 ? 2 : 1;
+  return style;
+}
+
 }  // namespace assetgen::media
