@@ -4,7 +4,7 @@
 // animation says so.
 #pragma once
 
-#include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
 
 namespace ov {
 

@@ -12,14 +12,21 @@ class RefPtr {
   RefPtr() = default;
   RefPtr(std::nullptr_t) {}
   // Takes a reference of its own; the caller keeps whatever reference it had.
-  RefPtr(T* object) : ptr_(object) { if (ptr_) ptr_->retain(); }
+  RefPtr(T* object) : ptr_(object) {
+    if (ptr_) ptr_->retain();
+  }
   RefPtr(const RefPtr& other) : RefPtr(other.ptr_) {}
   RefPtr(RefPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
   template <class U>
   RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
-  ~RefPtr() { if (ptr_) ptr_->release(); }
+  ~RefPtr() {
+    if (ptr_) ptr_->release();
+  }
 
-  RefPtr& operator=(const RefPtr& other) { reset(other.ptr_); return *this; }
+  RefPtr& operator=(const RefPtr& other) {
+    reset(other.ptr_);
+    return *this;
+  }
   RefPtr& operator=(RefPtr&& other) noexcept {
     if (this != &other) {
       T* old = std::exchange(ptr_, std::exchange(other.ptr_, nullptr));
@@ -27,8 +34,14 @@ class RefPtr {
     }
     return *this;
   }
-  RefPtr& operator=(T* object) { reset(object); return *this; }
-  RefPtr& operator=(std::nullptr_t) { reset(); return *this; }
+  RefPtr& operator=(T* object) {
+    reset(object);
+    return *this;
+  }
+  RefPtr& operator=(std::nullptr_t) {
+    reset();
+    return *this;
+  }
 
   // Retains the new object before releasing the old one, so resetting to the same object is safe.
   void reset(T* object = nullptr) {

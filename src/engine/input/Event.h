@@ -2,10 +2,6 @@
 // stop the event from reaching the listeners after this one.
 #pragma once
 
-#include <vector>
-
-#include "engine/input/KeyCode.h"
-
 namespace ov {
 
 class Node;
@@ -29,30 +25,6 @@ class Event {
   Type type_;
   Node* currentTarget_ = nullptr;
   bool stopped_ = false;
-};
-
-class EventTouch : public Event {
- public:
-  enum class EventCode { Began, Moved, Ended, Cancelled };
-  EventTouch(EventCode code, std::vector<Touch*> touches)
-      : Event(Type::Touch), code_(code), touches_(std::move(touches)) {}
-  EventCode getEventCode() const { return code_; }
-  const std::vector<Touch*>& getTouches() const { return touches_; }
-
- private:
-  EventCode code_;
-  std::vector<Touch*> touches_;
-};
-
-class EventKeyboard : public Event {
- public:
-  EventKeyboard(KeyCode key, bool pressed) : Event(Type::Keyboard), key_(key), pressed_(pressed) {}
-  KeyCode getKeyCode() const { return key_; }
-  bool isPressed() const { return pressed_; }
-
- private:
-  KeyCode key_;
-  bool pressed_;
 };
 
 }  // namespace ov

@@ -15,14 +15,15 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchAllAtOnce.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace ov {
 
 class Node;
-class EventTouch;
-class Event;
 
 struct TouchPoint {
   int id = 0;
@@ -51,10 +52,22 @@ class EventDispatcher {
   void touchesMoved(std::span<const TouchPoint> points);
   void touchesEnded(std::span<const TouchPoint> points);
   void touchesCancelled(std::span<const TouchPoint> points);
-  void touchBegan(int id, const Vec2& location) { const TouchPoint p{id, location}; touchesBegan({&p, 1}); }
-  void touchMoved(int id, const Vec2& location) { const TouchPoint p{id, location}; touchesMoved({&p, 1}); }
-  void touchEnded(int id, const Vec2& location) { const TouchPoint p{id, location}; touchesEnded({&p, 1}); }
-  void touchCancelled(int id, const Vec2& location) { const TouchPoint p{id, location}; touchesCancelled({&p, 1}); }
+  void touchBegan(int id, const Vec2& location) {
+    const TouchPoint p{id, location};
+    touchesBegan({&p, 1});
+  }
+  void touchMoved(int id, const Vec2& location) {
+    const TouchPoint p{id, location};
+    touchesMoved({&p, 1});
+  }
+  void touchEnded(int id, const Vec2& location) {
+    const TouchPoint p{id, location};
+    touchesEnded({&p, 1});
+  }
+  void touchCancelled(int id, const Vec2& location) {
+    const TouchPoint p{id, location};
+    touchesCancelled({&p, 1});
+  }
   void keyPressed(KeyCode key);
   void keyReleased(KeyCode key);
 
@@ -62,7 +75,6 @@ class EventDispatcher {
   std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
 
  private:
-
   std::vector<EventListener*> orderedListeners(EventListener::Type type, bool touch) const;
   bool isListenerAvailable(const EventListener* listener, bool touch) const;
   void dispatchTouches(int code, std::span<const TouchPoint> points);

@@ -194,8 +194,7 @@ class Node : public Ref {
   // Draws the subtree: nothing when invisible; else children with negative z, the node itself,
   // then the other children (equal z in arrival order). parentDirty says the parent's world
   // transform changed since the last visit.
-  virtual void visit(Renderer& renderer, const AffineTransform& parentTransform,
-                     bool parentDirty);
+  virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, bool parentDirty);
   // Draws this node alone; worldTransform maps its local space to world points.
   virtual void draw(Renderer& renderer, const AffineTransform& worldTransform);
 

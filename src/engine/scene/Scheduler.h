@@ -16,12 +16,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/Timing.h"
+
 namespace ov {
 
 // Repeat count meaning "until unscheduled".
 inline constexpr unsigned kRepeatForever = UINT_MAX - 1;
-// Slack that keeps float steps of 1/60 s from missing a due time by rounding.
-inline constexpr double kTimeEpsilon = 1e-4;
 
 class Scheduler {
  public:
@@ -42,8 +42,8 @@ class Scheduler {
   // delay before the first call (0: the first call comes after one interval). The callback gets
   // the interval (or the elapsed time for every-tick timers). A key scheduled again for the
   // same target replaces the old timer. `paused` sets the target's paused state.
-  void schedule(Callback callback, const void* target, float interval, unsigned repeat,
-                float delay, bool paused, const std::string& key);
+  void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
+                bool paused, const std::string& key);
   void unschedule(const std::string& key, const void* target);
   bool isScheduled(const std::string& key, const void* target) const;
 
