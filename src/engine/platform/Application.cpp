@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/InputTranslator.h"
@@ -235,6 +236,7 @@ int Application::run(ApplicationDelegate& delegate) {
   TextureCache::destroyInstance();
   Texture::setDevice(nullptr);
   window_.reset();
+  AudioEngine::destroyInstance();
   SDL_Quit();
   gRunning = nullptr;
   return exitCode;
