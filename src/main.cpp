@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/storage/FileUtils.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   if (!options.language.empty()) ov::setLanguageOverride(options.language);
+  // Headless runs (tests, CI, screenshots) must never wait for or make a sound.
+  ov::AudioEngine::useNullDevice(options.headless);
 
   ov::Application application(options);
   AppDelegate delegate;

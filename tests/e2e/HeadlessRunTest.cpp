@@ -88,6 +88,11 @@ TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsAndQuits) {
   EXPECT_EQ(shot->w, 1136);
 }
 
+TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  EXPECT_EQ(run({"--headless", "--frames", "2", "--screenshot", path("no/such/folder/x.png")}), 1);
+  EXPECT_NE(stderrText().find("cannot save screenshot"), std::string::npos) << stderrText();
+}
+
 TEST_F(HeadlessRunTest, MistakesStopTheRunWithExitCodeTwoAndAMessage) {
   writeFile("bad.txt", "at 0.5 tap 1 2\nat 1.0 fly 3 4\n");
   EXPECT_EQ(run({"--headless", "--script", path("bad.txt")}), 2);

@@ -123,6 +123,7 @@ class SdlRendererTest : public ::testing::Test {
     renderer_ = std::make_unique<ov::SdlRenderer>(device_, ov::Size(1136, 640));
   }
   void TearDown() override {
+    ov::Texture::setDevice(nullptr);
     renderer_.reset();
     if (device_) SDL_DestroyRenderer(device_);
   }
@@ -131,7 +132,7 @@ class SdlRendererTest : public ::testing::Test {
     return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
   }
 
-  static constexpr Uint32 kBlack = 0xFF000000, kRed = 0xFFFF0000;
+  static constexpr Uint32 kBlack = 0xFF000000, kRed = 0xFFFF0000, kGreen = 0xFF00FF00;
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, &SDL_FreeSurface};
   SDL_Renderer* device_ = nullptr;
   std::unique_ptr<ov::SdlRenderer> renderer_;
@@ -165,6 +166,32 @@ TEST_F(SdlRendererTest, ClipsToTheIntersectionAndRestoresTheOuterClip) {
   // Upper half: the outer clip, x 0..400 points.
   EXPECT_EQ(pixel(50, 50), kRed);
   EXPECT_EQ(pixel(250, 50), kBlack);
+}
+
+TEST_F(SdlRendererTest, TextureCoordinatesStartAtTheTopOfThePicture) {
+  // A 1 x 2 picture: red on top, green below.
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      SDL_CreateRGBSurfaceWithFormat(0, 1, 2, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  static_cast<Uint32*>(picture->pixels)[0] = kRed;
+  static_cast<Uint32*>(picture->pixels)[picture->pitch / 4] = kGreen;
+  ov::Texture::setDevice(device_);
+  ov::RefPtr<ov::Texture> texture = ov::Texture::createWithSurface(picture.get());
+  ov::AutoreleasePool::getInstance()->clear();
+  ASSERT_NE(texture->backendTexture(), nullptr);
+
+  renderer_->beginFrame({0, 0, 0, 255});
+  drawRect(*renderer_, texture.get(), {0, 0, 1136, 640});
+  renderer_->endFrame();
+  EXPECT_EQ(pixel(284, 40), kRed);
+  EXPECT_EQ(pixel(284, 280), kGreen);
+
+  // Taking the device away frees the copy; drawing then shows nothing rather than a white box.
+  ov::Texture::setDevice(nullptr);
+  EXPECT_EQ(texture->backendTexture(), nullptr);
+  renderer_->beginFrame({0, 0, 0, 255});
+  drawRect(*renderer_, texture.get(), {0, 0, 1136, 640});
+  renderer_->endFrame();
+  EXPECT_EQ(pixel(284, 40), kBlack);
 }
 
 TEST_F(SdlRendererTest, ScreenshotOfTheFrameIsAPngOfTheOutputSize) {

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/InputTranslator.h"
@@ -139,6 +141,10 @@ class Application::Loop : public ScriptSink {
         handleWindowEvent(event.window);
       } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
         if (!event.key.repeat) window_.toggleFullscreen();
+      } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        openController(event.cdevice.which);
+      } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        closeController(event.cdevice.which);
       } else {
         input_.handle(event, director_);
       }
@@ -155,6 +161,8 @@ class Application::Loop : public ScriptSink {
       }
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
+        // The release of a button held now would go to another window.
+        input_.cancelTouches(director_);
         setBackground(true);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -179,6 +187,18 @@ class Application::Loop : public ScriptSink {
       delegate_.applicationWillEnterForeground();
   }
 
+  void openController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+      controllers_.emplace_back(controller, &SDL_GameControllerClose);
+    }
+  }
+
+  void closeController(SDL_JoystickID instanceId) {
+    std::erase_if(controllers_, [instanceId](const auto& controller) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) == instanceId;
+    });
+  }
+
   void printStats() {
     if (!options_.stats || framesRun_ % kStatsEveryFrames != 0) return;
     const Renderer::FrameStats stats = renderer_.lastFrameStats();
@@ -192,6 +212,7 @@ class Application::Loop : public ScriptSink {
   Director& director_;
   SdlRenderer renderer_;
   InputTranslator input_;
+  std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
   ScriptPlayer script_;
   unsigned framesRun_ = 0;
   bool quit_ = false;
@@ -214,7 +235,9 @@ int Application::run(ApplicationDelegate& delegate) {
   std::vector<ScriptCommand> script;
   if (!options_.script.empty() && !readScript(options_.script, script)) return kExitUsage;
   if (options_.headless) Window::prepareHeadlessEnvironment();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
+                            (options_.headless ? 0 : SDL_INIT_GAMECONTROLLER);
+  if (SDL_Init(subsystems) != 0) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;
   }
@@ -235,6 +258,7 @@ int Application::run(ApplicationDelegate& delegate) {
   TextureCache::destroyInstance();
   Texture::setDevice(nullptr);
   window_.reset();
+  AudioEngine::destroyInstance();
   SDL_Quit();
   gRunning = nullptr;
   return exitCode;

@@ -108,6 +108,13 @@ std::string CommandLine::usage(std::string_view programName) {
     left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
     text += left + std::string(spec.help) + "\n";
   }
+  text +=
+      "\nScript lines (seconds of game time, design points with the origin lower left):\n"
+      "  at 2.0 tap 512 300\n"
+      "  at 3.5 key back\n"
+      "  at 4.0 drag 800 320 300 320 0.4   (from, to, duration)\n"
+      "  at 6.0 screenshot name.png\n"
+      "  at 9.0 quit\n";
   return text;
 }
 

@@ -20,9 +20,11 @@ struct TextureRegistry {
   std::unordered_set<Texture*> live;
 };
 
+// Never destroyed: a texture held by some static object may die after every other static, and
+// must still find the registry.
 TextureRegistry& registry() {
-  static TextureRegistry instance;
-  return instance;
+  static TextureRegistry* instance = new TextureRegistry();
+  return *instance;
 }
 
 struct SurfaceDeleter {
