@@ -164,6 +164,14 @@ TEST_F(ActionTest, JumpAddsTheParabolaWithinEachJump) {
   EXPECT_NEAR(node_->getPositionY(), 0.0f, 1e-3f);
 }
 
+TEST_F(ActionTest, EasedMoveToOvershootsItsGoalOnTheWay) {
+  node_->runAction(ov::EaseElasticOut::create(ov::MoveTo::create(1.0f, {100, 0}), 0.3f));
+  steps(12);  // t = 0.2: 2^-2 * sin(5pi/6) + 1 = 1.125
+  EXPECT_NEAR(node_->getPositionX(), 112.5f, 1e-2f);
+  steps(48);
+  EXPECT_FLOAT_EQ(node_->getPositionX(), 100.0f);
+}
+
 TEST_F(ActionTest, RepeatForeverCarriesTheOvershootOfEachCycle) {
   int cycles = 0;
   node_->runAction(ov::RepeatForever::create(ov::Sequence::create(
