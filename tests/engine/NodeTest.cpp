@@ -196,6 +196,22 @@ TEST_F(NodeTest, PausingANodeDoesNotPauseItsChildren) {
   EXPECT_FLOAT_EQ(parent->getPositionX(), 6.0f);
 }
 
+TEST_F(NodeTest, ExplicitPauseLastsThroughLeavingAndReEnteringTheStage) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> node(ov::Node::create());
+  scene->addChild(node.get());
+  node->runAction(ov::MoveBy::create(1.0f, {60, 0}));
+  node->pause();
+  scene->removeChild(node.get(), false);
+  scene->addChild(node.get());
+  steps(6);
+  EXPECT_TRUE(node->isPaused());
+  EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
+  node->resume();
+  steps(6);
+  EXPECT_NEAR(node->getPositionX(), 6.0f, 1e-4f);
+}
+
 TEST_F(NodeTest, UpdateThatRemovesItsOwnNodeLeavesSiblingsRunning) {
   ov::Scene* scene = runScene();
   int siblingUpdates = 0;

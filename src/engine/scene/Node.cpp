@@ -285,7 +285,7 @@ void Node::setLocalZOrder(int localZOrder) {
 
 void Node::onEnter() {
   running_ = true;
-  resume();
+  if (!paused_) releaseServices();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -293,7 +293,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
-  pause();
+  holdServices();
   running_ = false;
   transitionFinished_ = false;
 }
@@ -337,13 +337,21 @@ void Node::cleanup() {
 
 void Node::pause() {
   paused_ = true;
+  holdServices();
+}
+
+void Node::resume() {
+  paused_ = false;
+  if (running_) releaseServices();
+}
+
+void Node::holdServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->pauseTarget(this);
   director->getActionManager()->pauseTarget(this);
 }
 
-void Node::resume() {
-  paused_ = false;
+void Node::releaseServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->resumeTarget(this);
   director->getActionManager()->resumeTarget(this);
@@ -353,7 +361,7 @@ void Node::resume() {
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
-  Director::getInstance()->getActionManager()->addAction(action, this, paused_);
+  Director::getInstance()->getActionManager()->addAction(action, this, isPaused());
   return action;
 }
 
@@ -390,7 +398,7 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, paused_,
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, isPaused(),
                                                           [this](float dt) {
                                                             RefPtr<Node> keep(this);
                                                             update(dt);
@@ -411,7 +419,7 @@ void Node::schedule(ScheduleCallback callback, float interval, unsigned repeat, 
     callback(dt);
   };
   Director::getInstance()->getScheduler()->schedule(std::move(guarded), this, interval, repeat,
-                                                    delay, paused_, key);
+                                                    delay, isPaused(), key);
 }
 
 void Node::schedule(ScheduleCallback callback, float interval, const std::string& key) {

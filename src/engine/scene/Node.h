@@ -127,7 +127,8 @@ class Node : public Ref {
   bool isRunning() const { return running_; }
   // The engine calls onEnter on a node before entering its children, and onExit after its
   // children have exited. Overrides call the base first in onEnter and last in onExit. The
-  // base onEnter marks the node running and resumes it; the base onExit pauses it.
+  // base onEnter marks the node running and lets its actions, schedules and listeners go
+  // (unless pause() holds them); the base onExit holds them.
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();
   virtual void onExit();
@@ -135,11 +136,13 @@ class Node : public Ref {
   virtual void cleanup();
 
   // Pauses / resumes this node's actions, schedules and event listeners. Not inherited by
-  // children. Entering the stage resumes a node and leaving it pauses it.
+  // children. Off stage they are held as well; an explicit pause lasts through leaving and
+  // re-entering the stage (a level paused under a pushed scene stays paused when uncovered)
+  // until resume().
   virtual void pause();
   virtual void resume();
-  // True while actions, schedules and listeners are held (also whenever the node is off stage).
-  bool isPaused() const { return paused_; }
+  // True while actions, schedules and listeners are held: paused, or off stage.
+  bool isPaused() const { return paused_ || !running_; }
 
   // ---- actions ----------------------------------------------------------------------------
   // The action starts on the next step (advanced by that step's dt). Returns the action.
@@ -221,6 +224,9 @@ class Node : public Ref {
   void finishEnterTransition();
   void exitStage();
   void markTransformDirty();
+  // Holds or lets go the node's actions and schedules in the director's services.
+  void holdServices();
+  void releaseServices();
 
   Node* parent_ = nullptr;
   mutable std::vector<Node*> children_;  // one reference each
@@ -249,7 +255,7 @@ class Node : public Ref {
 
   bool running_ = false;
   bool transitionFinished_ = false;
-  bool paused_ = true;  // off stage until entered
+  bool paused_ = false;  // by pause(), until resume()
 };
 
 }  // namespace ov
