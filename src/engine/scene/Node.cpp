@@ -357,6 +357,10 @@ void Node::releaseServices() {
   director->getActionManager()->resumeTarget(this);
 }
 
+EventDispatcher* Node::getEventDispatcher() const {
+  return Director::getInstance()->getEventDispatcher();
+}
+
 // ---- actions ------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {

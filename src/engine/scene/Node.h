@@ -23,6 +23,7 @@
 namespace ov {
 
 class Action;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Touch;
@@ -143,6 +144,9 @@ class Node : public Ref {
   virtual void resume();
   // True while actions, schedules and listeners are held: paused, or off stage.
   bool isPaused() const { return paused_ || !running_; }
+
+  // The director's event dispatcher, where listeners bound to this node are registered.
+  EventDispatcher* getEventDispatcher() const;
 
   // ---- actions ----------------------------------------------------------------------------
   // The action starts on the next step (advanced by that step's dt). Returns the action.
