@@ -239,6 +239,17 @@ TEST_F(ActionTest, TaggedActionsCanBeFoundAndStopped) {
   EXPECT_FLOAT_EQ(node_->getPositionX(), 0.0f);
 }
 
+TEST_F(ActionTest, RunningActionIsNotStartedAgainOnAnotherNode) {
+  ov::MoveBy* move = ov::MoveBy::create(1.0f, {60, 0});
+  node_->runAction(move);
+  ov::Node* other = ov::Node::create();
+  scene_->addChild(other);
+  other->runAction(move);
+  steps(6);
+  EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+  EXPECT_NEAR(node_->getPositionX(), 6.0f, 1e-4f);
+}
+
 TEST_F(ActionTest, CloneRunsTheSameRecipeFromScratch) {
   ov::MoveBy* original = ov::MoveBy::create(0.5f, {10, 0});
   node_->runAction(original);
