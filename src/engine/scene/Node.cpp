@@ -48,14 +48,14 @@ Node::~Node() {
 
 // ---- children -----------------------------------------------------------------------------
 
+// The short forms go through the virtual long ones, so a node that redirects its children (a
+// scroll view's container) only overrides those two.
 void Node::addChild(Node* child) {
-  addChildHelper(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, child ? child->localZOrder_ : 0, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  addChildHelper(child, localZOrder, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, localZOrder, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {

@@ -40,7 +40,7 @@ class Node : public Ref {
 
   // ---- children -------------------------------------------------------------------------
   // A child that already has a parent is refused (logged). Adding to a running parent enters
-  // the child at once.
+  // the child at once. The short forms call the long ones (override those to redirect).
   virtual void addChild(Node* child);
   virtual void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
