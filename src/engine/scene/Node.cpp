@@ -40,7 +40,9 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
   }
-  for (Node* child : children_) {
+  const std::vector<Node*> children = std::move(children_);
+  children_.clear();
+  for (Node* child : children) {
     child->parent_ = nullptr;
     child->release();
   }
