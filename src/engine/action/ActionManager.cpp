@@ -33,7 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   // One action object keeps one target's progress: running it twice would corrupt both.
   for (const auto& other : elements_) {
     if (std::find(other->actions.begin(), other->actions.end(), action) != other->actions.end()) {
-      logError("action", "an action that is already running was run again (clone it)");
+      logErrorOnce("action", "an action that is already running was run again (clone it)");
       return;
     }
   }
