@@ -32,7 +32,7 @@ constexpr unsigned kStatsEveryFrames = 60;
 // instead of racing to catch up.
 constexpr double kMaxLagSeconds = 0.25;
 
-Application* gRunning = nullptr;
+Application* gRunning = nullptr;  // the one that exists
 
 bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
   std::ifstream file(path, std::ios::binary);
@@ -225,7 +225,9 @@ Application* Application::getInstance() {
   return gRunning;
 }
 
-Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+Application::Application(LaunchOptions options) : options_(std::move(options)) {
+  gRunning = this;
+}
 
 Application::~Application() {
   if (gRunning == this) gRunning = nullptr;
@@ -241,7 +243,6 @@ int Application::run(ApplicationDelegate& delegate) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;
   }
-  gRunning = this;
   window_ = std::make_unique<Window>();
   Window::Settings settings;
   settings.headless = options_.headless;
@@ -260,7 +261,6 @@ int Application::run(ApplicationDelegate& delegate) {
   window_.reset();
   AudioEngine::destroyInstance();
   SDL_Quit();
-  gRunning = nullptr;
   return exitCode;
 }
 
