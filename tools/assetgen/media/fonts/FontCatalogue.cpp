@@ -6,7 +6,7 @@
 namespace assetgen::media {
 namespace {
 
-const std::vector<FontSpec> kFonts = {
+const std::vector<FontDescription> kFonts = {
     {"btnFont",
      glyphStyle(26, 0xFFF8DC, 0xFFC53A, 0x6B3A10, 3),
      {{"menuscene_gamestart", ""},
@@ -41,7 +41,7 @@ const std::vector<FontSpec> kFonts = {
 
 }  // namespace
 
-std::span<const FontSpec> fontCatalogue() {
+std::span<const FontDescription> fontCatalogue() {
   return kFonts;
 }
 

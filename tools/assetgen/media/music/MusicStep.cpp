@@ -14,17 +14,17 @@ namespace {
 
 constexpr float kMusicPeak = 0.6f;
 
-struct TrackSpec {
+struct TrackEntry {
   std::string_view fileName;
   Score (*compose)();
 };
 
-constexpr TrackSpec kTracks[] = {
+constexpr TrackEntry kTracks[] = {
     {"menu_bg.mp3", &menuTune},
     {"game_background.mp3", &gameTune},
 };
 
-bool writeTrack(const std::filesystem::path& file, const TrackSpec& track) {
+bool writeTrack(const std::filesystem::path& file, const TrackEntry& track) {
   StereoBuffer audio = renderScore(track.compose());
   normalise(audio, kMusicPeak);
   const std::vector<std::uint8_t> mp3 = encodeMp3(audio, Mp3Settings{});
@@ -38,7 +38,7 @@ bool writeTrack(const std::filesystem::path& file, const TrackSpec& track) {
 }
 
 bool run(const std::filesystem::path& outDir) {
-  for (const TrackSpec& track : kTracks) {
+  for (const TrackEntry& track : kTracks) {
     if (!writeTrack(outDir / track.fileName, track)) return false;
   }
   return true;

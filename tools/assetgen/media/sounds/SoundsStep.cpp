@@ -9,13 +9,13 @@
 namespace assetgen::media {
 namespace {
 
-struct EffectSpec {
+struct EffectEntry {
   std::string_view fileName;
   MonoBuffer (*make)();
   float peak;  // loudest sample, below full scale
 };
 
-constexpr EffectSpec kEffects[] = {
+constexpr EffectEntry kEffects[] = {
     {"button.wav", &woodenClick, 0.6f},
     {"button2.wav", &lightClick, 0.55f},
     {"boom.wav", &explosion, 0.89f},
@@ -28,7 +28,7 @@ constexpr EffectSpec kEffects[] = {
 };
 
 bool run(const std::filesystem::path& outDir) {
-  for (const EffectSpec& effect : kEffects) {
+  for (const EffectEntry& effect : kEffects) {
     MonoBuffer samples = effect.make();
     normalise(samples, effect.peak);
     fadeEdges(samples, secondsToSamples(0.003));

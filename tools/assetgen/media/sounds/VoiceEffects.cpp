@@ -27,7 +27,7 @@ struct Syllable {
   double breath;  // seconds of "h" before the voice
 };
 
-// Sum of harmonics with a falling spectrum, like a relaxed glottis.
+// Sum of harmonics whose overtones fall off gently, like a relaxed glottis.
 float buzz(double phase, double pitch) {
   float sum = 0.0f;
   for (int k = 1; k * pitch < 4500.0; ++k) {
