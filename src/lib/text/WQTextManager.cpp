@@ -1,0 +1,77 @@
+// The text manager reads its file through the engine's resource search paths, so the desktop
+// --res-dir option and the tests' fixture folders work without special cases.
+#include "lib/text/WQTextManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+#include "lib/text/DeviceLanguage.h"
+#include "lib/text/PlistStringTable.h"
+#include "lib/tools/WQTools.h"
+
+namespace {
+
+WQTextManager* textManagerInstance = nullptr;
+
+constexpr const char* kTextFileName = "wqgameinfo.plist";
+constexpr std::size_t kDotPositionFromEnd = 6;  // the dot before "plist"
+
+}  // namespace
+
+WQTextManager* WQTextManager::getInstance() {
+  if (textManagerInstance == nullptr) {
+    textManagerInstance = new WQTextManager();
+    textManagerInstance->loadWQStringData();
+  }
+  return textManagerInstance;
+}
+
+void WQTextManager::releaseInstance() {
+  delete textManagerInstance;
+  textManagerInstance = nullptr;
+}
+
+std::string WQTextManager::textFileNameForTag(const std::string& tag) {
+  std::string name = kTextFileName;
+  name.replace(name.size() - kDotPositionFromEnd, 1, tag);
+  return name;
+}
+
+bool WQTextManager::loadWQStringData() {
+  strings_.clear();
+  ov::FileUtils* files = ov::FileUtils::getInstance();
+  const std::string languageTag(DeviceLanguage::fileTag(DeviceLanguage::current()));
+  std::string path = files->fullPathForFilename(textFileNameForTag(languageTag));
+  if (path.empty() || !files->isFileExist(path)) {
+    path = files->fullPathForFilename(
+        textFileNameForTag(std::string(DeviceLanguage::fileTag(LanguageType::ENGLISH))));
+  }
+  std::string xml;
+  if (path.empty() || !files->readFile(path, xml) || !PlistStringTable::parse(xml, strings_)) {
+    ov::logErrorOnce("text", "cannot read the text file " + textFileNameForTag("_en."));
+    return false;
+  }
+  return true;
+}
+
+std::string WQTextManager::getStringByName(const char* key) const {
+  if (key == nullptr) return {};
+  const auto found = strings_.find(key);
+  if (found == strings_.end()) return {};
+  std::string text = found->second;
+  return replace_all(text, "\\", "\n");
+}
+
+std::string& WQTextManager::replace_all(std::string& text, const std::string& from,
+                                        std::string to) {
+  if (from.empty()) return text;
+  std::size_t position = 0;
+  while ((position = text.find(from, position)) != std::string::npos) {
+    text.replace(position, from.size(), to);
+    position += to.size();
+  }
+  return text;
+}
+
+std::string WQTextManager::getLocalImg(const char* name) const {
+  return WQTools::wqGetLocalizedString(name);
+}
