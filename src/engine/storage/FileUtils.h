@@ -2,6 +2,8 @@
 // operations the game needs. Paths are UTF-8; folders returned here end with '/'.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,43 +17,55 @@ class FileUtils {
 
   // Resource search paths, tried in order. By default: the "res/" folder beside the executable,
   // then the install prefix's "share/orevault/res/". --res-dir puts its folder first.
+  // A path without a trailing '/' gets one.
   void setSearchPaths(std::vector<std::string> paths);
   void addSearchPathFront(const std::string& path);
   const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
   // The full path of a resource name (an absolute path is returned as is when it exists);
-  // empty when no search path holds it.
+  // empty when no search path holds it. A relative name with a ".." part is refused (empty), so
+  // no name reaches outside the resource folders.
   std::string fullPathForFilename(const std::string& filename) const;
 
+  // True for an existing regular file (isFileExist) or folder (isDirectoryExist).
   bool isFileExist(const std::string& path) const;
   bool isDirectoryExist(const std::string& path) const;
 
   // $XDG_DATA_HOME/orevault/ (by default ~/.local/share/orevault/), created on first use;
-  // OREVAULT_DATA_DIR or setWritablePath (--data-dir) override it.
+  // OREVAULT_DATA_DIR or setWritablePath (--data-dir) override it, setWritablePath winning.
   std::string getWritablePath() const;
   void setWritablePath(const std::string& path);
 
   // Creates the folder and its parents; true when it exists afterwards.
   bool createDirectory(const std::string& path) const;
 
-  // Reads a whole file; false when it cannot be read (out is then empty).
-  bool readFile(const std::string& path, std::string& out) const;
+  // Reads a whole file; false when it cannot be read or is longer than maxBytes (out is then
+  // empty).
+  bool readFile(const std::string& path, std::string& out,
+                std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 
   // Writes a temporary file beside the target, fsyncs it and renames it over the target, so a
-  // reader sees the old or the new content, never a part. False (target untouched) on failure.
+  // reader sees the old or the new content, never a part; the folder is fsynced too, so the
+  // rename survives a power cut. False (target untouched) on failure.
   bool writeFileAtomically(const std::string& path, std::string_view data) const;
 
+  // True when the file is gone afterwards (also when it never existed).
   bool removeFile(const std::string& path) const;
+
+  // The folder of the running executable, from /proc/self/exe; empty when unknown.
+  static std::string executableDirectory();
 
  private:
   FileUtils();
 
   std::vector<std::string> searchPaths_;
+  std::string writablePathOverride_;
   mutable std::string writablePath_;
 };
 
 // The system's language as a two-letter lower-case code ("en", "zh", ...), read from LC_ALL,
-// LC_MESSAGES and LANG in that order; "en" when none says. setLanguageOverride (--lang) wins.
+// LC_MESSAGES and LANG in that order, skipping empty, "C" and "POSIX" locales; "en" when none
+// says. setLanguageOverride (--lang) wins; an empty code clears it, an unreadable one is ignored.
 std::string systemLanguageCode();
 void setLanguageOverride(const std::string& code);
 

@@ -11,14 +11,16 @@ namespace ov {
 
 class SettingsStore {
  public:
-  // The game's store, in FileUtils' writable directory, loaded on first use.
+  // The game's store, "settings.store" in FileUtils' writable directory, loaded on first use.
   static SettingsStore* getInstance();
-  // Flushes and destroys the game's store (tests and shutdown).
+  // Flushes unsaved changes and destroys the game's store (tests and shutdown).
   static void destroyInstance();
 
   // A store backed by the given file; loads it at once (a missing file is an empty store).
   explicit SettingsStore(std::string filePath);
 
+  // A value written by the matching setter; the default when the key is missing or holds
+  // something else (a bool is "true" or "false", an int its decimal text).
   bool getBool(const std::string& key, bool defaultValue = false) const;
   int getInt(const std::string& key, int defaultValue = 0) const;
   std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
@@ -34,12 +36,20 @@ class SettingsStore {
   bool flush();
 
   const std::string& filePath() const { return filePath_; }
+  // The previous good file, kept by flush(): the file path + ".bak".
+  std::string backupPath() const { return filePath_ + ".bak"; }
 
  private:
-  bool load();
+  void load();
+  void setAside(const std::string& path, const std::string& problem) const;
+  void keepBackup() const;
 
   std::string filePath_;
   std::map<std::string, std::string> values_;
+  bool dirty_ = false;
+  // Whether the file on disk is known to be whole (read intact or written by us): only such a
+  // file may become the backup.
+  bool fileIntact_ = false;
 };
 
 }  // namespace ov

@@ -1,0 +1,278 @@
+// File utilities on POSIX calls: search paths, the writable folder, and writes that a crash
+// cannot leave half done.
+#include "engine/storage/FileUtils.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "engine/base/Log.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "files";
+
+std::unique_ptr<FileUtils>& instanceSlot() {
+  static std::unique_ptr<FileUtils> instance;
+  return instance;
+}
+
+std::string withTrailingSlash(std::string path) {
+  if (!path.empty() && path.back() != '/') path.push_back('/');
+  return path;
+}
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
+bool hasParentReference(std::string_view name) {
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string homeDirectory() {
+  std::string home = environment("HOME");
+  if (!home.empty()) return home;
+  const passwd* entry = getpwuid(getuid());
+  return entry && entry->pw_dir ? std::string(entry->pw_dir) : std::string();
+}
+
+std::string defaultWritablePath() {
+  std::string fromEnvironment = environment("OREVAULT_DATA_DIR");
+  if (!fromEnvironment.empty()) return withTrailingSlash(fromEnvironment);
+  // The XDG rules ask to ignore a relative XDG_DATA_HOME.
+  std::string dataHome = environment("XDG_DATA_HOME");
+  if (dataHome.empty() || dataHome.front() != '/') {
+    std::string home = homeDirectory();
+    if (home.empty()) return "./orevault/";
+    dataHome = withTrailingSlash(home) + ".local/share";
+  }
+  return withTrailingSlash(dataHome) + "orevault/";
+}
+
+std::string parentFolder(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A rename is only durable once the folder that holds the name is on disk as well.
+bool syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// The language part of a locale name ("pt_BR.UTF-8" gives "pt"), when it is two letters.
+std::optional<std::string> languageOfLocale(std::string_view locale) {
+  if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
+    return std::nullopt;
+  }
+  std::size_t end = locale.find_first_of("_-.@");
+  std::string_view language = locale.substr(0, end);
+  if (language.size() != 2) return std::nullopt;
+  std::string code;
+  for (char c : language) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
+    code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return code;
+}
+
+std::string& languageOverride() {
+  static std::string code;
+  return code;
+}
+
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+  std::unique_ptr<FileUtils>& slot = instanceSlot();
+  if (!slot) slot.reset(new FileUtils());
+  return slot.get();
+}
+
+void FileUtils::destroyInstance() {
+  instanceSlot().reset();
+}
+
+FileUtils::FileUtils() {
+  std::string beside = executableDirectory();
+  if (!beside.empty()) searchPaths_.push_back(beside + "res/");
+  searchPaths_.push_back(withTrailingSlash(OREVAULT_INSTALL_RES_DIR));
+}
+
+std::string FileUtils::executableDirectory() {
+  std::array<char, 4096> buffer{};
+  ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (length <= 0) return {};
+  std::string exe(buffer.data(), static_cast<std::size_t>(length));
+  return withTrailingSlash(parentFolder(exe));
+}
+
+void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+  searchPaths_.clear();
+  for (std::string& path : paths) {
+    if (!path.empty()) searchPaths_.push_back(withTrailingSlash(std::move(path)));
+  }
+}
+
+void FileUtils::addSearchPathFront(const std::string& path) {
+  if (path.empty()) return;
+  searchPaths_.insert(searchPaths_.begin(), withTrailingSlash(path));
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+  if (filename.empty()) return {};
+  if (filename.front() == '/') return isFileExist(filename) ? filename : std::string();
+  if (hasParentReference(filename)) return {};
+  for (const std::string& folder : searchPaths_) {
+    std::string candidate = folder + filename;
+    if (isFileExist(candidate)) return candidate;
+  }
+  return {};
+}
+
+bool FileUtils::isFileExist(const std::string& path) const {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FileUtils::getWritablePath() const {
+  if (writablePath_.empty()) {
+    writablePath_ = writablePathOverride_.empty() ? defaultWritablePath() : writablePathOverride_;
+    if (!createDirectory(writablePath_)) {
+      logError(kLog, "cannot create the data folder " + writablePath_);
+    }
+  }
+  return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& path) {
+  writablePathOverride_ = withTrailingSlash(path);
+  writablePath_.clear();
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+  if (path.empty()) return false;
+  std::size_t position = 1;
+  while (position <= path.size()) {
+    std::size_t slash = path.find('/', position);
+    if (slash == std::string::npos) slash = path.size();
+    std::string prefix = path.substr(0, slash);
+    if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    position = slash + 1;
+  }
+  return isDirectoryExist(path);
+}
+
+bool FileUtils::readFile(const std::string& path, std::string& out, std::size_t maxBytes) const {
+  out.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string content;
+  std::array<char, 16384> chunk{};
+  bool ok = true;
+  while (true) {
+    ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    if (content.size() + static_cast<std::size_t>(got) > maxBytes) {
+      ok = false;
+      break;
+    }
+    content.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (ok) out = std::move(content);
+  return ok;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view data) const {
+  if (path.empty() || path.back() == '/') return false;
+  // One fixed temporary name: a crash leaves at most one stray file, overwritten next time.
+  std::string temporary = path + ".tmp";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logError(kLog, "cannot write " + temporary + ": " + std::strerror(errno));
+    return false;
+  }
+  bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+  written = (::close(fd) == 0) && written;
+  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    logError(kLog, "cannot write " + path + ": " + std::strerror(errno));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (!syncFolder(parentFolder(path))) logWarning(kLog, "cannot sync the folder of " + path);
+  return true;
+}
+
+bool FileUtils::removeFile(const std::string& path) const {
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+std::string systemLanguageCode() {
+  if (!languageOverride().empty()) return languageOverride();
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (std::optional<std::string> code = languageOfLocale(environment(variable))) return *code;
+  }
+  return "en";
+}
+
+void setLanguageOverride(const std::string& code) {
+  if (code.empty()) {
+    languageOverride().clear();
+    return;
+  }
+  std::optional<std::string> language = languageOfLocale(code);
+  if (!language) {
+    logWarning(kLog, "ignoring the language \"" + code + "\": not a two-letter code");
+    return;
+  }
+  languageOverride() = *language;
+}
+
+}  // namespace ov

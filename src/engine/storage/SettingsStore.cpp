@@ -1,0 +1,185 @@
+// The settings store: values live in memory, flush() writes them through the strict file format
+// with an atomic replace, and start-up recovers from a damaged file through the backup.
+#include "engine/storage/SettingsStore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsFileFormat.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "store";
+constexpr std::string_view kFileName = "settings.store";
+// Far beyond what the game writes; a bigger file is not ours.
+constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+std::unique_ptr<SettingsStore>& instanceSlot() {
+  static std::unique_ptr<SettingsStore> instance;
+  return instance;
+}
+
+enum class FileState { Missing, Intact, Damaged };
+
+FileState readStoreFile(const std::string& path, SettingsFileFormat::Values& values,
+                        std::string& problem) {
+  FileUtils* files = FileUtils::getInstance();
+  if (!files->isFileExist(path)) return FileState::Missing;
+  std::string content;
+  if (!files->readFile(path, content, kMaxFileBytes)) {
+    problem = "unreadable or too large";
+    return FileState::Damaged;
+  }
+  return SettingsFileFormat::decode(content, values, problem) ? FileState::Intact
+                                                              : FileState::Damaged;
+}
+
+std::string utcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+  return text;
+}
+
+bool pathExists(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+SettingsStore* SettingsStore::getInstance() {
+  std::unique_ptr<SettingsStore>& slot = instanceSlot();
+  if (!slot) {
+    slot = std::make_unique<SettingsStore>(FileUtils::getInstance()->getWritablePath() +
+                                           std::string(kFileName));
+  }
+  return slot.get();
+}
+
+void SettingsStore::destroyInstance() {
+  std::unique_ptr<SettingsStore>& slot = instanceSlot();
+  if (slot && slot->dirty_) slot->flush();
+  slot.reset();
+}
+
+SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {
+  load();
+}
+
+void SettingsStore::load() {
+  std::string problem;
+  FileState main = readStoreFile(filePath_, values_, problem);
+  if (main == FileState::Intact) {
+    fileIntact_ = true;
+    return;
+  }
+  if (main == FileState::Damaged) setAside(filePath_, problem);
+
+  FileState backup = readStoreFile(backupPath(), values_, problem);
+  if (backup == FileState::Intact) {
+    logWarning(kLog, "read the settings from the backup " + backupPath());
+    return;
+  }
+  if (backup == FileState::Damaged) setAside(backupPath(), problem);
+  values_.clear();
+}
+
+void SettingsStore::setAside(const std::string& path, const std::string& problem) const {
+  std::string base = path + ".damaged-" + utcStamp();
+  std::string target = base;
+  for (int attempt = 1; pathExists(target); ++attempt) {
+    target = base + "-" + std::to_string(attempt);
+  }
+  if (::rename(path.c_str(), target.c_str()) == 0) {
+    logError(kLog, path + " is damaged (" + problem + "); kept as " + target);
+  } else {
+    logError(kLog, path + " is damaged (" + problem +
+                       ") and could not be set aside: " + std::strerror(errno));
+  }
+}
+
+// The current file becomes the backup before it is replaced. A hard link makes that one atomic
+// rename with no copy; where links are not allowed the bytes are copied instead.
+void SettingsStore::keepBackup() const {
+  FileUtils* files = FileUtils::getInstance();
+  if (!fileIntact_ || !files->isFileExist(filePath_)) return;
+  std::string staging = backupPath() + ".tmp";
+  files->removeFile(staging);
+  if (::link(filePath_.c_str(), staging.c_str()) == 0 &&
+      ::rename(staging.c_str(), backupPath().c_str()) == 0) {
+    return;
+  }
+  files->removeFile(staging);
+  std::string current;
+  if (!files->readFile(filePath_, current, kMaxFileBytes) ||
+      !files->writeFileAtomically(backupPath(), current)) {
+    logWarning(kLog, "could not refresh the backup " + backupPath());
+  }
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  if (found->second == "true") return true;
+  if (found->second == "false") return false;
+  return defaultValue;
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return defaultValue;
+  const std::string& text = found->second;
+  int value = 0;
+  auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || stop != text.data() + text.size()) return defaultValue;
+  return value;
+}
+
+std::string SettingsStore::getString(const std::string& key,
+                                     const std::string& defaultValue) const {
+  auto found = values_.find(key);
+  return found == values_.end() ? defaultValue : found->second;
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+  setString(key, value ? "true" : "false");
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+  setString(key, std::to_string(value));
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+bool SettingsStore::contains(const std::string& key) const {
+  return values_.contains(key);
+}
+
+bool SettingsStore::flush() {
+  keepBackup();
+  if (!FileUtils::getInstance()->writeFileAtomically(filePath_,
+                                                     SettingsFileFormat::encode(values_))) {
+    logError(kLog, "could not save the settings to " + filePath_);
+    return false;
+  }
+  dirty_ = false;
+  fileIntact_ = true;
+  return true;
+}
+
+}  // namespace ov
