@@ -16,7 +16,9 @@ GameData* pDataInstance = nullptr;
 constexpr int kMapProgressAllPassed = kLevelsPerMap;
 constexpr int kMapLocked = -1;
 
-std::string familyKey(const char* prefix, int index) { return prefix + std::to_string(index); }
+std::string familyKey(const char* prefix, int index) {
+  return prefix + std::to_string(index);
+}
 
 void writeNumber(ov::SettingsStore& store, const std::string& key, int value) {
   store.setString(key, SavedNumber::encode(value));
@@ -111,7 +113,9 @@ int GameData::getEquiptStateByIndex(int index) const {
   return equippedCar == index ? kEquipStateEquipped : kEquipStateOwned;
 }
 
-void GameData::equiptWeaponByIndex(int index) { equippedCar = static_cast<unsigned>(index); }
+void GameData::equiptWeaponByIndex(int index) {
+  equippedCar = static_cast<unsigned>(index);
+}
 
 void GameData::setMusic(bool on, bool inGame) {
   soundOn = on;

@@ -6,8 +6,12 @@
 #include <concepts>
 
 // The complement used for the stored word; both directions are the same operation.
-constexpr unsigned encryptData(unsigned value) { return ~value; }
-constexpr unsigned decryptData(unsigned word) { return ~word; }
+constexpr unsigned encryptData(unsigned value) {
+  return ~value;
+}
+constexpr unsigned decryptData(unsigned word) {
+  return ~word;
+}
 
 class WQEncryptData {
  public:

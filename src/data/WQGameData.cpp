@@ -9,7 +9,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "lib/platform/PlatformHandler.h"
 
-ov::SettingsStore& WQGameData::settingsStore() { return *ov::SettingsStore::getInstance(); }
+ov::SettingsStore& WQGameData::settingsStore() {
+  return *ov::SettingsStore::getInstance();
+}
 
 void WQGameData::addAListener(WQDataChangeListener* listener) {
   if (listener == nullptr) return;

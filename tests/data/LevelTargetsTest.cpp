@@ -1,6 +1,6 @@
-#include "data/LevelTargets.h"
-
 #include <gtest/gtest.h>
+
+#include "data/LevelTargets.h"
 
 namespace {
 
@@ -9,6 +9,10 @@ struct TargetCase {
   int level;
   unsigned target;
 };
+
+void PrintTo(const TargetCase& c, std::ostream* os) {
+  *os << "map " << c.map << " level " << c.level;
+}
 
 class LevelTargetsTest : public testing::TestWithParam<TargetCase> {};
 

@@ -1,6 +1,6 @@
-#include "data/WQEncryptData.h"
-
 #include <gtest/gtest.h>
+
+#include "data/WQEncryptData.h"
 
 namespace {
 

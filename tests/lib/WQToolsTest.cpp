@@ -1,11 +1,11 @@
-#include "lib/tools/WQTools.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/storage/FileUtils.h"
 #include "lib/tools/CodecSettings.h"
+#include "lib/tools/WQTools.h"
 
 namespace {
 
@@ -18,6 +18,10 @@ struct CodecCase {
   std::size_t symbols;  // symbols before the padding
   std::size_t padding;
 };
+
+void PrintTo(const CodecCase& c, std::ostream* os) {
+  *os << c.bytes.size() << " bytes";
+}
 
 class WQToolsCodecTest : public testing::TestWithParam<CodecCase> {};
 
@@ -113,7 +117,9 @@ TEST(WQToolsTest, IntToStrWritesPlainDecimal) {
 }
 
 TEST(WQToolsTest, StringLengthsCountCharactersAndWideWidth) {
-  const char* mixed = "\xe9\xbb\x84\xe9\x87\x91\xe7\x9f\xbf" "ab";  // three Chinese characters
+  const char* mixed =
+      "\xe9\xbb\x84\xe9\x87\x91\xe7\x9f\xbf"
+      "ab";  // three Chinese characters
   EXPECT_EQ(WQTools::wqGetStrLen(mixed), 5);
   EXPECT_EQ(WQTools::wqGetCHStrLen(mixed), 8);
   EXPECT_EQ(WQTools::wqGetStrLen(""), 0);
@@ -143,6 +149,14 @@ TEST(WQToolsTest, LocalizedPictureNameKeepsChineseAndMarksOthersEnglish) {
   EXPECT_EQ(WQTools::localizedPictureName("free_gold_title.png", false), "free_gold_title_en.png");
   EXPECT_EQ(WQTools::localizedPictureName("free_gold_title.png", true), "free_gold_title.png");
   EXPECT_EQ(WQTools::localizedPictureName("ab", false), "ab");
+}
+
+TEST(WQToolsTest, LocalizedStringFollowsTheDeviceLanguage) {
+  ov::setLanguageOverride("zh");
+  EXPECT_EQ(WQTools::wqGetLocalizedString("free_gold_title.png"), "free_gold_title.png");
+  ov::setLanguageOverride("ru");
+  EXPECT_EQ(WQTools::wqGetLocalizedString("free_gold_title.png"), "free_gold_title_en.png");
+  ov::setLanguageOverride("");
 }
 
 TEST(WQToolsTest, FileNameFromUrlKeepsTheLastSlash) {

@@ -24,7 +24,9 @@ constexpr std::array<LanguageEntry, 6> kLanguages = {{
 
 }  // namespace
 
-LanguageType DeviceLanguage::current() { return fromCode(ov::systemLanguageCode()); }
+LanguageType DeviceLanguage::current() {
+  return fromCode(ov::systemLanguageCode());
+}
 
 LanguageType DeviceLanguage::fromCode(std::string_view code) {
   for (const LanguageEntry& entry : kLanguages) {

@@ -14,6 +14,7 @@ WQTextManager* textManagerInstance = nullptr;
 
 constexpr const char* kTextFileName = "wqgameinfo.plist";
 constexpr std::size_t kDotPositionFromEnd = 6;  // the dot before "plist"
+constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 
 }  // namespace
 
@@ -46,7 +47,8 @@ bool WQTextManager::loadWQStringData() {
         textFileNameForTag(std::string(DeviceLanguage::fileTag(LanguageType::ENGLISH))));
   }
   std::string xml;
-  if (path.empty() || !files->readFile(path, xml) || !PlistStringTable::parse(xml, strings_)) {
+  if (path.empty() || !files->readFile(path, xml, kMaxTextFileBytes) ||
+      !PlistStringTable::parse(xml, strings_)) {
     ov::logErrorOnce("text", "cannot read the text file " + textFileNameForTag("_en."));
     return false;
   }

@@ -31,9 +31,13 @@ static_assert(codec_settings::kAlphabet.size() == 64, "the codec needs 64 symbol
 static_assert(kSymbolValues[static_cast<unsigned char>(codec_settings::kPadding)] == kNotASymbol,
               "the padding symbol must not be part of the alphabet");
 
-char symbolFor(unsigned sixBits) { return codec_settings::kAlphabet[sixBits & 63]; }
+char symbolFor(unsigned sixBits) {
+  return codec_settings::kAlphabet[sixBits & 63];
+}
 
-bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuationByte(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 constexpr std::size_t kExtensionTailLength = 4;  // ".png": the dot and three letters
 
@@ -114,7 +118,9 @@ bool WQTools::wqCheckCollision(float left1, float right1, float bottom1, float t
   return left1 < right2 && right1 > left2 && bottom1 < top2 && top1 > bottom2;
 }
 
-std::string WQTools::wqIntToStr(int n) { return std::to_string(n); }
+std::string WQTools::wqIntToStr(int n) {
+  return std::to_string(n);
+}
 
 int WQTools::wqGetStrLen(const char* s) {
   int characters = 0;
