@@ -75,8 +75,9 @@ TEST_F(WQTextManagerTest, MissingTextFilesLeaveAnEmptyDictionary) {
 }
 
 TEST_F(WQTextManagerTest, TextFileNamesCarryTheLanguageTag) {
-  EXPECT_EQ(WQTextManager::textFileNameForTag("_zh."), "wqgameinfo_zh.plist");
-  EXPECT_EQ(WQTextManager::textFileNameForTag("_en."), "wqgameinfo_en.plist");
+  EXPECT_EQ(WQTextManager::textFileName(LanguageType::CHINESE), "wqgameinfo_zh.plist");
+  EXPECT_EQ(WQTextManager::textFileName(LanguageType::JAPANESE), "wqgameinfo_ja.plist");
+  EXPECT_EQ(WQTextManager::textFileName(LanguageType::ENGLISH), "wqgameinfo_en.plist");
 }
 
 TEST(WQTextManagerReplaceTest, ReplacesEveryOccurrenceWithoutRescanningInsertedText) {

@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
-#include "lib/text/DeviceLanguage.h"
 #include "lib/text/PlistStringTable.h"
 #include "lib/tools/WQTools.h"
 
@@ -31,25 +30,25 @@ void WQTextManager::releaseInstance() {
   textManagerInstance = nullptr;
 }
 
-std::string WQTextManager::textFileNameForTag(const std::string& tag) {
+std::string WQTextManager::textFileName(LanguageType language) {
   std::string name = kTextFileName;
-  name.replace(name.size() - kDotPositionFromEnd, 1, tag);
+  name.replace(name.size() - kDotPositionFromEnd, 1, DeviceLanguage::fileTag(language));
   return name;
 }
 
 bool WQTextManager::loadWQStringData() {
   strings_.clear();
   ov::FileUtils* files = ov::FileUtils::getInstance();
-  const std::string languageTag(DeviceLanguage::fileTag(DeviceLanguage::current()));
-  std::string path = files->fullPathForFilename(textFileNameForTag(languageTag));
+  std::string name = textFileName(DeviceLanguage::current());
+  std::string path = files->fullPathForFilename(name);
   if (path.empty() || !files->isFileExist(path)) {
-    path = files->fullPathForFilename(
-        textFileNameForTag(std::string(DeviceLanguage::fileTag(LanguageType::ENGLISH))));
+    name = textFileName(LanguageType::ENGLISH);
+    path = files->fullPathForFilename(name);
   }
   std::string xml;
   if (path.empty() || !files->readFile(path, xml, kMaxTextFileBytes) ||
       !PlistStringTable::parse(xml, strings_)) {
-    ov::logErrorOnce("text", "cannot read the text file " + textFileNameForTag("_en."));
+    ov::logErrorOnce("text", "cannot read the text file " + name);
     return false;
   }
   return true;

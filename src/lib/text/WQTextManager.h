@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "lib/text/DeviceLanguage.h"
+
 class WQTextManager {
  public:
   // The one manager; the first call loads the text file of the device language.
@@ -26,8 +28,8 @@ class WQTextManager {
   // false (and no texts) when neither can be read.
   bool loadWQStringData();
 
-  // The resource name of the text file for a language tag such as "_fr.".
-  static std::string textFileNameForTag(const std::string& tag);
+  // The resource name of a language's text file ("wqgameinfo_fr.plist").
+  static std::string textFileName(LanguageType language);
 
  private:
   WQTextManager() = default;
