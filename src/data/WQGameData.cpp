@@ -1,5 +1,6 @@
-// The library half of the game data. The registry copies the list before dispatching so that a
-// handler may register or unregister listeners without disturbing the walk.
+// The library half of the game data. The registry copies the list (and its references) before
+// dispatching, so a handler may register or unregister listeners, itself included, without
+// disturbing the walk or destroying an object that is still to be called.
 #include "data/WQGameData.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ ov::SettingsStore& WQGameData::settingsStore() {
 void WQGameData::addAListener(WQDataChangeListener* listener) {
   if (listener == nullptr) return;
   listener->datachangeHandler();
-  listeners.push_back(listener);
+  listeners.push_back({listener, dynamic_cast<ov::Ref*>(listener)});
 }
 
 void WQGameData::removeAListener(WQDataChangeListener* listener) {
-  const auto found = std::find(listeners.begin(), listeners.end(), listener);
+  const auto found =
+      std::find_if(listeners.begin(), listeners.end(),
+                   [listener](const ListenerEntry& entry) { return entry.listener == listener; });
   if (found != listeners.end()) listeners.erase(found);
 }
 
@@ -30,8 +33,8 @@ void WQGameData::ratedGame() {
 }
 
 void WQGameData::dataChanged() {
-  const std::vector<WQDataChangeListener*> snapshot = listeners;
-  for (WQDataChangeListener* listener : snapshot) listener->datachangeHandler();
+  const std::vector<ListenerEntry> snapshot = listeners;
+  for (const ListenerEntry& entry : snapshot) entry.listener->datachangeHandler();
 }
 
 void WQGameData::saveData() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/WQDataChangeListener.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace ov {
 class SettingsStore;
@@ -13,6 +15,13 @@ class SettingsStore;
 
 class WQGameData {
  public:
+  // One registration. Listeners that are engine objects are kept alive by `hold` while they are
+  // registered, so a change never reaches a listener that has already been destroyed.
+  struct ListenerEntry {
+    WQDataChangeListener* listener = nullptr;
+    ov::RefPtr<ov::Ref> hold;
+  };
+
   // Registers `listener` after calling its handler once, so it shows the current data at once.
   // Registering twice makes it called twice per change.
   void addAListener(WQDataChangeListener* listener);
@@ -32,7 +41,7 @@ class WQGameData {
   // Stops the music that plays and, when the audio switch is on, loops `file` instead.
   virtual void playSoundBG(const char* file);
 
-  std::vector<WQDataChangeListener*> listeners;
+  std::vector<ListenerEntry> listeners;
   bool soundOn = true;
   bool rated = false;
   bool reservedFlag = false;

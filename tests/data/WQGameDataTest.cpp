@@ -7,6 +7,7 @@
 #include "data/GameDataTestEnvironment.h"
 #include "data/WQGameData.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -18,6 +19,22 @@ class CountingListener : public WQDataChangeListener {
   }
   int calls = 0;
   std::function<void()> onChange;
+};
+
+// A listener that is an engine object, as every listener of the game is.
+class EngineListener : public ov::Ref, public WQDataChangeListener {
+ public:
+  explicit EngineListener(bool* destroyed) : destroyed_(destroyed) {}
+  ~EngineListener() override { *destroyed_ = true; }
+  void datachangeHandler() override {
+    ++calls;
+    if (onChange) onChange(this);
+  }
+  int calls = 0;
+  std::function<void(EngineListener*)> onChange;
+
+ private:
+  bool* destroyed_;
 };
 
 using WQGameDataTest = GameDataTestEnvironment;
@@ -88,6 +105,38 @@ TEST_F(WQGameDataTest, DispatchWalksTheListAsItWasWhenTheChangeStarted) {
   EXPECT_EQ(late.calls, 1);     // only its registration call, not this dispatch
   data->removeAListener(&remover);
   data->removeAListener(&late);
+}
+
+TEST_F(WQGameDataTest, RegistryHoldsOneReferencePerRegistration) {
+  GameData* data = GameData::getInstance();
+  bool destroyed = false;
+  auto* listener = new EngineListener(&destroyed);
+  data->addAListener(listener);
+  data->addAListener(listener);
+  EXPECT_EQ(listener->getReferenceCount(), 3u);
+  data->removeAListener(listener);
+  EXPECT_EQ(listener->getReferenceCount(), 2u);
+  listener->release();
+  data->removeAListener(listener);
+  EXPECT_TRUE(destroyed);
+}
+
+TEST_F(WQGameDataTest, ListenerRemovingItselfLivesUntilItsHandlerReturns) {
+  GameData* data = GameData::getInstance();
+  bool destroyed = false;
+  auto* listener = new EngineListener(&destroyed);
+  data->addAListener(listener);
+  listener->release();  // only the registry holds it now
+  bool aliveAfterRemoval = false;
+  listener->onChange = [&](EngineListener* self) {
+    data->removeAListener(self);
+    aliveAfterRemoval = !destroyed;
+    self->calls += 100;  // touches the object after its registration has gone
+  };
+  data->dataChanged();
+  EXPECT_TRUE(aliveAfterRemoval);
+  EXPECT_TRUE(destroyed);
+  EXPECT_TRUE(data->listeners.empty());
 }
 
 TEST_F(WQGameDataTest, AudioSwitchGatesEffectsAndMusic) {
