@@ -1,0 +1,84 @@
+// The button ad manager.
+#include "lib/ad/WQBtnAdManager.h"
+
+#include <cstddef>
+#include <memory>
+
+#include "lib/ad/WQAdSection.h"
+
+namespace {
+
+std::unique_ptr<WQBtnAdManager>& instanceSlot() {
+  static std::unique_ptr<WQBtnAdManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+WQBtnAdManager* WQBtnAdManager::getInstance() {
+  auto& instance = instanceSlot();
+  if (!instance) instance = std::make_unique<WQBtnAdManager>();
+  return instance.get();
+}
+
+void WQBtnAdManager::releaseInstance() {
+  instanceSlot().reset();
+}
+
+void WQBtnAdManager::setDataByJsonValue(const rapidjson::Value& root) {
+  WQAdSection::read(root, "wq_btn_ad", isAdEnable_, adList_);
+}
+
+void WQBtnAdManager::setWQIsEnable(bool off) {
+  if (off) isAdEnable_ = false;
+}
+
+std::vector<std::string> WQBtnAdManager::getAllAdImgUrl() const {
+  std::vector<std::string> urls;
+  if (!isAdEnable_) return urls;
+  for (const WQBtnAdData& ad : adList_) {
+    if (!ad.getNorImgUrl().empty()) urls.push_back(ad.getNorImgUrl());
+    if (!ad.getDowImgUrl().empty()) urls.push_back(ad.getDowImgUrl());
+  }
+  return urls;
+}
+
+void WQBtnAdManager::checkAdReadyStatus() {
+  if (adList_.empty()) return;
+  if (adIndex_ < 0 || static_cast<std::size_t>(adIndex_) >= adList_.size()) adIndex_ = 0;
+  if (adList_[adIndex_].getIsAdReady()) return;
+  for (std::size_t i = 0; i < adList_.size(); ++i) {
+    // checkReadyStatus() only reports a change; an ad that was ready before counts as well.
+    adList_[i].checkReadyStatus();
+    if (adList_[i].getIsAdReady()) {
+      adIndex_ = static_cast<std::int32_t>(i);
+      updateBtnAdNodes();
+      return;
+    }
+  }
+}
+
+WQBtnAdData* WQBtnAdManager::getBtnAdDataByIndex(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= adList_.size()) return nullptr;
+  return &adList_[index];
+}
+
+void WQBtnAdManager::btnAdClicked() {
+  if (adList_.empty()) return;
+  const std::size_t next =
+      WQAdSection::foldIndex(static_cast<std::int64_t>(adIndex_) + 1, adList_.size());
+  if (static_cast<std::int32_t>(next) == adIndex_) return;
+  // The readiness check stops at the shown ad, so the next one may not have been looked at since
+  // its pictures arrived: look now.
+  adList_[next].checkReadyStatus();
+  if (!adList_[next].getIsAdReady()) return;
+  adIndex_ = static_cast<std::int32_t>(next);
+  updateBtnAdNodes();
+}
+
+void WQBtnAdManager::cleanUp() {
+  isAdEnable_ = false;
+  adList_.clear();
+}
+
+void WQBtnAdManager::updateBtnAdNodes() {}

@@ -1,0 +1,47 @@
+// The button ads: a small pulsing picture button on the main menu and in the game scene. The
+// manager holds the ads of the document, picks the one the buttons show (the first ready one,
+// then the next ready one after each tap) and tells the registered buttons to rebuild.
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib/ad/WQBtnAdData.h"
+
+class WQBtnAdManager {
+ public:
+  // The process-wide manager; the index to show starts at 0 in every run.
+  static WQBtnAdManager* getInstance();
+  static void releaseInstance();
+
+  // Reads the "wq_btn_ad" section of the document root.
+  void setDataByJsonValue(const rapidjson::Value& root);
+  // With true no button ad is shown any more; false changes nothing.
+  void setWQIsEnable(bool off);
+
+  // Every non-empty normal and pressed picture URL, in list order; none while the ads are off.
+  std::vector<std::string> getAllAdImgUrl() const;
+  // Keeps the shown ad while it is ready, otherwise moves to the first ready ad and rebuilds
+  // the buttons.
+  void checkAdReadyStatus();
+  // The ad at index, or null when there is none.
+  WQBtnAdData* getBtnAdDataByIndex(int index);
+  // After a tap: moves on to the next ad when it is ready and rebuilds the buttons.
+  void btnAdClicked();
+
+  // Switches the ads off and forgets the list.
+  void cleanUp();
+
+  bool getIsAdEnable() const { return isAdEnable_; }
+  std::int32_t getAdIndex() const { return adIndex_; }
+
+ private:
+  void updateBtnAdNodes();
+
+  bool isAdEnable_ = false;
+  std::vector<WQBtnAdData> adList_;
+  std::int32_t adIndex_ = 0;
+};
