@@ -2,36 +2,8 @@
 #include "lib/ad/WQBtnAdManager.h"
 
 #include <cstddef>
-#include <memory>
 
-#include "lib/ad/WQAdSection.h"
-
-namespace {
-
-std::unique_ptr<WQBtnAdManager>& instanceSlot() {
-  static std::unique_ptr<WQBtnAdManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-WQBtnAdManager* WQBtnAdManager::getInstance() {
-  auto& instance = instanceSlot();
-  if (!instance) instance = std::make_unique<WQBtnAdManager>();
-  return instance.get();
-}
-
-void WQBtnAdManager::releaseInstance() {
-  instanceSlot().reset();
-}
-
-void WQBtnAdManager::setDataByJsonValue(const rapidjson::Value& root) {
-  WQAdSection::read(root, "wq_btn_ad", isAdEnable_, adList_);
-}
-
-void WQBtnAdManager::setWQIsEnable(bool off) {
-  if (off) isAdEnable_ = false;
-}
+WQBtnAdManager::WQBtnAdManager() : WQAdList("wq_btn_ad") {}
 
 std::vector<std::string> WQBtnAdManager::getAllAdImgUrl() const {
   std::vector<std::string> urls;
@@ -65,8 +37,7 @@ WQBtnAdData* WQBtnAdManager::getBtnAdDataByIndex(int index) {
 
 void WQBtnAdManager::btnAdClicked() {
   if (adList_.empty()) return;
-  const std::size_t next =
-      WQAdSection::foldIndex(static_cast<std::int64_t>(adIndex_) + 1, adList_.size());
+  const std::size_t next = foldIndex(static_cast<std::int64_t>(adIndex_) + 1, adList_.size());
   if (static_cast<std::int32_t>(next) == adIndex_) return;
   // The readiness check stops at the shown ad, so the next one may not have been looked at since
   // its pictures arrived: look now.
@@ -74,11 +45,6 @@ void WQBtnAdManager::btnAdClicked() {
   if (!adList_[next].getIsAdReady()) return;
   adIndex_ = static_cast<std::int32_t>(next);
   updateBtnAdNodes();
-}
-
-void WQBtnAdManager::cleanUp() {
-  isAdEnable_ = false;
-  adList_.clear();
 }
 
 void WQBtnAdManager::updateBtnAdNodes() {}

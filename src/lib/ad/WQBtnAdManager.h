@@ -3,24 +3,21 @@
 // then the next ready one after each tap) and tells the registered buttons to rebuild.
 #pragma once
 
-#include <rapidjson/document.h>
-
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "lib/ad/WQAdList.h"
 #include "lib/ad/WQBtnAdData.h"
+#include "lib/config/WQSingleton.h"
 
-class WQBtnAdManager {
+class WQBtnAdManager : public WQAdList<WQBtnAdData> {
  public:
   // The process-wide manager; the index to show starts at 0 in every run.
-  static WQBtnAdManager* getInstance();
-  static void releaseInstance();
+  static WQBtnAdManager* getInstance() { return WQSingleton<WQBtnAdManager>::get(); }
+  static void releaseInstance() { WQSingleton<WQBtnAdManager>::release(); }
 
-  // Reads the "wq_btn_ad" section of the document root.
-  void setDataByJsonValue(const rapidjson::Value& root);
-  // With true no button ad is shown any more; false changes nothing.
-  void setWQIsEnable(bool off);
+  // Reads the "wq_btn_ad" section.
+  WQBtnAdManager();
 
   // Every non-empty normal and pressed picture URL, in list order; none while the ads are off.
   std::vector<std::string> getAllAdImgUrl() const;
@@ -32,16 +29,6 @@ class WQBtnAdManager {
   // After a tap: moves on to the next ad when it is ready and rebuilds the buttons.
   void btnAdClicked();
 
-  // Switches the ads off and forgets the list.
-  void cleanUp();
-
-  bool getIsAdEnable() const { return isAdEnable_; }
-  std::int32_t getAdIndex() const { return adIndex_; }
-
  private:
   void updateBtnAdNodes();
-
-  bool isAdEnable_ = false;
-  std::vector<WQBtnAdData> adList_;
-  std::int32_t adIndex_ = 0;
 };

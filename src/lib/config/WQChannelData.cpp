@@ -1,28 +1,7 @@
 // The channel settings record.
 #include "lib/config/WQChannelData.h"
 
-#include <memory>
-
 #include "lib/config/WQJsonFields.h"
-
-namespace {
-
-std::unique_ptr<WQChannelData>& instanceSlot() {
-  static std::unique_ptr<WQChannelData> instance;
-  return instance;
-}
-
-}  // namespace
-
-WQChannelData* WQChannelData::getInstance() {
-  auto& instance = instanceSlot();
-  if (!instance) instance = std::make_unique<WQChannelData>();
-  return instance.get();
-}
-
-void WQChannelData::releaseInstance() {
-  instanceSlot().reset();
-}
 
 void WQChannelData::setDataByJsonValue(const rapidjson::Value& root) {
   const rapidjson::Value* section = WQJsonFields::findSection(root, "channel_setting");

@@ -8,14 +8,16 @@
 #include <cstdint>
 #include <string>
 
+#include "lib/config/WQSingleton.h"
+
 class WQChannelData {
  public:
   // The maker's page, opened by the more-games button until a document names another.
   static constexpr const char* kDefaultMoreGameUrl = "https://www.kestrun.com/";
 
   // The process-wide record, created with the defaults on first use.
-  static WQChannelData* getInstance();
-  static void releaseInstance();
+  static WQChannelData* getInstance() { return WQSingleton<WQChannelData>::get(); }
+  static void releaseInstance() { WQSingleton<WQChannelData>::release(); }
 
   // Reads the "channel_setting" section of the document root; members it lacks keep their value.
   void setDataByJsonValue(const rapidjson::Value& root);

@@ -29,11 +29,6 @@ constexpr long kDocumentTimeoutSeconds = 30;
 constexpr long kImgTimeoutSeconds = 60;
 constexpr std::size_t kMaxImgBytes = 8 * 1024 * 1024;
 
-std::unique_ptr<WQConfigManager>& instanceSlot() {
-  static std::unique_ptr<WQConfigManager> instance;
-  return instance;
-}
-
 // Every record of the document in the order they read it and are switched off.
 void readSections(const rapidjson::Value& root, WQConfigManager& manager) {
   manager.getCommentData()->setDataByJsonValue(root);
@@ -62,16 +57,6 @@ std::string WQConfigManager::makeConfigUrl(const std::string& server) {
   std::string base = server;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + kConfigPath;
-}
-
-WQConfigManager* WQConfigManager::getInstance() {
-  auto& instance = instanceSlot();
-  if (!instance) instance = std::make_unique<WQConfigManager>();
-  return instance.get();
-}
-
-void WQConfigManager::releaseInstance() {
-  instanceSlot().reset();
 }
 
 WQConfigManager::WQConfigManager() : alive_(std::make_shared<WQConfigManager*>(this)) {

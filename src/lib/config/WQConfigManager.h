@@ -12,6 +12,7 @@
 
 #include "lib/config/WQCommentData.h"
 #include "lib/config/WQShareData.h"
+#include "lib/config/WQSingleton.h"
 #include "lib/config/WQUpdateData.h"
 
 namespace ov {
@@ -33,9 +34,9 @@ class WQConfigManager {
   static std::string makeConfigUrl(const std::string& server);
 
   // The process-wide manager. Creating it reads the counters and counts the start as a game.
-  static WQConfigManager* getInstance();
+  static WQConfigManager* getInstance() { return WQSingleton<WQConfigManager>::get(); }
   // Destroys the manager; completions of its requests still in flight are ignored.
-  static void releaseInstance();
+  static void releaseInstance() { WQSingleton<WQConfigManager>::release(); }
 
   WQConfigManager();
   ~WQConfigManager();
