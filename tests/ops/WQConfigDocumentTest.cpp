@@ -3,17 +3,12 @@
 
 #include <string>
 
+#include "JsonText.h"
 #include "lib/config/WQConfigDocument.h"
 
 namespace {
 
-std::string nestedObjects(int depth) {
-  std::string text;
-  for (int i = 0; i < depth; ++i) text += "{\"a\":";
-  text += "1";
-  text += std::string(static_cast<std::size_t>(depth), '}');
-  return text;
-}
+using opstest::nestedObjects;
 
 TEST(WQConfigDocumentTest, DepthCountsBracketsOutsideStringsOnly) {
   EXPECT_EQ(WQConfigDocument::measureDepth(R"({"a": [1, {"b": []}]})", 64), 4);

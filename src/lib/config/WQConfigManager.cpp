@@ -92,9 +92,8 @@ void WQConfigManager::requestDocument() {
 void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
   isRequesting_ = false;
   if (!response.succeeded) {
-    // The URL may carry credentials of the server, so only the status is told.
-    ov::logWarning("config", "configuration document not received (HTTP status " +
-                                 std::to_string(response.statusCode) + ")");
+    // Only why it failed: the URL may carry the server's credentials.
+    ov::logWarning("config", "configuration document not received: " + response.error);
     return;
   }
   rapidjson::Document document;
@@ -125,6 +124,10 @@ void WQConfigManager::downloadImg(const std::string& url) {
     ov::logInfo(kLogSubsystem, "图片已经下载完成：" + url);
     return;
   }
+  if (WQConfigUtils::getAdImgPath(url).empty()) {
+    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " + url);
+    return;
+  }
   for (const std::string& downloading : downloadingUrls_) {
     ov::logInfo(kLogSubsystem, "正在下载中的图片-----" + downloading);
     if (downloading == url) return;
@@ -151,14 +154,9 @@ void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& 
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();
   if (!files->createDirectory(WQConfigUtils::getAdImgFolder())) return;
-  const std::string path = WQConfigUtils::getAdImgPath(url);
-  if (path.empty()) {
-    ov::logWarning(kLogSubsystem, "picture not kept, its URL names no plain file: " + url);
-    return;
-  }
   // Written beside the folder's files and renamed into place, so a half-written picture is never
   // taken for a downloaded one.
-  if (!files->writeFileAtomically(path, response.body)) return;
+  if (!files->writeFileAtomically(WQConfigUtils::getAdImgPath(url), response.body)) return;
   WQBtnAdManager::getInstance()->checkAdReadyStatus();
 }
 
