@@ -239,7 +239,7 @@ std::string valueFor(int key, int generation) {
 TEST_F(SettingsStoreTest, KilledDuringFlushLeavesOneWholeGeneration) {
   ov::setLogSink({});
   std::mt19937 random(20261230);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 10000);
   int lastGeneration = 0;
   for (int round = 0; round < 200; ++round) {
     pid_t child = fork();

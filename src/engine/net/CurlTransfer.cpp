@@ -1,6 +1,10 @@
 // The options of every request live here, so no request can skip a bound.
 #include "engine/net/CurlTransfer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace ov {
 namespace {
 
@@ -27,7 +31,8 @@ CurlTransfer::CurlTransfer(HttpRequest request, const std::atomic<bool>& cancell
   curl_easy_setopt(handle_, CURLOPT_TIMEOUT, request_.totalTimeoutSeconds);
   // Refuses an announced length at once; bodies of unknown length are counted in onBody.
   curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE,
-                   static_cast<curl_off_t>(request_.maxBodyBytes));
+                   static_cast<curl_off_t>(std::min<std::uintmax_t>(
+                       request_.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
   curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
   curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
