@@ -2,40 +2,21 @@
 // rotation after a tap.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "AdNodeFixture.h"
 #include "JsonText.h"
-#include "OpsFixture.h"
 #include "lib/ad/WQBtnAdManager.h"
 
 namespace {
 
 using opstest::parseJson;
 
-constexpr const char* kTwoAds = R"({"wq_btn_ad": {"is_ad_enable": true, "ad_list": [
-    {"nor_ad_url": "http://h/a_nor.png", "dow_ad_url": "http://h/a_dow.png",
-     "click_url": "https://a.example/"},
-    {"nor_ad_url": "http://h/b_nor.png", "dow_ad_url": "http://h/b_dow.png",
-     "click_url": "https://b.example/"}]}})";
-
-class WQBtnAdManagerTest : public opstest::OpsFixture {
- protected:
-  void havePicture(const std::string& name) {
-    std::filesystem::create_directories(adImgFolder());
-    std::ofstream(adImgFolder() + name) << "png";
-  }
-  void havePicturesOf(char ad) {
-    havePicture(std::string(1, ad) + "_nor.png");
-    havePicture(std::string(1, ad) + "_dow.png");
-  }
-};
+class WQBtnAdManagerTest : public opstest::AdNodeFixture {};
 
 TEST_F(WQBtnAdManagerTest, TapsAlternateBetweenTwoReadyAds) {
-  havePicturesOf('a');
-  havePicturesOf('b');
+  haveButtonPicturesOf('a');
+  haveButtonPicturesOf('b');
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
-  ads->setDataByJsonValue(parseJson(kTwoAds));
+  ads->setDataByJsonValue(parseJson(kTwoButtonAds));
   ads->checkAdReadyStatus();
   EXPECT_EQ(ads->getAdIndex(), 0);
   ads->btnAdClicked();
@@ -45,10 +26,10 @@ TEST_F(WQBtnAdManagerTest, TapsAlternateBetweenTwoReadyAds) {
 }
 
 TEST_F(WQBtnAdManagerTest, FirstReadyAdIsShownWhileTheEarlierOnesLackPictures) {
-  havePicturesOf('b');
+  haveButtonPicturesOf('b');
   havePicture("a_nor.png");
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
-  ads->setDataByJsonValue(parseJson(kTwoAds));
+  ads->setDataByJsonValue(parseJson(kTwoButtonAds));
   ads->checkAdReadyStatus();
   EXPECT_EQ(ads->getAdIndex(), 1);
   EXPECT_FALSE(ads->getBtnAdDataByIndex(0)->getIsAdReady());
@@ -59,9 +40,9 @@ TEST_F(WQBtnAdManagerTest, FirstReadyAdIsShownWhileTheEarlierOnesLackPictures) {
 }
 
 TEST_F(WQBtnAdManagerTest, TapWithOneAdOrAnUnreadyNextAdKeepsTheAd) {
-  havePicturesOf('a');
+  haveButtonPicturesOf('a');
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
-  ads->setDataByJsonValue(parseJson(kTwoAds));
+  ads->setDataByJsonValue(parseJson(kTwoButtonAds));
   ads->checkAdReadyStatus();
   ads->btnAdClicked();
   EXPECT_EQ(ads->getAdIndex(), 0);
@@ -82,7 +63,7 @@ TEST_F(WQBtnAdManagerTest, AdWithoutPictureUrlsIsReadyAtOnce) {
 
 TEST_F(WQBtnAdManagerTest, PictureUrlsAreListedOnlyWhileTheAdsAreOn) {
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
-  ads->setDataByJsonValue(parseJson(kTwoAds));
+  ads->setDataByJsonValue(parseJson(kTwoButtonAds));
   EXPECT_EQ(ads->getAllAdImgUrl(),
             (std::vector<std::string>{"http://h/a_nor.png", "http://h/a_dow.png",
                                       "http://h/b_nor.png", "http://h/b_dow.png"}));

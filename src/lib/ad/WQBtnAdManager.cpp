@@ -1,9 +1,14 @@
 // The button ad manager.
 #include "lib/ad/WQBtnAdManager.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "lib/ad/WQBtnAdNode.h"
+
 WQBtnAdManager::WQBtnAdManager() : WQAdList("wq_btn_ad") {}
+
+WQBtnAdManager::~WQBtnAdManager() = default;
 
 std::vector<std::string> WQBtnAdManager::getAllAdImgUrl() const {
   std::vector<std::string> urls;
@@ -47,4 +52,19 @@ void WQBtnAdManager::btnAdClicked() {
   updateBtnAdNodes();
 }
 
-void WQBtnAdManager::updateBtnAdNodes() {}
+void WQBtnAdManager::addBtnAdNode(WQBtnAdNode* node) {
+  if (node == nullptr) return;
+  if (std::find(btnAdNodes_.begin(), btnAdNodes_.end(), node) != btnAdNodes_.end()) return;
+  btnAdNodes_.emplace_back(node);
+}
+
+void WQBtnAdManager::removeBtnAdNode(WQBtnAdNode* node) {
+  const auto found = std::find(btnAdNodes_.begin(), btnAdNodes_.end(), node);
+  if (found != btnAdNodes_.end()) btnAdNodes_.erase(found);
+}
+
+void WQBtnAdManager::updateBtnAdNodes() {
+  // A node may leave the stage while it rebuilds; walk a copy that keeps each one alive.
+  const std::vector<ov::RefPtr<WQBtnAdNode>> nodes = btnAdNodes_;
+  for (const ov::RefPtr<WQBtnAdNode>& node : nodes) node->updateBtnNode();
+}

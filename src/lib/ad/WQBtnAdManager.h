@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "lib/ad/WQAdList.h"
 #include "lib/ad/WQBtnAdData.h"
 #include "lib/config/WQSingleton.h"
+
+class WQBtnAdNode;
 
 class WQBtnAdManager : public WQAdList<WQBtnAdData> {
  public:
@@ -29,6 +32,18 @@ class WQBtnAdManager : public WQAdList<WQBtnAdData> {
   // After a tap: moves on to the next ad when it is ready and rebuilds the buttons.
   void btnAdClicked();
 
- private:
+  // Registers a button node on stage, holding a reference to it; a node registered twice is
+  // kept once.
+  void addBtnAdNode(WQBtnAdNode* node);
+  // Unregisters a node and drops the reference; a node not registered is ignored.
+  void removeBtnAdNode(WQBtnAdNode* node);
+  // Asks every registered node to rebuild itself.
   void updateBtnAdNodes();
+
+  WQBtnAdManager(const WQBtnAdManager&) = delete;
+  WQBtnAdManager& operator=(const WQBtnAdManager&) = delete;
+  ~WQBtnAdManager();
+
+ private:
+  std::vector<ov::RefPtr<WQBtnAdNode>> btnAdNodes_;
 };

@@ -23,6 +23,12 @@ class WQInterstitialManager : public WQAdList<WQInterstitialData> {
   // Reads the "wq_insterstitial_ad" section; starts from the stored index.
   WQInterstitialManager();
 
+  // Shows the first ready interstitial from the index on over the running scene (z-order 99)
+  // and moves the index past it. False when the ads are off, none is ready, the one showing
+  // allowed in this run has happened, or its picture cannot be loaded (which still counts as a
+  // showing).
+  bool showWQInterstitial();
+
   // Every non-empty picture URL, in list order; none while the ads are off.
   std::vector<std::string> getAllAdImgUrl() const;
 
