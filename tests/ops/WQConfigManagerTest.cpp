@@ -188,4 +188,11 @@ TEST_F(WQConfigManagerTest, CountersSurviveARestart) {
   EXPECT_EQ(ov::SettingsStore::getInstance()->getString(data_last_share_key), "nil");
 }
 
+TEST_F(WQConfigManagerTest, GameCountStopsAtTheLargestValueInsteadOfOverflowing) {
+  ov::SettingsStore::getInstance()->setInt(data_game_count_key, INT32_MAX);
+  WQConfigManager* manager = WQConfigManager::getInstance();
+  manager->gameOverAndCheck();
+  EXPECT_EQ(manager->getGameCount(), INT32_MAX);
+}
+
 }  // namespace
