@@ -9,8 +9,8 @@
 namespace assetgen {
 
 struct Step {
-  std::string name;                                   // sorts the steps; shown in messages
-  bool (*run)(const std::filesystem::path& outDir);   // false stops the build with an error
+  std::string name;                                  // sorts the steps; shown in messages
+  bool (*run)(const std::filesystem::path& outDir);  // false stops the build with an error
 };
 
 // Adds a step; returns true so a module can register with a namespace-scope constant.

@@ -1,0 +1,202 @@
+// Full-window pictures of the menus and the start-up logo.
+#include "art/ui/Backdrops.h"
+
+#include <cmath>
+
+#include "art/ui/Icons.h"
+#include "art/ui/Labels.h"
+#include "core/Style.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double W = 1136;
+constexpr double H = 640;
+
+void verticalGradient(cairo_t* cr, Box b, Color top, Color bottom) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, b.y, 0, b.bottom());
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+  cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void timberPost(cairo_t* cr, Box b, std::uint32_t seed) {
+  woodPanel(cr, b, 6, seed);
+}
+
+void rockWall(cairo_t* cr, std::uint32_t seed) {
+  verticalGradient(cr, {0, 0, W, H}, Color::hex(0x7a4a2c), Color::hex(0x3e2416));
+  Rng rng(seed);
+  for (int i = 0; i < 90; ++i) {
+    const double x = rng.range(-40, W);
+    const double y = rng.range(-20, H);
+    const double w = rng.range(60, 160);
+    const double h = w * rng.range(0.4, 0.7);
+    roundedRectPath(cr, {x, y, w, h}, h * 0.45);
+    setSource(cr, Color::hex(0x8a5634).mix(Color::hex(0x4a2c1a), rng.uniform()).withAlpha(0.55));
+    cairo_fill_preserve(cr);
+    setSource(cr, Color::hex(0x2e180c).withAlpha(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 26; ++i) {
+    const double x = rng.range(20, W - 20), y = rng.range(20, H - 20);
+    gem(cr, {x, y, 14, 12}, i % 3 == 0 ? palette::teal : palette::gold);
+  }
+}
+
+void lampGlow(cairo_t* cr, double x, double y) {
+  softGlow(cr, x, y, 260, palette::gold.withAlpha(0.35));
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y - 40);
+  cairo_line_to(cr, x, y - 14);
+  setSource(cr, palette::ink);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  roundedRectPath(cr, {x - 12, y - 16, 24, 32}, 6);
+  paintShape(cr, palette::gold.lighter(0.3), {x - 12, y - 16, 24, 32}, 2.5);
+  softGlow(cr, x, y, 40, palette::cream);
+}
+
+void hills(cairo_t* cr, double base, double amplitude, double period, double phase, Color c) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, H);
+  for (double x = 0; x <= W; x += 8) {
+    cairo_line_to(cr, x, base - amplitude * std::sin(2 * M_PI * x / period + phase));
+  }
+  cairo_line_to(cr, W, H);
+  cairo_close_path(cr);
+  setSource(cr, c);
+  cairo_fill(cr);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s) {
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+  circlePath(cr, x, y, 26 * s);
+  circlePath(cr, x + 30 * s, y - 12 * s, 32 * s);
+  circlePath(cr, x + 64 * s, y, 24 * s);
+  cairo_rectangle(cr, x, y, 64 * s, 24 * s);
+  cairo_fill(cr);
+}
+
+void mineEntrance(cairo_t* cr, double x, double ground) {
+  const Box mouth{x, ground - 210, 250, 210};
+  cairo_new_path(cr);
+  cairo_move_to(cr, mouth.x, mouth.bottom());
+  cairo_line_to(cr, mouth.x, mouth.y + 70);
+  cairo_curve_to(cr, mouth.x, mouth.y - 20, mouth.right(), mouth.y - 20, mouth.right(),
+                 mouth.y + 70);
+  cairo_line_to(cr, mouth.right(), mouth.bottom());
+  cairo_close_path(cr);
+  setSource(cr, Color::hex(0x1e110a));
+  cairo_fill(cr);
+  timberPost(cr, {mouth.x - 18, mouth.y + 30, 34, mouth.h - 30}, 3);
+  timberPost(cr, {mouth.right() - 16, mouth.y + 30, 34, mouth.h - 30}, 4);
+  timberPost(cr, {mouth.x - 40, mouth.y + 8, mouth.w + 80, 36}, 5);
+  lampGlow(cr, mouth.cx(), mouth.y + 84);
+  for (int i = 0; i < 2; ++i) {
+    cairo_move_to(cr, mouth.x + 60 + i * 130, mouth.bottom());
+    cairo_line_to(cr, mouth.x + 10 + i * 330, H);
+  }
+  setSource(cr, palette::iron.darker(0.2));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void studioLogo(cairo_t* cr, bool lit) {
+  const Box plate{60, 40, 520, 140};
+  if (lit) softGlow(cr, 320, 110, 300, palette::gold.withAlpha(0.35));
+  roundedRectPath(cr, plate, 60);
+  paintShape(cr, lit ? palette::woodDark : palette::stone.darker(0.3), plate, 4);
+  const Color wing = lit ? palette::orange : palette::stone;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 110, 110);
+  cairo_curve_to(cr, 130, 60, 180, 50, 210, 70);
+  cairo_curve_to(cr, 180, 80, 170, 100, 170, 120);
+  cairo_curve_to(cr, 150, 110, 130, 112, 110, 110);
+  cairo_close_path(cr);
+  paintShape(cr, wing, {100, 50, 120, 80}, 3);
+  TextLook look = titleLook(76);
+  if (!lit) {
+    look.top = palette::stone.lighter(0.3);
+    look.bottom = palette::stone;
+    look.outline = palette::stone.darker(0.6);
+  }
+  drawText(cr, "KESTRUN", latinFont(), look, 370, 112, 360);
+}
+
+void commonBackdrop(cairo_t* cr) {
+  rockWall(cr, 77);
+  timberPost(cr, {40, 0, 46, H}, 1);
+  timberPost(cr, {W - 86, 0, 46, H}, 2);
+  timberPost(cr, {0, 16, W, 44}, 3);
+  lampGlow(cr, 300, 110);
+  lampGlow(cr, W - 300, 110);
+  cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 200, W / 2, H / 2, 720);
+  cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(vignette, 1, 0.08, 0.03, 0.01, 0.6);
+  cairo_set_source(cr, vignette);
+  cairo_paint(cr);
+  cairo_pattern_destroy(vignette);
+}
+
+void menuBackdrop(cairo_t* cr) {
+  verticalGradient(cr, {0, 0, W, H * 0.7}, Color::hex(0x5fb6ea), Color::hex(0xffd9a0));
+  softGlow(cr, 560, 330, 260, palette::gold.withAlpha(0.45));
+  cloud(cr, 120, 90, 1.1);
+  cloud(cr, 620, 60, 0.8);
+  cloud(cr, 940, 140, 1.0);
+  hills(cr, 380, 40, 700, 0.5, Color::hex(0x9fcf6a));
+  hills(cr, 440, 30, 520, 2.0, Color::hex(0x7bb24a));
+  hills(cr, 500, 12, 900, 1.0, palette::ochre.darker(0.1));
+  verticalGradient(cr, {0, 520, W, H - 520}, palette::ochre.darker(0.15),
+                   palette::terracotta.darker(0.3));
+  mineEntrance(cr, 150, 520);
+  coinHeap(cr, {430, 470, 150, 60}, 9);
+  gem(cr, {470, 440, 34, 30}, palette::red);
+  gem(cr, {520, 452, 26, 24}, palette::teal);
+  // The title board stands over the hills, clear of the play and store buttons on the right.
+  const Box board{90, 90, 520, 150};
+  woodPanel(cr, board, 40, 21);
+  drawText(cr, "OREVAULT", latinFont(), titleLook(96), board.cx(), board.cy() - 4, board.w - 40);
+  pickaxeIcon(cr, {board.x - 40, board.y - 40, 100, 100});
+  gem(cr, {board.right() - 40, board.y - 24, 64, 54}, palette::teal);
+}
+
+void levelMapBackdrop(cairo_t* cr) {
+  verticalGradient(cr, {0, 0, W, H}, Color::hex(0x9ad46a), Color::hex(0x5e9c3a));
+  // Every wave below has a period dividing the width, so the page tiles.
+  hills(cr, 150, 30, W / 2, 0.3, Color::hex(0x86c458));
+  hills(cr, 360, 24, W / 3, 1.3, Color::hex(0x74b04a));
+  cairo_new_path(cr);
+  for (double x = 0; x <= W; x += 4) {
+    const double y = 330 + 170 * std::sin(2 * M_PI * x / W) + 40 * std::sin(6 * M_PI * x / W);
+    cairo_line_to(cr, x, y);
+  }
+  setSource(cr, palette::sand.darker(0.3));
+  cairo_set_line_width(cr, 62);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_stroke_preserve(cr);
+  setSource(cr, palette::sand);
+  cairo_set_line_width(cr, 50);
+  cairo_stroke(cr);
+  Rng rng(404);
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.range(30, W - 30), y = rng.range(20, H - 20);
+    const double r = rng.range(12, 26);
+    if (i % 2 == 0) {
+      circlePath(cr, x, y, r);
+      paintShape(cr, palette::green.darker(0.15), {x - r, y - r, 2 * r, 2 * r});
+    } else {
+      ellipsePath(cr, {x - r * 0.6, y - r * 0.3, r * 1.2, r * 0.7});
+      paintShape(cr, palette::stoneWarm, {x - r, y - r, 2 * r, 2 * r});
+    }
+  }
+}
+
+}  // namespace assetgen

@@ -1,0 +1,109 @@
+// comm: the frames every screen shares (main buttons, back button, corner borders, the flash
+// stars and the hint bubble). Loaded once at start-up and never released.
+#include <cmath>
+
+#include "core/SheetSpec.h"
+#include "core/StepRegistry.h"
+#include "core/Style.h"
+
+namespace assetgen {
+namespace {
+
+void mainButton(cairo_t* cr, ButtonFace face) {
+  const Box face_box = glossyButton(cr, {0, 0, 276, 115}, 40, palette::orange, face);
+  const Box rim = face_box.inset(7);
+  roundedRectPath(cr, rim, 33);
+  setSource(cr, palette::gold.lighter(0.4).withAlpha(0.7));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+void backButton(cairo_t* cr, ButtonFace face) {
+  const Box f = glossyButton(cr, {0, 0, 100, 84}, 26, palette::green, face);
+  const double cx = f.cx();
+  const double cy = f.cy();
+  const double arrow[] = {cx - 26, cy,      cx - 4,  cy - 22, cx - 4,  cy - 10, cx + 24,
+                          cy - 10, cx + 24, cy + 10, cx - 4,  cy + 10, cx - 4,  cy + 22};
+  polygonPath(cr, arrow, 7);
+  paintShape(cr, palette::cream, f, 3);
+}
+
+// One L-shaped gilded corner piece, drawn for the upper left; the others are mirrors of it.
+void borderCorner(cairo_t* cr, bool flipX, bool flipY) {
+  constexpr double w = 220;
+  constexpr double h = 150;
+  cairo_save(cr);
+  if (flipX) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  if (flipY) {
+    cairo_translate(cr, 0, h);
+    cairo_scale(cr, 1, -1);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, 2, 2);
+  cairo_line_to(cr, w - 2, 2);
+  cairo_curve_to(cr, w - 40, 14, w - 90, 16, 40, 22);
+  cairo_curve_to(cr, 26, 40, 22, 80, 18, h - 2);
+  cairo_curve_to(cr, 10, h - 40, 4, 60, 2, 2);
+  cairo_close_path(cr);
+  paintShape(cr, palette::gold, {0, 0, w, h}, 3);
+  rivet(cr, 16, 14, 6);
+  const double gemAt[] = {70, 12, 12, 62};
+  for (int i = 0; i < 2; ++i) {
+    gem(cr, {gemAt[2 * i] - 7, gemAt[2 * i + 1] - 6, 14, 12},
+        i == 0 ? palette::red : palette::teal);
+  }
+  cairo_restore(cr);
+}
+
+void star(cairo_t* cr, double size, int points, Color c) {
+  const double cx = size / 2;
+  softGlow(cr, cx, cx, size / 2, c.withAlpha(0.5));
+  starPath(cr, cx, cx, size / 2 - 1, size * 0.12, points);
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  cairo_fill_preserve(cr);
+  setSource(cr, c);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+void hintBubble(cairo_t* cr) {
+  const Box box{2, 2, 676, 86};
+  roundedRectPath(cr, box, 40);
+  setSource(cr, palette::ink.withAlpha(0.82));
+  cairo_fill_preserve(cr);
+  setSource(cr, palette::gold);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  roundedRectPath(cr, box.inset(6), 34);
+  setSource(cr, palette::gold.withAlpha(0.35));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+SheetSpec commSheet() {
+  return {
+      "comm",
+      {
+          {"btn_nor.png", 276, 115, [](cairo_t* cr) { mainButton(cr, ButtonFace::Normal); }},
+          {"btn_dow.png", 276, 115, [](cairo_t* cr) { mainButton(cr, ButtonFace::Pressed); }},
+          {"btn_back_normal.png", 100, 84, [](cairo_t* cr) { backButton(cr, ButtonFace::Normal); }},
+          {"btn_back_down.png", 100, 84, [](cairo_t* cr) { backButton(cr, ButtonFace::Pressed); }},
+          {"border_left_up.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, false, false); }},
+          {"border_left_down.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, false, true); }},
+          {"border_right_down.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, true, true); }},
+          {"border_right_up.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, true, false); }},
+          {"star_0.png", 32, 32, [](cairo_t* cr) { star(cr, 32, 4, palette::gold); }},
+          {"star_1.png", 28, 28, [](cairo_t* cr) { star(cr, 28, 5, palette::cream); }},
+          {"star_2.png", 36, 36, [](cairo_t* cr) { star(cr, 36, 4, palette::ice); }},
+          {"hint_bg.png", 680, 90, hintBubble},
+      }};
+}
+
+const bool registered = registerStep(
+    {"ui_comm", [](const std::filesystem::path& out) { return writeSheet(out, commSheet()); }});
+
+}  // namespace
+}  // namespace assetgen

@@ -1,0 +1,37 @@
+// Pictograms drawn on UI buttons and panels. Each fits the given box and keeps the kit's
+// outline-and-shading look.
+#pragma once
+
+#include <cairo.h>
+
+#include "core/Style.h"
+
+namespace assetgen {
+
+void padlockIcon(cairo_t* cr, Box box);
+void musicIcon(cairo_t* cr, Box box, bool crossedOut);
+void questionIcon(cairo_t* cr, Box box);
+void infoIcon(cairo_t* cr, Box box);
+void starIcon(cairo_t* cr, Box box, Color c);
+void moreIcon(cairo_t* cr, Box box);
+void clockIcon(cairo_t* cr, Box box);
+void targetIcon(cairo_t* cr, Box box);
+void pickaxeIcon(cairo_t* cr, Box box);
+void bombIcon(cairo_t* cr, Box box);
+void cloverIcon(cairo_t* cr, Box box);
+void muscleIcon(cairo_t* cr, Box box);
+void chestIcon(cairo_t* cr, Box box);
+void trophyIcon(cairo_t* cr, Box box);
+void homeIcon(cairo_t* cr, Box box);
+void restartIcon(cairo_t* cr, Box box);
+void playIcon(cairo_t* cr, Box box);
+void crownIcon(cairo_t* cr, Box box);
+void handIcon(cairo_t* cr, Box box);
+// Coins heaped on the ground; count grows the heap.
+void coinHeap(cairo_t* cr, Box box, int count);
+// The miner's face under his helmet; hatColor tells the maps apart.
+void minerFace(cairo_t* cr, Box box, Color hatColor);
+// Sun rays around the centre, for rotating glows.
+void rays(cairo_t* cr, double cx, double cy, double radius, int count, Color c);
+
+}  // namespace assetgen

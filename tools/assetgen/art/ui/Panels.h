@@ -1,0 +1,21 @@
+// Larger UI boards shared by several sheets.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "core/Style.h"
+
+namespace assetgen {
+
+// A wooden board with a parchment writing area, the look of every modal panel.
+void boardPanel(cairo_t* cr, double width, double height, std::uint32_t seed);
+
+// A hanging wooden sign plate with two ropes, for titles and names.
+void signPlate(cairo_t* cr, Box box, std::uint32_t seed);
+
+// A ribbon banner with folded tails.
+void ribbon(cairo_t* cr, Box box, Color base);
+
+}  // namespace assetgen

@@ -1,0 +1,67 @@
+// Generation step: every bitmap font, holding each character its texts use in any language plus
+// the printable ASCII range, so numbers and punctuation added later still draw.
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "core/StepRegistry.h"
+#include "media/fonts/BitmapFontWriter.h"
+#include "media/fonts/FontCatalogue.h"
+#include "media/fonts/GlyphSource.h"
+#include "media/fonts/Utf8.h"
+#include "media/texts/LocalisedTexts.h"
+
+namespace assetgen::media {
+namespace {
+
+constexpr char32_t kLineBreakMark = U'\\';
+
+std::set<char32_t> charactersOf(const FontDescription& description) {
+  std::set<char32_t> characters;
+  for (char32_t c = U' '; c <= U'~'; ++c) characters.insert(c);
+  for (const LocalisedText& text : localisedTexts()) {
+    const bool used = std::any_of(description.keys.begin(), description.keys.end(),
+                                  [&](const KeySelector& s) { return s.matches(text.key); });
+    if (!used) continue;
+    for (std::string_view value : text.values) {
+      for (char32_t c : decodeUtf8(value)) characters.insert(c);
+    }
+  }
+  characters.erase(kLineBreakMark);
+  return characters;
+}
+
+bool buildFont(const std::filesystem::path& outDir, const FontDescription& description) {
+  const std::optional<GlyphSource> source = GlyphSource::open(description.style.pixelSize);
+  if (!source) return false;
+  const GlyphStyle& style = description.style;
+  BitmapFont font;
+  font.name = description.name;
+  font.pixelSize = style.pixelSize;
+  font.lineHeight = source->lineHeight() + 2 * style.outlineWidth;
+  font.base = source->ascender() + style.outlineWidth;
+  const float gradientTop = 0.75f * float(style.pixelSize);
+  for (char32_t character : charactersOf(description)) {
+    const std::optional<RasterGlyph> raster = source->render(character);
+    if (!raster) {
+      std::fprintf(stderr, "%s: no glyph for U+%04X\n", font.name.c_str(),
+                   static_cast<unsigned>(character));
+      return false;
+    }
+    font.glyphs.push_back({character, styleGlyph(raster->mask, style, gradientTop),
+                           raster->advance + style.outlineWidth});
+  }
+  return writeBitmapFont(outDir, font);
+}
+
+bool run(const std::filesystem::path& outDir) {
+  for (const FontDescription& description : fontCatalogue()) {
+    if (!buildFont(outDir, description)) return false;
+  }
+  return true;
+}
+
+const bool registered = registerStep({"31-fonts", &run});
+
+}  // namespace
+}  // namespace assetgen::media
