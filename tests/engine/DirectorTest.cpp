@@ -57,6 +57,27 @@ TEST_F(DirectorTest, PushedOverSceneExitsWhileCoveredAndEntersWhenUncovered) {
   EXPECT_EQ(director()->getRunningScene()->getName(), "menu");
 }
 
+TEST_F(DirectorTest, ChangeAskedForWhileTheOldSceneExitsWinsOverTheUncoveredScene) {
+  struct ClosingStore : ov::Scene {
+    void onExit() override {
+      ov::Director::getInstance()->replaceScene(next.get());
+      Scene::onExit();
+    }
+    ov::RefPtr<ov::Scene> next;
+  };
+  director()->runWithScene(LoggedScene::create("game", &log));
+  director()->step(ovtest::kFrame);
+  auto* store = ov::create<ClosingStore>();
+  store->next = LoggedScene::create("levels", &log);
+  director()->pushScene(store);
+  director()->step(ovtest::kFrame);
+  director()->popScene();
+  director()->step(ovtest::kFrame);
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"game.enter", "game.exit", "game.destroyed", "levels.enter"}));
+  EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
 TEST_F(DirectorTest, CoveredSceneKeepsItsActionsForWhenItReturns) {
   ov::Scene* menu = runScene();
   ov::Node* node = ov::Node::create();

@@ -29,17 +29,19 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
+  // One action object keeps one target's progress: running it twice would corrupt both.
+  for (const auto& other : elements_) {
+    if (std::find(other->actions.begin(), other->actions.end(), action) != other->actions.end()) {
+      logError("action", "an action that is already running was run again (clone it)");
+      return;
+    }
+  }
   Element* element = find(target);
   if (!element) {
     elements_.push_back(std::make_unique<Element>());
     element = elements_.back().get();
     element->target = target;
     byTarget_[target] = element;
-  }
-  if (std::find(element->actions.begin(), element->actions.end(), action) !=
-      element->actions.end()) {
-    logError("action", "an action already running on this node was run again");
-    return;
   }
   element->paused = paused;
   action->retain();

@@ -48,14 +48,14 @@ Node::~Node() {
 
 // ---- children -----------------------------------------------------------------------------
 
+// The short forms go through the virtual long ones, so a node that redirects its children (a
+// scroll view's container) only overrides those two.
 void Node::addChild(Node* child) {
-  addChildHelper(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, child ? child->localZOrder_ : 0, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  addChildHelper(child, localZOrder, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, localZOrder, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
@@ -285,7 +285,7 @@ void Node::setLocalZOrder(int localZOrder) {
 
 void Node::onEnter() {
   running_ = true;
-  resume();
+  if (!paused_) releaseServices();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -293,7 +293,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
-  pause();
+  holdServices();
   running_ = false;
   transitionFinished_ = false;
 }
@@ -337,23 +337,35 @@ void Node::cleanup() {
 
 void Node::pause() {
   paused_ = true;
+  holdServices();
+}
+
+void Node::resume() {
+  paused_ = false;
+  if (running_) releaseServices();
+}
+
+void Node::holdServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->pauseTarget(this);
   director->getActionManager()->pauseTarget(this);
 }
 
-void Node::resume() {
-  paused_ = false;
+void Node::releaseServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->resumeTarget(this);
   director->getActionManager()->resumeTarget(this);
+}
+
+EventDispatcher* Node::getEventDispatcher() const {
+  return Director::getInstance()->getEventDispatcher();
 }
 
 // ---- actions ------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
-  Director::getInstance()->getActionManager()->addAction(action, this, paused_);
+  Director::getInstance()->getActionManager()->addAction(action, this, isPaused());
   return action;
 }
 
@@ -390,7 +402,7 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, paused_,
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, isPaused(),
                                                           [this](float dt) {
                                                             RefPtr<Node> keep(this);
                                                             update(dt);
@@ -411,7 +423,7 @@ void Node::schedule(ScheduleCallback callback, float interval, unsigned repeat, 
     callback(dt);
   };
   Director::getInstance()->getScheduler()->schedule(std::move(guarded), this, interval, repeat,
-                                                    delay, paused_, key);
+                                                    delay, isPaused(), key);
 }
 
 void Node::schedule(ScheduleCallback callback, float interval, const std::string& key) {
