@@ -27,9 +27,9 @@ struct Species {
 };
 
 const Species kSpecies[] = {
-    {"kangaroo", kangarooBox(), &drawKangaroo, {9, 8, 8}, {3, 3, 3}, 7, 2, 44, 0.29, 0.44, 83, 62},
+    {"kangaroo", kangarooBox(), &drawKangaroo, {9, 8, 8}, {3, 3, 3}, 7, 2, 44, 0.29, 0.44, 83, 72},
     {"pig", pigBox(), &drawPig, {8, 8, 8}, {3, 3, 3}, 2, 6, 36, 0.22, 0.35, 91, 56},
-    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 8, 40, 0.25, 0.48, 88, 50},
+    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 10, 40, 0.25, 0.48, 104, 50},
     {"cat", catBox(), &drawCat, {9, 8, 8}, {2, 2, 2}, 2, 3, 40, 0.24444444, 0.36666667, 90, 60},
 };
 

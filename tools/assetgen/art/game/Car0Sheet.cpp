@@ -18,26 +18,25 @@ void body(cairo_t* cr) {
   // Beam sticking out on the left; the chain hangs from its underside at x = 0.08 w.
   roundedRect(cr, 2, 17, 26, 8, 2);
   paintBody(cr, palette::woodDark, {2.5, 0.2, 0.1});
-  woodPanel(cr, {16, 8, 110, 50}, 6, 0xC0);
-  // Post for the lantern at the top right (its bracket tip is at 0.95 w, 0.09 h from the top).
-  roundedRect(cr, 116, 2, 6, 14, 2);
-  paintBody(cr, palette::woodDark, {2.2, 0.2, 0.1});
-  roundedRect(cr, 116, 3, 12, 4, 1.5);
+  // The crate's lid is the picture's top edge: the miner's boots stand on it.
+  woodPanel(cr, {16, 1.5, 106, 54}, 6, 0xC0);
+  // Bracket for the lantern on the right (its tip is at 0.95 w, 0.09 h from the top).
+  roundedRect(cr, 116, 3, 12.5, 4.5, 1.5);
   paintBody(cr, kIron, {2.0, 0.2, 0.1});
   // Winch drum with rope wound on it.
-  roundedRect(cr, 42, 20, 56, 28, 10);
+  roundedRect(cr, 42, 14, 56, 30, 10);
   paintBody(cr, palette::woodLight, {2.5, 0.2, 0.12});
   for (int i = 1; i < 7; ++i) {
-    cairo_move_to(cr, 42 + i * 8, 22);
-    cairo_curve_to(cr, 44 + i * 8, 30, 44 + i * 8, 38, 42 + i * 8, 46);
+    cairo_move_to(cr, 42 + i * 8, 16);
+    cairo_curve_to(cr, 44 + i * 8, 24, 44 + i * 8, 34, 42 + i * 8, 42);
   }
   inkLine(cr, palette::woodLight, 2.0);
   for (double x : {38.0, 102.0}) {
-    oval(cr, x, 34, 6, 15);
+    oval(cr, x, 29, 6, 16);
     paintBody(cr, kIron, {2.5, 0.2, 0.1});
   }
   // Axle box and wheels.
-  roundedRect(cr, 22, 54, 98, 7, 2);
+  roundedRect(cr, 22, 52, 98, 7, 2);
   paintBody(cr, kIron, {2.2, 0.2, 0.1});
   drawWheel(cr, 40, 62, 8.5, palette::woodDark, kIron, 0.3);
   drawWheel(cr, 102, 62, 8.5, palette::woodDark, kIron, 0.9);

@@ -26,11 +26,12 @@ void body(cairo_t* cr) {
     inkLine(cr, kShell, 2.2);
   }
   // Domed shell with spots.
+  // The shell's crown is the picture's top edge, where the miner stands.
   cairo_move_to(cr, 8, 44);
-  cairo_curve_to(cr, 8, 14, 98, 14, 100, 44);
+  cairo_curve_to(cr, 8, -6, 98, -6, 100, 44);
   cairo_close_path(cr);
   paintBody(cr, kShell, {2.5, 0.2, 0.12});
-  cairo_move_to(cr, 54, 20);
+  cairo_move_to(cr, 54, 8);
   cairo_line_to(cr, 54, 44);
   inkLine(cr, kShell, 2.0);
   for (int i = 0; i < 4; ++i) {

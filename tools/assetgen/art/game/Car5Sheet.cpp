@@ -15,8 +15,9 @@ const Color kShell = palette::teal.darker(0.35);
 const Color kGlow = palette::sky.lighter(0.2);
 
 void body(cairo_t* cr, int i, int n) {
+  // The dome's crown is the picture's top edge, where the miner stands.
   cairo_move_to(cr, 8, 52);
-  cairo_curve_to(cr, 8, 6, 110, 6, 110, 52);
+  cairo_curve_to(cr, 8, -14, 110, -14, 110, 52);
   cairo_curve_to(cr, 110, 66, 96, 70, 59, 70);
   cairo_curve_to(cr, 22, 70, 8, 66, 8, 52);
   cairo_close_path(cr);

@@ -155,13 +155,27 @@ void drawTusk(cairo_t* cr, double w, double h) {
 }
 
 void drawIcedGold(cairo_t* cr, double w, double h, unsigned seed) {
+  // The block behind, the gold in it, then a thin clear glaze and frost on the front face.
+  roundedRect(cr, 2.5, 2.5, w - 5, h - 5, std::min(w, h) * 0.18);
+  paintBody(cr, kIce.withAlpha(0.9), {2.5, 0.12, 0.12});
   {
     SavedState saved(cr);
-    cairo_translate(cr, w * 0.14, h * 0.14);
-    drawNugget(cr, w * 0.72, h * 0.72, seed);
+    cairo_translate(cr, w * 0.13, h * 0.13);
+    drawNugget(cr, w * 0.74, h * 0.74, seed);
   }
-  icePane(cr, 2.5, 2.5, w - 5, h - 5, 0.5);
-  glint(cr, w * 0.75, h * 0.22, std::min(w, h) * 0.07);
+  roundedRect(cr, 2.5, 2.5, w - 5, h - 5, std::min(w, h) * 0.18);
+  setSource(cr, kIce.lighter(0.5).withAlpha(0.22));
+  cairo_fill(cr);
+  SavedState saved(cr);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, w * 0.12, h * 0.3);
+  cairo_line_to(cr, w * 0.3, h * 0.12);
+  cairo_move_to(cr, w * 0.7, h * 0.88);
+  cairo_line_to(cr, w * 0.88, h * 0.7);
+  cairo_stroke(cr);
+  glint(cr, w * 0.8, h * 0.2, std::min(w, h) * 0.07);
 }
 
 }  // namespace assetgen::game

@@ -10,6 +10,7 @@ namespace {
 const Color kFur{0.8, 0.5, 0.3};
 const Color kBelly{0.96, 0.84, 0.66};
 constexpr double kGround = 59;
+constexpr double kHopRoom = 9;  // headroom above the ears for the top of the hop
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void drawKangaroo(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   const double tuck = pose.caught ? 0.6 + 0.4 * pose.wiggle : air;
 
   SavedState saved(cr);
-  cairo_translate(cr, 30, kGround);
+  cairo_translate(cr, 30, kGround + kHopRoom);
   cairo_scale(cr, 1 / std::sqrt(squash), squash);
   cairo_translate(cr, -30, -kGround - lift);
 

@@ -32,21 +32,23 @@ void drawNugget(cairo_t* cr, double w, double h, unsigned seed, const GoldLook& 
     SavedState saved(cr);
     lumpPath(cr, cx, cy, rx, ry, big ? 11 : 8, 0.16, seed);
     cairo_clip(cr);
-    for (int i = 0; i < 5; ++i) {
-      const double px = cx + (noise(seed, 60 + i) - 0.5) * 2 * rx;
-      const double py = cy + (0.15 + noise(seed, 70 + i) * 0.85) * ry;
-      const double r = std::min(rx, ry) * look.crustShare * (0.5 + noise(seed, 80 + i));
-      lumpPath(cr, px, py, r, r * 0.7, 6, 0.3, seed + 90 + i);
+    // Earth caked in the lower folds: many small flat crumbs rather than a few big blobs.
+    for (int i = 0; i < 9; ++i) {
+      const double px = cx + (noise(seed, 60 + i) - 0.5) * 1.8 * rx;
+      const double py = cy + (0.3 + noise(seed, 70 + i) * 0.7) * ry;
+      const double r = std::min(rx, ry) * look.crustShare * (0.35 + 0.4 * noise(seed, 80 + i));
+      lumpPath(cr, px, py, r, r * 0.6, 6, 0.3, seed + 90 + i);
       paintBody(cr, look.crust, {1.5, 0.2, 0.05});
     }
   }
-  // Dents: short dark arcs where the lump folds.
+  // Dents: short dark creases where the lump folds, each turned its own way.
   const int dents = big ? 5 : 3;
   for (int i = 0; i < dents; ++i) {
     const double px = cx + (noise(seed, 10 + i) - 0.5) * rx * 1.1;
     const double py = cy + (noise(seed, 20 + i) - 0.3) * ry * 1.0;
     const double r = std::min(rx, ry) * (0.14 + 0.1 * noise(seed, 30 + i));
-    cairo_arc(cr, px, py, r, 0.2 * M_PI, 0.85 * M_PI);
+    const double turn = noise(seed, 35 + i) * 2 * M_PI;
+    cairo_arc(cr, px, py, r, turn, turn + 0.55 * M_PI);
     SavedState saved(cr);
     setSource(cr, look.metal.darker(0.35).withAlpha(0.9));
     cairo_set_line_width(cr, big ? 2.5 : 2.0);

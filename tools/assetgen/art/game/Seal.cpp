@@ -62,7 +62,7 @@ void drawSeal(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   inkLine(cr, kBelly, 1.5);
   animalEye(cr, 12, 12 + nod, 2.3, pose);
   animalMouth(cr, 8, 23 + nod, 2.0, pose, kBelly);
-  if (carry == Carry::Diamond) carriedDiamond(cr, 5, 4 + nod * 0.5, 14);
+  if (carry == Carry::Diamond) carriedDiamond(cr, 6, 1 + nod * 0.5, 18);
 }
 
 }  // namespace assetgen::game
