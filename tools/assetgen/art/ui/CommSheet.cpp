@@ -2,6 +2,7 @@
 // stars and the hint bubble). Loaded once at start-up and never released.
 #include <cmath>
 
+#include "art/ui/Panels.h"
 #include "core/SheetSpec.h"
 #include "core/StepRegistry.h"
 #include "core/Style.h"
@@ -71,12 +72,7 @@ void star(cairo_t* cr, double size, int points, Color c) {
 
 void hintBubble(cairo_t* cr) {
   const Box box{2, 2, 676, 86};
-  roundedRectPath(cr, box, 40);
-  setSource(cr, palette::ink.withAlpha(0.82));
-  cairo_fill_preserve(cr);
-  setSource(cr, palette::gold);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  darkPlaque(cr, box, 40);
   roundedRectPath(cr, box.inset(6), 34);
   setSource(cr, palette::gold.withAlpha(0.35));
   cairo_set_line_width(cr, 1.5);
