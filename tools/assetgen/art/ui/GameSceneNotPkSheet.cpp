@@ -16,8 +16,9 @@ namespace {
 constexpr int kPropSize = 74;
 constexpr int kBijouSize = 24;
 
-const Color kBijouColors[] = {palette::red,    palette::blue, palette::green, palette::purple,
-                              palette::orange, palette::pink, palette::teal,  palette::gold};
+// In code order 151..158, the colours of the bijoux as they lie on the field.
+const Color kBijouColors[] = {palette::red,    palette::green, palette::blue, palette::orange,
+                              palette::purple, palette::cream, palette::gold, palette::teal};
 
 void bijou(cairo_t* cr, int index, bool collected) {
   const Color c =

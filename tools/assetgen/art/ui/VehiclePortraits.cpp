@@ -87,10 +87,14 @@ void mechFeature(cairo_t* cr) {
   }
 }
 
+// Body colours match the vehicles' own sheets so the store shows what the player will drive.
 const VehicleLook kLooks[kVehicleCount] = {
-    {palette::wood, lampFeature, false},    {palette::orange, throwerFeature, false},
-    {palette::green, windFeature, false},   {palette::teal, plierFeature, false},
-    {palette::purple, magicFeature, false}, {palette::iron, mechFeature, true},
+    {palette::wood, lampFeature, false},
+    {palette::red, throwerFeature, false},
+    {palette::green, windFeature, false},
+    {palette::blue.mix(palette::iron, 0.5), plierFeature, false},
+    {palette::purple.darker(0.25), magicFeature, false},
+    {palette::teal.darker(0.35), mechFeature, true},
 };
 
 void wheelsOrLegs(cairo_t* cr, bool legs) {
