@@ -110,8 +110,9 @@ void drawPotato(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 5; ++i) {
     const double x = w * (0.2 + 0.6 * noise(45, i));
     const double y = h * (0.25 + 0.5 * noise(46, i));
-    cairo_arc(cr, x, y, 2.2, 0.1 * M_PI, 0.9 * M_PI);
-    inkLine(cr, skin, 2.0);
+    oval(cr, x, y, 1.6, 1.2);
+    setSource(cr, skin.darker(0.45));
+    cairo_fill(cr);
   }
   // A sprout on the top.
   cairo_move_to(cr, w * 0.62, h * 0.12);

@@ -157,27 +157,27 @@ void head(cairo_t* cr, const MinerPose& pose) {
   const Color face = kSkin.mix({0.95, 0.42, 0.36}, pose.flush * 0.7);
   // Ears, then the face.
   for (int side : {-1, 1}) {
-    oval(cr, kCx + side * 13, 24, 3.2, 4);
+    oval(cr, kCx + side * 14, 26, 3.2, 4);
     paintBody(cr, face, {2.0, 0.2, 0.1});
   }
-  oval(cr, kCx, 23, 13.5, 13);
+  oval(cr, kCx, 25, 14.5, 14);
   paintBody(cr, face, {2.5, 0.18, 0.1});
   for (int side : {-1, 1}) {
-    oval(cr, kCx + side * 8.5, 27, 3, 2);
+    oval(cr, kCx + side * 9, 29.5, 3, 2);
     setSource(cr, Color{0.98, 0.5, 0.45}.withAlpha(0.5 + 0.4 * pose.flush));
     cairo_fill(cr);
   }
-  eyes(cr, pose, 20.5);
-  mouth(cr, pose, pose.mouth == MinerMouth::Laugh ? 31 : 32);
+  eyes(cr, pose, 22.5);
+  mouth(cr, pose, pose.mouth == MinerMouth::Laugh ? 33.5 : 35);
   // Bushy moustache under a round nose.
   for (int side : {-1, 1}) {
-    cairo_move_to(cr, kCx, 27.5);
-    cairo_curve_to(cr, kCx + side * 4, 26, kCx + side * 9, 27, kCx + side * 10, 31);
-    cairo_curve_to(cr, kCx + side * 7, 30.5, kCx + side * 3, 31, kCx, 29.5);
+    cairo_move_to(cr, kCx, 29.5);
+    cairo_curve_to(cr, kCx + side * 4, 28, kCx + side * 9, 29, kCx + side * 10, 33);
+    cairo_curve_to(cr, kCx + side * 7, 32.5, kCx + side * 3, 33, kCx, 31.5);
     cairo_close_path(cr);
     paintBody(cr, kHair, {2.0, 0.2, 0.1});
   }
-  oval(cr, kCx, 25.5, 3.6, 3.2);
+  oval(cr, kCx, 27.5, 3.8, 3.4);
   paintBody(cr, face.mix({0.95, 0.5, 0.4}, 0.4), {2.0, 0.2, 0.15});
 }
 

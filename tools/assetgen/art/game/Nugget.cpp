@@ -20,12 +20,15 @@ void drawNugget(cairo_t* cr, double w, double h, unsigned seed, const GoldLook& 
   if (big) {
     // Smaller bulges overlapping the main lump read as a cluster of grains rather than a ball.
     for (int i = 0; i < 3; ++i) {
-      const double a = (0.7 + i * 1.9 + noise(seed, 40 + i));
+      const double a = 0.7 + i * 1.9 + noise(seed, 40 + i);
       const double r = std::min(rx, ry) * (0.32 + 0.1 * noise(seed, 50 + i));
       const double bx = cx + std::cos(a) * (rx - r) * 0.75;
       const double by = cy + std::sin(a) * (ry - r) * 0.75;
       lumpPath(cr, bx, by, r, r * 0.85, 7, 0.12, seed + 7 * i);
-      paintBody(cr, look.metal.mix(look.metal.lighter(1), 0.08 * i), body);
+      paintFlat(cr, look.metal.lighter(0.06 * i), body);
+      // Only the shaded lower-right edge of a grain is inked, so it reads as a bump.
+      cairo_arc(cr, bx, by, r * 0.85, -0.15 * M_PI, 0.7 * M_PI);
+      solidLine(cr, look.metal.darker(0.4).withAlpha(0.8), 2.0);
     }
   }
   if (look.crustShare > 0) {
