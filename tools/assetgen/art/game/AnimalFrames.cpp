@@ -1,7 +1,8 @@
 // Animal frame tables. All frames of one animal type share one size (collisions and the cart's
 // pick-up use it). Cart animals push their cart ahead of them (to the left): the tub is centred
-// on the load position the game puts the carried item at, its rim a little below the item's
-// centre so the load shows above it.
+// on the load position the game puts the carried item at, its rim just below the item's
+// centre so the load shows above it. The species are drawn in their own boxes and scaled up to
+// field size here, so their line widths grow with them.
 #include <cmath>
 #include <string>
 
@@ -13,24 +14,27 @@ namespace {
 
 using SpeciesDraw = void (*)(cairo_t*, const AnimalPose&, Carry);
 
+constexpr double kFieldScale = 1.2;
+
 struct Species {
   std::string name;
   SpeciesBox box;
   SpeciesDraw draw;
-  int walkFrames[3];    // walk frames of the plain, diamond and cart animal
-  int caughtFrames[3];  // caught frames, likewise
-  int cartThirdFrames;  // the cart animal's third animation
-  double diamondTopRoom;
-  double cartWidth;     // tub width
-  double loadX, loadY;  // load position, fractions from the lower left
+  int walkFrames[3];      // walk frames of the plain, diamond and cart animal
+  int caughtFrames[3];    // caught frames, likewise
+  int cartThirdFrames;    // the cart animal's third animation
+  double diamondTopRoom;  // in box units
+  double cartWidth;       // tub width, in frame pixels
+  double loadX, loadY;    // load position, fractions from the lower left
   int cartFrameW, cartFrameH;
 };
 
 const Species kSpecies[] = {
-    {"kangaroo", kangarooBox(), &drawKangaroo, {9, 8, 8}, {3, 3, 3}, 7, 2, 44, 0.29, 0.44, 83, 72},
-    {"pig", pigBox(), &drawPig, {8, 8, 8}, {3, 3, 3}, 2, 6, 36, 0.22, 0.35, 91, 56},
-    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 10, 40, 0.25, 0.48, 104, 50},
-    {"cat", catBox(), &drawCat, {9, 8, 8}, {2, 2, 2}, 2, 3, 40, 0.24444444, 0.36666667, 90, 60},
+    {"kangaroo", kangarooBox(), &drawKangaroo, {9, 8, 8}, {3, 3, 3}, 7, 2, 52, 0.29, 0.44, 100, 86},
+    {"pig", pigBox(), &drawPig, {8, 8, 8}, {3, 3, 3}, 2, 6, 43, 0.22, 0.35, 109, 67},
+    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 10, 48, 0.25, 0.48, 125, 60},
+    // 108 x 72 is a multiple of 45 x 30, so the cat's load fractions land on whole pixels.
+    {"cat", catBox(), &drawCat, {9, 8, 8}, {2, 2, 2}, 2, 3, 48, 0.24444444, 0.36666667, 108, 72},
 };
 
 AnimalPose walking(int i, int n) {
@@ -41,21 +45,40 @@ AnimalPose hanging(int i, int n) {
   return {0, true, std::cos(2 * M_PI * i / n)};
 }
 
+int fieldPixels(double boxUnits) {
+  return int(std::ceil(boxUnits * kFieldScale));
+}
+
+void drawScaled(cairo_t* cr, const Species& s, const AnimalPose& pose, Carry carry) {
+  cairo_scale(cr, kFieldScale, kFieldScale);
+  if (pose.caught) {
+    // Hanging from the claw it sways and kicks; shrunk a touch so the sway stays in the frame.
+    const double cx = s.box.width / 2, cy = s.box.height / 2;
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, 0.12 * pose.wiggle);
+    cairo_scale(cr, 0.92, 0.92);
+    cairo_translate(cr, -cx, -cy);
+  }
+  s.draw(cr, pose, carry);
+}
+
 void addPlain(std::vector<FrameSpec>& frames, const Species& s) {
-  const int w = int(std::ceil(s.box.width));
-  const int h = int(std::ceil(s.box.height));
-  addAnimation(frames, s.name + "_0_", s.walkFrames[0], w, h,
-               [&s](cairo_t* cr, int i, int n) { s.draw(cr, walking(i, n), Carry::Nothing); });
-  addAnimation(frames, s.name + "_1_", s.caughtFrames[0], w, h,
-               [&s](cairo_t* cr, int i, int n) { s.draw(cr, hanging(i, n), Carry::Nothing); });
+  const int w = fieldPixels(s.box.width);
+  const int h = fieldPixels(s.box.height);
+  addAnimation(frames, s.name + "_0_", s.walkFrames[0], w, h, [&s](cairo_t* cr, int i, int n) {
+    drawScaled(cr, s, walking(i, n), Carry::Nothing);
+  });
+  addAnimation(frames, s.name + "_1_", s.caughtFrames[0], w, h, [&s](cairo_t* cr, int i, int n) {
+    drawScaled(cr, s, hanging(i, n), Carry::Nothing);
+  });
 }
 
 void addDiamond(std::vector<FrameSpec>& frames, const Species& s) {
-  const int w = int(std::ceil(s.box.width)) + 4;
-  const int h = int(std::ceil(s.box.height + s.diamondTopRoom));
+  const int w = fieldPixels(s.box.width + 4);
+  const int h = fieldPixels(s.box.height + s.diamondTopRoom);
   const auto at = [&s](cairo_t* cr, const AnimalPose& pose) {
-    cairo_translate(cr, 2, s.diamondTopRoom);
-    s.draw(cr, pose, Carry::Diamond);
+    cairo_translate(cr, 2 * kFieldScale, s.diamondTopRoom * kFieldScale);
+    drawScaled(cr, s, pose, Carry::Diamond);
   };
   addAnimation(frames, s.name + "_dimon_0_", s.walkFrames[1], w, h,
                [at](cairo_t* cr, int i, int n) { at(cr, walking(i, n)); });
@@ -67,10 +90,10 @@ void addDiamond(std::vector<FrameSpec>& frames, const Species& s) {
 void drawWithCart(cairo_t* cr, const Species& s, const AnimalPose& pose, double roll, double tilt) {
   const double w = s.cartFrameW, h = s.cartFrameH;
   const double centre = s.loadX * w;
-  const double rim = h - s.loadY * h + 4;
+  const double rim = h - s.loadY * h + 2;
   drawMineCart(cr, centre - s.cartWidth / 2, centre + s.cartWidth / 2, rim, h - 1, roll, tilt);
-  cairo_translate(cr, w - s.box.width, h - s.box.height);
-  s.draw(cr, pose, Carry::Nothing);
+  cairo_translate(cr, w - s.box.width * kFieldScale, h - s.box.height * kFieldScale);
+  drawScaled(cr, s, pose, Carry::Nothing);
 }
 
 void addCart(std::vector<FrameSpec>& frames, const Species& s) {

@@ -25,6 +25,8 @@ void drawCat(cairo_t* cr, const AnimalPose& pose, Carry carry) {
         pose.caught ? 4 * pose.wiggle * (offset > 1 ? -1 : 1) : swing * std::sin(a + offset);
     const double raise = pose.caught ? 3 : std::max(0.0, std::cos(a + offset)) * 2.5;
     limb(cr, hipX, 28, hipX + s, kGround - 2 - raise, 4, colour);
+    oval(cr, hipX + s - 1, kGround - 2 - raise, 3.2, 2.2);
+    paintBody(cr, colour, {1.8, 0.2, 0.1});
   };
   SavedState saved(cr);
   const Color far = kFur.darker(0.12);
@@ -54,8 +56,10 @@ void drawCat(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   inkLine(cr, kFur, 2.0);
   leg(24, 0, kFur);
   leg(47, M_PI, kFur);
-  // Head with tall ears.
+  // Neck, then the head with tall ears.
   const double bob = pose.caught ? 0 : 0.8 * std::sin(2 * a);
+  oval(cr, 20, 23 + bob * 0.5, 6.5, 6);
+  paintBody(cr, kFur, {2.5, 0.2, 0.1});
   for (double x : {8.0, 17.0}) {
     cairo_move_to(cr, x, 12 + bob);
     cairo_line_to(cr, x + 2, 1.5 + bob);
