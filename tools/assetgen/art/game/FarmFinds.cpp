@@ -43,6 +43,12 @@ void drawMilkChurn(cairo_t* cr, double w, double h) {
   cairo_curve_to(cr, 3, h * 0.32, w * 0.34, h * 0.3, w * 0.34, h * 0.18);
   cairo_close_path(cr);
   paintBody(cr, tin, {2.5, 0.22, 0.12});
+  // Carrying handles on the shoulders.
+  for (int side : {-1, 1}) {
+    cairo_arc(cr, w / 2 + side * w * 0.36, h * 0.34, w * 0.1, M_PI * (side < 0 ? 0.5 : 1.5),
+              M_PI * (side < 0 ? 1.5 : 2.5));
+    inkLine(cr, tin, 3.0);
+  }
   roundedRect(cr, w * 0.26, 2.5, w * 0.48, h * 0.16, 3);
   paintBody(cr, tin.darker(0.1));
   for (double y : {h * 0.55, h * 0.82}) {
@@ -53,7 +59,7 @@ void drawMilkChurn(cairo_t* cr, double w, double h) {
 }
 
 void drawHorseshoe(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, cy = h * 0.45, r = w / 2 - 6;
+  const double r = w / 2 - 6, cx = w / 2, cy = r + 6;
   const auto shoe = [&] {
     cairo_move_to(cr, cx - r, h - 5);
     cairo_line_to(cr, cx - r, cy);

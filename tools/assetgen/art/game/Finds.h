@@ -28,6 +28,7 @@ void drawPearlClam(cairo_t* cr, double w, double h);
 void drawSnowball(cairo_t* cr, double w, double h);
 void drawIceBlock(cairo_t* cr, double w, double h);
 void drawCrystalShard(cairo_t* cr, double w, double h);
+void drawFrostStar(cairo_t* cr, double w, double h);
 void drawTusk(cairo_t* cr, double w, double h);
 // Gold frozen into a clear block of ice: the ice cave's version of the big nuggets.
 void drawIcedGold(cairo_t* cr, double w, double h, unsigned seed);

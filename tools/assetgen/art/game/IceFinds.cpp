@@ -1,7 +1,8 @@
-// Valuables of the frozen ice cave: ice cubes and blocks, cyan crystals, a fish frozen in ice, a
-// pearl clam, a snowball, a mammoth tusk and gold locked in clear ice.
+// Valuables of the frozen ice cave: ice cubes and blocks, cyan crystals, a frost star, a fish
+// frozen in ice, a pearl clam, a snowball, a mammoth tusk and gold locked in clear ice.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "art/game/Finds.h"
 #include "art/game/Ink.h"
@@ -135,6 +136,32 @@ void drawCrystalShard(cairo_t* cr, double w, double h) {
   crystal(cr, w * 0.58, h - 3, h - 6, w * 0.5, 0.12, blue);
   crystal(cr, w * 0.3, h - 3, h * 0.5, w * 0.3, -0.35, blue.lighter(0.15));
   glint(cr, w * 0.55, h * 0.3, 3.5);
+}
+
+// A six-armed star of frozen crystal, each arm branching once.
+void drawFrostStar(cairo_t* cr, double w, double h) {
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+  const auto arms = [&] {
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * M_PI / 3 - M_PI / 2;
+      const double ux = std::cos(a), uy = std::sin(a);
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, cx + ux * r, cy + uy * r);
+      for (int side : {-1, 1}) {
+        const double b = a + side * 0.7;
+        cairo_move_to(cr, cx + ux * r * 0.55, cy + uy * r * 0.55);
+        cairo_line_to(cr, cx + ux * r * 0.55 + std::cos(b) * r * 0.3,
+                      cy + uy * r * 0.55 + std::sin(b) * r * 0.3);
+      }
+    }
+  };
+  arms();
+  inkLine(cr, kCyan, 7.5);
+  arms();
+  solidLine(cr, kCyan.lighter(0.35), 3.5);
+  oval(cr, cx, cy, r * 0.28, r * 0.28);
+  paintBody(cr, kCyan.lighter(0.2), {2.0, 0.2, 0.15});
+  glint(cr, cx - r * 0.1, cy - r * 0.1, 4);
 }
 
 void drawTusk(cairo_t* cr, double w, double h) {

@@ -73,7 +73,7 @@ std::vector<FrameSpec> iceFinds() {
       find(63, 52, 36, &drawFrozenFish),      // v100
       find(64, 40, 34, &drawPearlClam),       // v100
       find(65, 30, 30, &drawSnowball),        // v20
-      find(66, 44, 50, &drawCrystalShard),    // v80
+      find(66, 46, 46, &drawFrostStar),       // v80
       find(67, 64, 56, &drawIceBlock),        // v50, heavy
       find(68, 32, 42, &drawCrystalShard),    // v100
       find(69, 60, 40, &drawTusk),            // v150
