@@ -1,5 +1,4 @@
 // The baffles that stop a hook: a nailed plank barricade and a riveted iron slab.
-#include <cmath>
 #include <initializer_list>
 
 #include "art/game/FieldProps.h"
@@ -21,8 +20,9 @@ void drawPlankBaffle(cairo_t* cr, double w, double h) {
   const int planks = 3;
   const double ph = (h - 5) / planks;
   for (int i = 0; i < planks; ++i) {
-    const double skew = (i - 1) * 2.0;
-    roundedRect(cr, 2.5 + skew + (i == 1 ? 3 : 0), 2.5 + i * ph, w - 5 - std::abs(skew) - 3, ph, 3);
+    // Planks of slightly different lengths, so the barricade looks knocked together.
+    const double inset = i == 1 ? 4 : 2 * i;
+    roundedRect(cr, 2.5 + inset, 2.5 + i * ph, w - 9, ph, 3);
     paintBody(cr, i % 2 ? wood.darker(0.08) : wood, {2.5, 0.25, 0.12});
     // Grain lines.
     SavedState saved(cr);

@@ -44,8 +44,8 @@ void body(cairo_t* cr) {
 
 // Chain links down a gently swinging line, a hook at the end; frame i of 4 leans a little more.
 void chain(cairo_t* cr, int i, int n) {
-  const double w = 12, h = 32;
-  const double lean = (double(i) / (n - 1) - 0.5) * 0.35;
+  const double w = 20, h = 32;
+  const double lean = (double(i) / (n - 1) - 0.5) * 0.3;
   SavedState saved(cr);
   cairo_translate(cr, w / 2, 0);
   cairo_rotate(cr, lean);
@@ -66,7 +66,7 @@ void chain(cairo_t* cr, int i, int n) {
 
 // A lantern on a bail handle; the flame and its glow flicker from frame to frame.
 void lamp(cairo_t* cr, int i, int n) {
-  const double w = 18;
+  const double w = 22;
   const double flicker = 0.8 + 0.2 * std::sin(2 * M_PI * i / n + 0.6);
   const double sway = (double(i) / (n - 1) - 0.5) * 0.2;
   SavedState saved(cr);
@@ -92,8 +92,8 @@ void lamp(cairo_t* cr, int i, int n) {
 
 SheetSpec car0Sheet() {
   SheetSpec sheet{"car_0", {{"car0_body.png", kW, kH, &body}}};
-  addAnimation(sheet.frames, "car0_chain_", 4, 12, 32, &chain);
-  addAnimation(sheet.frames, "car0_lamp_", 4, 18, 26, &lamp);
+  addAnimation(sheet.frames, "car0_chain_", 4, 20, 32, &chain);
+  addAnimation(sheet.frames, "car0_lamp_", 4, 22, 26, &lamp);
   addClawFrames(sheet.frames, 0, {kIron, palette::iron.darker(0.2), false});
   return sheet;
 }

@@ -51,7 +51,7 @@ void thrower(cairo_t* cr) {
 }
 
 void gear(cairo_t* cr) {
-  const double c = 8;
+  const double c = 9;
   cairo_new_sub_path(cr);
   for (int i = 0; i < 16; ++i) {
     const double a = i * M_PI / 8;
@@ -91,7 +91,7 @@ SheetSpec car1Sheet() {
                   {
                       {"car1_body.png", kW, kH, &body},
                       {"car1_thrower.png", 40, 40, &thrower},
-                      {"car1_gear.png", 16, 16, &gear},
+                      {"car1_gear.png", 18, 18, &gear},
                       {"car1_star.png", 20, 24, &star},
                   }};
   addAnimation(sheet.frames, "car1_light_", 4, 18, 18, &light);

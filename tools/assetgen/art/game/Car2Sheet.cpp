@@ -61,6 +61,7 @@ void windWheel(cairo_t* cr) {
 }
 
 void flower(cairo_t* cr) {
+  cairo_translate(cr, 1, 1);
   for (int i = 0; i < 5; ++i) {
     const double a = i * 2 * M_PI / 5;
     oval(cr, 7 + std::cos(a) * 3.5, 7 + std::sin(a) * 3.5, 2.6, 2.6);
@@ -72,6 +73,7 @@ void flower(cairo_t* cr) {
 
 // Frame 0 open, frame 1 half shut.
 void eye(cairo_t* cr, int i, int) {
+  cairo_translate(cr, 1, 1);
   oval(cr, 7, 7, 5.5, 5.5);
   paintBody(cr, palette::white, {2.0, 0.1, 0.0});
   oval(cr, 6, 7.5, 2.6, 3);
@@ -99,9 +101,9 @@ SheetSpec car2Sheet() {
                   {
                       {"car2_body.png", kW, kH, &body},
                       {"car2_windWheel.png", 40, 40, &windWheel},
-                      {"car2_flower.png", 14, 14, &flower},
+                      {"car2_flower.png", 16, 16, &flower},
                   }};
-  addAnimation(sheet.frames, "car2_eye_", 2, 14, 14, &eye);
+  addAnimation(sheet.frames, "car2_eye_", 2, 16, 16, &eye);
   addClawFrames(sheet.frames, 2, {palette::green.darker(0.1), palette::pink, false});
   return sheet;
 }

@@ -14,7 +14,7 @@ constexpr double kGround = 47;
 }  // namespace
 
 SpeciesBox catBox() {
-  return {60, 48};
+  return {64, 50};
 }
 
 void drawCat(cairo_t* cr, const AnimalPose& pose, Carry carry) {
@@ -29,16 +29,17 @@ void drawCat(cairo_t* cr, const AnimalPose& pose, Carry carry) {
     paintBody(cr, colour, {1.8, 0.2, 0.1});
   };
   SavedState saved(cr);
+  cairo_translate(cr, 1, 2);  // room for the ear tips and the tail
   const Color far = kFur.darker(0.12);
   leg(20, M_PI, far);
   leg(44, 0, far);
   // Tail curling up over the back.
   const double flick = pose.caught ? 4 * pose.wiggle : 2 * std::sin(a);
   cairo_move_to(cr, 50, 26);
-  cairo_curve_to(cr, 58, 24, 58, 12, 54 + flick, 5);
+  cairo_curve_to(cr, 57, 24, 57, 12, 53 + flick, 5);
   inkLine(cr, kFur, 7.5);
   cairo_move_to(cr, 50, 26);
-  cairo_curve_to(cr, 58, 24, 58, 12, 54 + flick, 5);
+  cairo_curve_to(cr, 57, 24, 57, 12, 53 + flick, 5);
   {
     SavedState tail(cr);
     setSource(cr, kFur);

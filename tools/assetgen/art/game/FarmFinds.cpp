@@ -45,7 +45,7 @@ void drawMilkChurn(cairo_t* cr, double w, double h) {
   paintBody(cr, tin, {2.5, 0.22, 0.12});
   // Carrying handles on the shoulders.
   for (int side : {-1, 1}) {
-    cairo_arc(cr, w / 2 + side * w * 0.36, h * 0.34, w * 0.1, M_PI * (side < 0 ? 0.5 : 1.5),
+    cairo_arc(cr, w / 2 + side * w * 0.33, h * 0.34, w * 0.1, M_PI * (side < 0 ? 0.5 : 1.5),
               M_PI * (side < 0 ? 1.5 : 2.5));
     inkLine(cr, tin, 3.0);
   }
@@ -61,10 +61,10 @@ void drawMilkChurn(cairo_t* cr, double w, double h) {
 void drawHorseshoe(cairo_t* cr, double w, double h) {
   const double r = w / 2 - 6, cx = w / 2, cy = r + 6;
   const auto shoe = [&] {
-    cairo_move_to(cr, cx - r, h - 5);
+    cairo_move_to(cr, cx - r, h - 6);
     cairo_line_to(cr, cx - r, cy);
     cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
-    cairo_line_to(cr, cx + r, h - 5);
+    cairo_line_to(cr, cx + r, h - 6);
   };
   shoe();
   inkLine(cr, kGold, 11);

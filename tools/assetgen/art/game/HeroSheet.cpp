@@ -33,8 +33,7 @@ MinerPose laughing(int i, int) {
   pose.eyes = MinerEyes::Happy;
   pose.mouth = MinerMouth::Laugh;
   const bool up = i % 2 == 0;
-  pose.stretch = up ? 1.05 : 0.94;
-  pose.lift = up ? 1 : 0;
+  pose.stretch = up ? 1.03 : 0.94;
   pose.leftHandX = up ? 7 : 11;
   pose.leftHandY = up ? 34 : 44;
   pose.rightHandX = up ? 57 : 53;
@@ -68,7 +67,7 @@ MinerPose fuming(int i, int n) {
   pose.mouth = MinerMouth::Frown;
   pose.flush = 0.8;
   pose.steam = 0.6 + 0.4 * std::abs(beat);
-  pose.lift = std::max(0.0, beat) * 2;
+  pose.lift = std::max(0.0, beat) * 1.2;
   pose.stretch = beat < 0 ? 0.96 : 1.0;
   pose.leftHandX = 12;
   pose.leftHandY = 40 + 5 * beat;

@@ -60,8 +60,8 @@ void drawIceCube(cairo_t* cr, double w, double h) {
 
 void drawCrystalCluster(cairo_t* cr, double w, double h) {
   const double base = h - 4;
-  crystal(cr, w * 0.28, base, h * 0.6, w * 0.2, -0.45, kCyan.lighter(0.2));
-  crystal(cr, w * 0.72, base, h * 0.55, w * 0.2, 0.45, kCyan);
+  crystal(cr, w * 0.32, base, h * 0.6, w * 0.18, -0.32, kCyan.lighter(0.2));
+  crystal(cr, w * 0.68, base, h * 0.55, w * 0.18, 0.32, kCyan);
   crystal(cr, w * 0.5, base + 1, h - 6, w * 0.26, 0.0, kCyan.lighter(0.1));
   oval(cr, w / 2, base, w * 0.4, 3.5);
   paintBody(cr, {0.62, 0.72, 0.8}, {2.0, 0.2, 0.1});
@@ -134,13 +134,13 @@ void drawIceBlock(cairo_t* cr, double w, double h) {
 void drawCrystalShard(cairo_t* cr, double w, double h) {
   const Color blue{0.32, 0.5, 0.95};
   crystal(cr, w * 0.58, h - 3, h - 6, w * 0.5, 0.12, blue);
-  crystal(cr, w * 0.3, h - 3, h * 0.5, w * 0.3, -0.35, blue.lighter(0.15));
+  crystal(cr, w * 0.36, h - 3, h * 0.5, w * 0.3, -0.3, blue.lighter(0.15));
   glint(cr, w * 0.55, h * 0.3, 3.5);
 }
 
 // A six-armed star of frozen crystal, each arm branching once.
 void drawFrostStar(cairo_t* cr, double w, double h) {
-  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4.5;
   const auto arms = [&] {
     for (int i = 0; i < 6; ++i) {
       const double a = i * M_PI / 3 - M_PI / 2;

@@ -15,7 +15,7 @@ constexpr double kHopRoom = 9;  // headroom above the ears for the top of the ho
 }  // namespace
 
 SpeciesBox kangarooBox() {
-  return {56, 60 + kHopRoom};
+  return {58, 60 + kHopRoom};
 }
 
 void drawKangaroo(cairo_t* cr, const AnimalPose& pose, Carry carry) {

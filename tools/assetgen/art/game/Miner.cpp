@@ -214,7 +214,7 @@ void steamPuffs(cairo_t* cr, double amount) {
       const double r = (2.5 + i * 1.5) * amount;
       if (r < 1) continue;
       const double x = kCx + side * (19 + i * 5 * amount);
-      const double y = 12 - i * 6 * amount;
+      const double y = 14 - i * 5 * amount;
       oval(cr, x, y, r, r);
       paintBody(cr, {0.92, 0.92, 0.94}, {1.5, 0.2, 0.1});
     }

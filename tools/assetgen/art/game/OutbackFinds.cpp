@@ -28,9 +28,9 @@ void drawPocketWatch(cairo_t* cr, double w, double h) {
   const double r = w / 2 - 2.5;
   const double cy = h - 2.5 - r;
   // Bow and crown on top.
-  cairo_arc(cr, w / 2, 7, 5, 0, 2 * M_PI);
+  cairo_arc(cr, w / 2, 8.5, 4.5, 0, 2 * M_PI);
   inkLine(cr, gold, 5.5);
-  cairo_arc(cr, w / 2, 7, 5, 0, 2 * M_PI);
+  cairo_arc(cr, w / 2, 8.5, 4.5, 0, 2 * M_PI);
   setSource(cr, gold);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);

@@ -13,7 +13,7 @@ constexpr double kGround = 45;
 }  // namespace
 
 SpeciesBox pigBox() {
-  return {60, 46};
+  return {64, 46};
 }
 
 void drawPig(cairo_t* cr, const AnimalPose& pose, Carry carry) {
@@ -21,6 +21,7 @@ void drawPig(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   const double bob = pose.caught ? 0 : std::abs(std::cos(pose.phase * 2 * M_PI)) * 1.5;
   const double swing = pose.caught ? 4 * pose.wiggle : 4 * step;
   SavedState saved(cr);
+  cairo_translate(cr, 2, 0);  // room for the snout and the tail
   cairo_translate(cr, 0, -bob);
   // Far legs first, then the body, then the near legs in front of it.
   const Color far = kSkin.darker(0.12);

@@ -13,7 +13,7 @@ const Color kBelly{0.82, 0.88, 0.92};
 }  // namespace
 
 SpeciesBox sealBox() {
-  return {68, 42};
+  return {70, 42};
 }
 
 void drawSeal(cairo_t* cr, const AnimalPose& pose, Carry carry) {
@@ -21,6 +21,7 @@ void drawSeal(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   const double hump = pose.caught ? 2 : 3 + 3 * wave;  // how high the back arches
   const double lift = pose.caught ? 4 * pose.wiggle : 2 * std::max(0.0, -wave);
   SavedState saved(cr);
+  cairo_translate(cr, 2, 0);  // room for the nose
   // Tail flippers.
   cairo_move_to(cr, 56, 34 - lift);
   cairo_line_to(cr, 66, 28 - lift * 1.5);

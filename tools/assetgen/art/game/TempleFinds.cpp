@@ -90,11 +90,11 @@ void drawAnkh(cairo_t* cr, double w, double h) {
   const double cx = w / 2;
   const auto shape = [&] {
     cairo_new_sub_path(cr);
-    oval(cr, cx, h * 0.24, w * 0.22, h * 0.17);
-    cairo_move_to(cr, 4, h * 0.46);
-    cairo_line_to(cr, w - 4, h * 0.46);
-    cairo_move_to(cr, cx, h * 0.42);
-    cairo_line_to(cr, cx, h - 4);
+    oval(cr, cx, h * 0.27, w * 0.2, h * 0.15);
+    cairo_move_to(cr, 5.5, h * 0.47);
+    cairo_line_to(cr, w - 5.5, h * 0.47);
+    cairo_move_to(cr, cx, h * 0.43);
+    cairo_line_to(cr, cx, h - 5.5);
   };
   shape();
   inkLine(cr, kGold, 9.5);
@@ -104,8 +104,8 @@ void drawAnkh(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  glint(cr, cx - w * 0.2, h * 0.16, 3.5);
-  oval(cr, cx, h * 0.46, 3, 3);
+  glint(cr, cx - w * 0.18, h * 0.2, 3.5);
+  oval(cr, cx, h * 0.47, 3, 3);
   setSource(cr, kLapis);
   cairo_fill(cr);
 }
