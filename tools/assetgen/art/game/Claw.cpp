@@ -1,5 +1,5 @@
-// Two prongs hinged on a round hub under a shackle; open they spread to the frame's sides, closed
-// their tips meet under the hub.
+// Two prongs hinged on a round hub under a shackle, a short third one between them; open they
+// spread to the frame's sides, closed their tips meet under the hub.
 #include "art/game/Claw.h"
 
 #include <initializer_list>
@@ -37,6 +37,13 @@ void drawClaw(cairo_t* cr, const ClawStyle& style, bool closed) {
   // Shackle the rope ties to.
   roundedRect(cr, kCx - 3, 1.2, 6, 7, 2.5);
   paintBody(cr, style.metal.darker(0.1), {2.0, 0.2, 0.1});
+  // A shorter middle finger behind the two outer ones gives the claw its depth.
+  cairo_move_to(cr, kCx - 3, kHubY + 2);
+  cairo_line_to(cr, kCx + 3, kHubY + 2);
+  cairo_line_to(cr, kCx + 1.2, closed ? kClawHeight - 6 : kClawHeight - 4);
+  cairo_line_to(cr, kCx - 1.2, closed ? kClawHeight - 6 : kClawHeight - 4);
+  cairo_close_path(cr);
+  paintBody(cr, style.metal.darker(0.25), {2.0, 0.2, 0.1});
   for (int side : {-1, 1}) prong(cr, style, side, closed);
   oval(cr, kCx, kHubY, 5, 5);
   paintBody(cr, style.hub, {2.2, 0.2, 0.15});
