@@ -32,7 +32,7 @@ struct Species {
 const Species kSpecies[] = {
     {"kangaroo", kangarooBox(), &drawKangaroo, {9, 8, 8}, {3, 3, 3}, 7, 2, 52, 0.29, 0.44, 100, 86},
     {"pig", pigBox(), &drawPig, {8, 8, 8}, {3, 3, 3}, 2, 6, 43, 0.22, 0.35, 109, 67},
-    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 10, 48, 0.25, 0.48, 125, 60},
+    {"seal", sealBox(), &drawSeal, {6, 6, 6}, {2, 2, 2}, 10, 8, 48, 0.25, 0.48, 125, 60},
     // 108 x 72 is a multiple of 45 x 30, so the cat's load fractions land on whole pixels.
     {"cat", catBox(), &drawCat, {9, 8, 8}, {2, 2, 2}, 2, 3, 48, 0.24444444, 0.36666667, 108, 72},
 };

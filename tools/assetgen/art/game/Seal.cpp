@@ -1,5 +1,5 @@
 // The ice-cave seal: a sleek blue-grey body that humps forward on its front flippers, tail flippers
-// lifting in counter-time, and a diamond balanced on its nose when it carries one.
+// lifting in counter-time, and a diamond balanced on its head when it carries one.
 #include <cmath>
 
 #include "art/game/AnimalFace.h"
@@ -63,7 +63,7 @@ void drawSeal(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   inkLine(cr, kBelly, 1.5);
   animalEye(cr, 12, 12 + nod, 2.3, pose);
   animalMouth(cr, 8, 23 + nod, 2.0, pose, kBelly);
-  if (carry == Carry::Diamond) carriedDiamond(cr, 6, 1 + nod * 0.5, 18);
+  if (carry == Carry::Diamond) carriedDiamond(cr, 13, 1.5 + nod, 18);
 }
 
 }  // namespace assetgen::game
