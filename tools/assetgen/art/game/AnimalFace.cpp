@@ -37,22 +37,13 @@ void animalMouth(cairo_t* cr, double x, double y, double r, const AnimalPose& po
 }
 
 void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Color colour) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  {
-    SavedState saved(cr);
-    setSource(cr, colour.darker(0.6));
-    cairo_set_line_width(cr, width + 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  SavedState saved(cr);
-  setSource(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  tube(
+      cr,
+      [=] {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+      },
+      colour, width);
 }
 
 void carriedDiamond(cairo_t* cr, double cx, double cy, double size) {

@@ -38,12 +38,13 @@ void body(cairo_t* cr) {
 // A signal arm on its pivot (0.2, 0.1 from the lower left): a post with a round paddle.
 void thrower(cairo_t* cr) {
   const double px = 8, py = 40 * 0.9;
-  cairo_move_to(cr, px, py);
-  cairo_line_to(cr, 28, 10);
-  inkLine(cr, palette::woodDark, 7);
-  cairo_move_to(cr, px, py);
-  cairo_line_to(cr, 28, 10);
-  solidLine(cr, palette::wood, 3.5);
+  tube(
+      cr,
+      [&] {
+        cairo_move_to(cr, px, py);
+        cairo_line_to(cr, 28, 10);
+      },
+      palette::wood, 3.5, 1.75);
   oval(cr, 30, 8, 7, 7);
   paintBody(cr, palette::gold, {2.2, 0.2, 0.12});
   oval(cr, 30, 8, 3, 3);

@@ -59,12 +59,13 @@ void light(cairo_t* cr) {
 // A plier on its hinge (0.25, 0.1 from the lower left): an arm with jaws open (0) or shut (1).
 void plier(cairo_t* cr, int i, int) {
   const double hx = 9, hy = 30 * 0.9;
-  cairo_move_to(cr, hx, hy);
-  cairo_line_to(cr, 24, 12);
-  inkLine(cr, kSteel, 8);
-  cairo_move_to(cr, hx, hy);
-  cairo_line_to(cr, 24, 12);
-  solidLine(cr, kSteel.lighter(0.1), 4);
+  tube(
+      cr,
+      [&] {
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, 24, 12);
+      },
+      kSteel.lighter(0.1), 4);
   const double open = i == 0 ? 0.45 : 0.08;
   for (int side : {-1, 1}) {
     SavedState saved(cr);

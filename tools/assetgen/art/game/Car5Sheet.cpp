@@ -50,12 +50,13 @@ void link(cairo_t* cr) {
 
 // The lower leg, hinged near its top right, tapering to a foot at the bottom left.
 void leg(cairo_t* cr) {
-  cairo_move_to(cr, 13, 3);
-  cairo_line_to(cr, 5, 26);
-  inkLine(cr, kShell, 7.5);
-  cairo_move_to(cr, 13, 3);
-  cairo_line_to(cr, 5, 26);
-  solidLine(cr, kShell.lighter(0.15), 3.5);
+  tube(
+      cr,
+      [cr] {
+        cairo_move_to(cr, 13, 3);
+        cairo_line_to(cr, 5, 26);
+      },
+      kShell.lighter(0.15), 3.5);
   oval(cr, 5, 26, 3, 2.5);
   paintBody(cr, palette::iron, {1.8, 0.2, 0.1});
 }

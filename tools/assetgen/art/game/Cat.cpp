@@ -35,18 +35,13 @@ void drawCat(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   leg(44, 0, far);
   // Tail curling up over the back.
   const double flick = pose.caught ? 4 * pose.wiggle : 2 * std::sin(a);
-  cairo_move_to(cr, 50, 26);
-  cairo_curve_to(cr, 57, 24, 57, 12, 53 + flick, 5);
-  inkLine(cr, kFur, 7.5);
-  cairo_move_to(cr, 50, 26);
-  cairo_curve_to(cr, 57, 24, 57, 12, 53 + flick, 5);
-  {
-    SavedState tail(cr);
-    setSource(cr, kFur);
-    cairo_set_line_width(cr, 3.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
+  tube(
+      cr,
+      [&] {
+        cairo_move_to(cr, 50, 26);
+        cairo_curve_to(cr, 57, 24, 57, 12, 53 + flick, 5);
+      },
+      kFur, 3.5);
   oval(cr, 34, 27, 18, 9);
   paintBody(cr, kFur, {2.5, 0.2, 0.1});
   // Tabby stripes.

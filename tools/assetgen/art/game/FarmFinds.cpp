@@ -66,16 +66,7 @@ void drawHorseshoe(cairo_t* cr, double w, double h) {
     cairo_arc(cr, cx, cy, r, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + r, h - 6);
   };
-  shoe();
-  inkLine(cr, kGold, 11);
-  shoe();
-  {
-    SavedState saved(cr);
-    setSource(cr, kGold);
-    cairo_set_line_width(cr, 6.5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
+  tube(cr, shoe, kGold, 6.5, 2.25);
   for (int i = 0; i < 5; ++i) {
     const double a = M_PI * (1.05 + i * 0.225);
     oval(cr, cx + std::cos(a) * r, cy + std::sin(a) * r, 1.3, 1.3);

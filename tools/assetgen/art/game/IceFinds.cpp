@@ -155,10 +155,7 @@ void drawFrostStar(cairo_t* cr, double w, double h) {
       }
     }
   };
-  arms();
-  inkLine(cr, kCyan, 7.5);
-  arms();
-  solidLine(cr, kCyan.lighter(0.35), 3.5);
+  tube(cr, arms, kCyan.lighter(0.35), 3.5);
   oval(cr, cx, cy, r * 0.28, r * 0.28);
   paintBody(cr, kCyan.lighter(0.2), {2.0, 0.2, 0.15});
   glint(cr, cx - r * 0.1, cy - r * 0.1, 4);

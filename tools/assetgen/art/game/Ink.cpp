@@ -66,6 +66,13 @@ void inkLine(cairo_t* cr, Color family, double width) {
   solidLine(cr, family.darker(0.6), width);
 }
 
+void tube(cairo_t* cr, const std::function<void()>& trace, Color colour, double width, double rim) {
+  trace();
+  inkLine(cr, colour, width + 2 * rim);
+  trace();
+  solidLine(cr, colour, width);
+}
+
 void solidLine(cairo_t* cr, Color colour, double width) {
   SavedState saved(cr);
   setSource(cr, colour);

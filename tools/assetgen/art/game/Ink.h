@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "core/Style.h"
 
 namespace assetgen::game {
@@ -37,6 +39,10 @@ void paintFlat(cairo_t* cr, Color base, const BodyLook& look = {});
 void inkLine(cairo_t* cr, Color family, double width);
 // Strokes the current path as a round-capped line of exactly this colour and consumes it.
 void solidLine(cairo_t* cr, Color colour, double width);
+// Strokes the path `trace` builds as a round-capped tube of `colour`, `width` wide, with a dark
+// rim of `rim` on each side (arms, tails, handles, wire).
+void tube(cairo_t* cr, const std::function<void()>& trace, Color colour, double width,
+          double rim = 2.0);
 
 // Deterministic value noise in [0, 1) from a seed and an index.
 double noise(unsigned seed, unsigned index);

@@ -49,17 +49,13 @@ void torso(cairo_t* cr) {
   roundedRect(cr, kCx - 8, 41, 16, 14, 3);
   paintBody(cr, kDenim, {2.2, 0.15, 0.1});
   for (int side : {-1, 1}) {
-    cairo_move_to(cr, kCx + side * 6, 42);
-    cairo_line_to(cr, kCx + side * 10, 36);
-    inkLine(cr, kDenim, 4.5);
-    cairo_move_to(cr, kCx + side * 6, 42);
-    cairo_line_to(cr, kCx + side * 10, 36);
-    {
-      SavedState strap(cr);
-      setSource(cr, kDenim);
-      cairo_set_line_width(cr, 2.5);
-      cairo_stroke(cr);
-    }
+    tube(
+        cr,
+        [&] {
+          cairo_move_to(cr, kCx + side * 6, 42);
+          cairo_line_to(cr, kCx + side * 10, 36);
+        },
+        kDenim, 2.5, 1.0);
     oval(cr, kCx + side * 5.5, 43.5, 1.6, 1.6);
     setSource(cr, {0.98, 0.8, 0.3});
     cairo_fill(cr);

@@ -28,12 +28,8 @@ void drawPocketWatch(cairo_t* cr, double w, double h) {
   const double r = w / 2 - 2.5;
   const double cy = h - 2.5 - r;
   // Bow and crown on top.
-  cairo_arc(cr, w / 2, 8.5, 4.5, 0, 2 * M_PI);
-  inkLine(cr, gold, 5.5);
-  cairo_arc(cr, w / 2, 8.5, 4.5, 0, 2 * M_PI);
-  setSource(cr, gold);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  tube(
+      cr, [&] { cairo_arc(cr, w / 2, 8.5, 4.5, 0, 2 * M_PI); }, gold, 2.5, 1.5);
   roundedRect(cr, w / 2 - 4, cy - r - 5, 8, 7, 2);
   paintBody(cr, gold);
   oval(cr, w / 2, cy, r, r);

@@ -28,19 +28,14 @@ void drawPig(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   limb(cr, 20, 32, 20 - swing, kGround - 3 + bob, 5, far);
   limb(cr, 44, 32, 44 + swing, kGround - 3 + bob, 5, far);
   // Curly tail.
-  cairo_move_to(cr, 53, 22);
-  cairo_curve_to(cr, 60, 18, 58, 12, 55, 14);
-  cairo_curve_to(cr, 52, 16, 56, 20, 59, 17);
-  inkLine(cr, kSkin, 4.5);
-  cairo_move_to(cr, 53, 22);
-  cairo_curve_to(cr, 60, 18, 58, 12, 55, 14);
-  cairo_curve_to(cr, 52, 16, 56, 20, 59, 17);
-  {
-    SavedState tail(cr);
-    setSource(cr, kSkin);
-    cairo_set_line_width(cr, 2.0);
-    cairo_stroke(cr);
-  }
+  tube(
+      cr,
+      [cr] {
+        cairo_move_to(cr, 53, 22);
+        cairo_curve_to(cr, 60, 18, 58, 12, 55, 14);
+        cairo_curve_to(cr, 52, 16, 56, 20, 59, 17);
+      },
+      kSkin, 2.0, 1.25);
   oval(cr, 35, 27, 20, 13);
   paintBody(cr, kSkin, {2.5, 0.2, 0.1});
   limb(cr, 25, 34, 25 + swing, kGround - 2 + bob, 5.5, kSkin);

@@ -96,14 +96,7 @@ void drawAnkh(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, cx, h * 0.43);
     cairo_line_to(cr, cx, h - 5.5);
   };
-  shape();
-  inkLine(cr, kGold, 9.5);
-  shape();
-  SavedState saved(cr);
-  setSource(cr, kGold);
-  cairo_set_line_width(cr, 5);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  tube(cr, shape, kGold, 5, 2.25);
   glint(cr, cx - w * 0.18, h * 0.2, 3.5);
   oval(cr, cx, h * 0.47, 3, 3);
   setSource(cr, kLapis);
