@@ -67,6 +67,13 @@ void torso(cairo_t* cr) {
 void eyes(cairo_t* cr, const MinerPose& pose, double y) {
   for (int side : {-1, 1}) {
     const double x = kCx + side * 5.5;
+    if (pose.eyes != MinerEyes::Angry) {
+      // Bushy brows; straining knits them towards the nose.
+      const double knit = pose.eyes == MinerEyes::Squeezed ? 1.5 : 0;
+      cairo_move_to(cr, x - side * (3 - knit), y - 4.5 + knit);
+      cairo_curve_to(cr, x - side * 1, y - 6.5, x + side * 1.5, y - 6.5, x + side * 3.2, y - 5);
+      solidLine(cr, kHair, 2.4);
+    }
     switch (pose.eyes) {
       case MinerEyes::Open:
         oval(cr, x, y, 2.6, 3.2);
