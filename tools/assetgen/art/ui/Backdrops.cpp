@@ -194,9 +194,6 @@ void studioLogo(cairo_t* cr, bool lit) {
 
 void commonBackdrop(cairo_t* cr) {
   rockWall(cr, 77);
-  timberPost(cr, {40, 0, 46, H}, 1);
-  timberPost(cr, {W - 86, 0, 46, H}, 2);
-  timberPost(cr, {0, 16, W, 44}, 3);
   lampGlow(cr, 300, 110);
   lampGlow(cr, W - 300, 110);
   cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 200, W / 2, H / 2, 720);

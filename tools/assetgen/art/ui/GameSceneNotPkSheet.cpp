@@ -36,7 +36,7 @@ void jewelIcon(cairo_t* cr, Box b) {
   gem(cr, b, palette::teal);
 }
 
-const PropLook kProps[] = {{"power", palette::orange, muscleIcon},
+const PropLook kProps[] = {{"power", palette::orange, strengthIcon},
                            {"clock", palette::blue, clockIcon},
                            {"luck", palette::green, cloverIcon},
                            {"jewel", palette::purple, jewelIcon},

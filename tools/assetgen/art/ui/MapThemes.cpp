@@ -15,8 +15,9 @@ constexpr double H = kBackgroundHeight;
 struct Theme {
   Color skyTop;
   Color skyBottom;
-  Color surface;   // the strip the vehicles stand on
-  Color earthTop;  // first earth layer; deeper layers darken from it
+  Color surface;    // the strip the vehicles stand on
+  Color earthTop;   // first earth layer
+  Color earthDeep;  // what the layers darken towards with depth
   void (*decorate)(cairo_t*, Rng&);
 };
 
@@ -166,13 +167,13 @@ void templeDecor(cairo_t* cr, Rng& rng) {
 
 const Theme kThemes[kMapCount] = {
     {palette::dusk.darker(0.1), Color::hex(0xffc878), Color::hex(0xc9773e), Color::hex(0xb35a30),
-     outbackDecor},
+     Color::hex(0x5a2414), outbackDecor},
     {Color::hex(0x7cc6f0), Color::hex(0xd8f0ff), Color::hex(0x7a5634), Color::hex(0x6b4a2e),
-     farmDecor},
-    {Color::hex(0x3d6fa8), Color::hex(0xa9dcf2), Color::hex(0xdaf2fb), Color::hex(0x9cc9e6),
-     iceDecor},
+     Color::hex(0x2e1e12), farmDecor},
+    {Color::hex(0x3d6fa8), Color::hex(0xa9dcf2), Color::hex(0xdaf2fb), Color::hex(0xa8dcf0),
+     Color::hex(0x1e4a7a), iceDecor},
     {Color::hex(0xf3b45a), Color::hex(0xffe3a6), Color::hex(0xe6c27f), Color::hex(0xd4a862),
-     templeDecor},
+     Color::hex(0x7a4e22), templeDecor},
 };
 
 }  // namespace
@@ -191,7 +192,8 @@ void paintMapBackground(cairo_t* cr, int map) {
   cairo_pattern_destroy(sky);
   for (int layer = 0; layer < 5; ++layer) {
     const double top = kGroundLine + layer * (H - kGroundLine) / 5.0;
-    wavyBand(cr, top, layer == 0 ? 0 : 7, layer * 1.7 + map, t.earthTop.darker(layer * 0.1));
+    wavyBand(cr, top, layer == 0 ? 0 : 7, layer * 1.7 + map,
+             t.earthTop.mix(t.earthDeep, layer * 0.16));
   }
   cairo_rectangle(cr, 0, kGroundLine - 12, W, 16);
   setSource(cr, t.surface);
@@ -202,8 +204,9 @@ void paintMapBackground(cairo_t* cr, int map) {
   t.decorate(cr, rng);
   // Depth darkening over everything below the surface.
   cairo_pattern_t* depth = cairo_pattern_create_linear(0, kGroundLine, 0, H);
-  cairo_pattern_add_color_stop_rgba(depth, 0, 0.1, 0.05, 0.02, 0);
-  cairo_pattern_add_color_stop_rgba(depth, 1, 0.1, 0.05, 0.02, 0.35);
+  const Color deep = t.earthDeep.darker(0.4);
+  cairo_pattern_add_color_stop_rgba(depth, 0, deep.r, deep.g, deep.b, 0);
+  cairo_pattern_add_color_stop_rgba(depth, 1, deep.r, deep.g, deep.b, 0.35);
   cairo_rectangle(cr, 0, kGroundLine + 8, W, H);
   cairo_set_source(cr, depth);
   cairo_fill(cr);
