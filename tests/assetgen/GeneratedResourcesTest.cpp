@@ -220,6 +220,37 @@ TEST(GeneratedSheetsTest, KeepModeCardsOnScreenAboveTheButtons) {
   EXPECT_LE(button->sourceHeight / 3.0 + 1.5 * card->sourceHeight, 348);
 }
 
+// Pixels of one frame's stored picture, row by row.
+std::vector<unsigned char> framePixels(cairo_surface_t* texture, const FrameEntry& f) {
+  const int stride = cairo_image_surface_get_stride(texture);
+  const unsigned char* data = cairo_image_surface_get_data(texture);
+  std::vector<unsigned char> pixels;
+  for (int y = f.frame.y; y < f.frame.y + f.frame.height; ++y) {
+    const unsigned char* row = data + static_cast<long>(y) * stride + f.frame.x * 4;
+    pixels.insert(pixels.end(), row, row + f.frame.width * 4);
+  }
+  return pixels;
+}
+
+TEST(GeneratedSheetsTest, DrawLocalisedPicturesDifferentlyPerLanguage) {
+  // Both variants come out identical (and blank) when a font cannot be loaded.
+  for (const auto& [name, file] : generatedSheets()) {
+    std::map<std::string, const FrameEntry*> byName;
+    for (const FrameEntry& f : file.frames) byName[f.name] = &f;
+    SurfaceHandle texture(
+        cairo_image_surface_create_from_png((kRes / file.textureFileName).c_str()));
+    ASSERT_TRUE(ok(texture.get())) << name;
+    for (const auto& [frame, english] : byName) {
+      const std::size_t suffix = frame.rfind("_en.png");
+      if (suffix == std::string::npos || suffix + 7 != frame.size()) continue;
+      const auto chinese = byName.find(frame.substr(0, suffix) + ".png");
+      ASSERT_NE(chinese, byName.end()) << frame << " has no Chinese variant in " << name;
+      EXPECT_NE(framePixels(texture.get(), *english), framePixels(texture.get(), *chinese->second))
+          << frame << " looks the same in both languages";
+    }
+  }
+}
+
 TEST(PlainImagesTest, ExistWithTheirSizes) {
   for (const std::string& line : dataLines("expected_images.txt")) {
     std::istringstream in(line);
