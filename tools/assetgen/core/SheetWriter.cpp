@@ -37,12 +37,12 @@ bool checkFrames(const SheetSpec& sheet) {
   return !sheet.frames.empty();
 }
 
-bool drawFrame(const FrameSpec& spec, DrawnFrame& out) {
-  out.surface = makeImageSurface(spec.width, spec.height);
+bool drawFrame(const FrameSpec& frame, DrawnFrame& out) {
+  out.surface = makeImageSurface(frame.width, frame.height);
   if (!ok(out.surface.get())) return false;
   {
     ContextHandle cr = makeContext(out.surface.get());
-    spec.draw(cr.get());
+    frame.draw(cr.get());
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
   }
   out.trimmed = visibleBounds(out.surface.get());
