@@ -100,7 +100,8 @@ SheetSpec storeSceneSheet() {
       {"money_bg.png", 260, 60, moneyBox},
       {"icon_money.png", 64, 64,
        [](cairo_t* cr) {
-         coinHeap(cr, {2, 6, 60, 56}, 4);
+         coin(cr, 40, 26, 22);
+         coin(cr, 26, 38, 24);
        }},
       {"btn_tab_nor.png", 236, 74, [](cairo_t* cr) { tab(cr, ButtonFace::Normal); }},
       {"btn_tab_dow.png", 236, 74, [](cairo_t* cr) { tab(cr, ButtonFace::Pressed); }},
