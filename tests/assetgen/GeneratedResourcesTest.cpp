@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -264,6 +265,31 @@ TEST(PlainImagesTest, ExistWithTheirSizes) {
     EXPECT_LE(size->width, maxW) << file;
     EXPECT_LE(size->height, maxH) << file;
   }
+}
+
+// Mean absolute channel difference between two pixel columns of an image surface.
+double columnDifference(cairo_surface_t* s, int a, int b) {
+  const int stride = cairo_image_surface_get_stride(s);
+  const int height = cairo_image_surface_get_height(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  double sum = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int c = 0; c < 4; ++c) {
+      sum += std::abs(data[y * stride + a * 4 + c] - data[y * stride + b * 4 + c]);
+    }
+  }
+  return sum / (height * 4);
+}
+
+TEST(PlainImagesTest, LevelPageTilesWithoutASeam) {
+  // Pages stand side by side, so the last column must run on into the first like any other
+  // pair of neighbouring columns.
+  SurfaceHandle page(cairo_image_surface_create_from_png((kRes / "level_map_bg.png").c_str()));
+  ASSERT_TRUE(ok(page.get()));
+  const int last = cairo_image_surface_get_width(page.get()) - 1;
+  const double inside =
+      columnDifference(page.get(), 0, 1) + columnDifference(page.get(), last - 1, last);
+  EXPECT_LE(columnDifference(page.get(), last, 0), inside + 2.0);
 }
 
 TEST(PlainImagesTest, StartUpLogoPairShareOneSize) {

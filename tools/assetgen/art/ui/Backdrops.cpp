@@ -241,8 +241,9 @@ void levelMapBackdrop(cairo_t* cr) {
   // Every wave below has a period dividing the width, so the page tiles.
   hills(cr, 150, 30, W / 2, 0.3, Color::hex(0x86c458));
   hills(cr, 360, 24, W / 3, 1.3, Color::hex(0x74b04a));
+  // The trail runs on past both edges so its sloped ends are not cut square at the seam.
   cairo_new_path(cr);
-  for (double x = 0; x <= W; x += 4) {
+  for (double x = -40; x <= W + 40; x += 4) {
     const double y = 330 + 170 * std::sin(2 * M_PI * x / W) + 40 * std::sin(6 * M_PI * x / W);
     cairo_line_to(cr, x, y);
   }
