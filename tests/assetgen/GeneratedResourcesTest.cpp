@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -220,6 +221,37 @@ TEST(GeneratedSheetsTest, KeepModeCardsOnScreenAboveTheButtons) {
   EXPECT_LE(button->sourceHeight / 3.0 + 1.5 * card->sourceHeight, 348);
 }
 
+// Pixels of one frame's stored picture, row by row.
+std::vector<unsigned char> framePixels(cairo_surface_t* texture, const FrameEntry& f) {
+  const int stride = cairo_image_surface_get_stride(texture);
+  const unsigned char* data = cairo_image_surface_get_data(texture);
+  std::vector<unsigned char> pixels;
+  for (int y = f.frame.y; y < f.frame.y + f.frame.height; ++y) {
+    const unsigned char* row = data + static_cast<long>(y) * stride + f.frame.x * 4;
+    pixels.insert(pixels.end(), row, row + f.frame.width * 4);
+  }
+  return pixels;
+}
+
+TEST(GeneratedSheetsTest, DrawLocalisedPicturesDifferentlyPerLanguage) {
+  // Both variants come out identical (and blank) when a font cannot be loaded.
+  for (const auto& [name, file] : generatedSheets()) {
+    std::map<std::string, const FrameEntry*> byName;
+    for (const FrameEntry& f : file.frames) byName[f.name] = &f;
+    SurfaceHandle texture(
+        cairo_image_surface_create_from_png((kRes / file.textureFileName).c_str()));
+    ASSERT_TRUE(ok(texture.get())) << name;
+    for (const auto& [frame, english] : byName) {
+      const std::size_t suffix = frame.rfind("_en.png");
+      if (suffix == std::string::npos || suffix + 7 != frame.size()) continue;
+      const auto chinese = byName.find(frame.substr(0, suffix) + ".png");
+      ASSERT_NE(chinese, byName.end()) << frame << " has no Chinese variant in " << name;
+      EXPECT_NE(framePixels(texture.get(), *english), framePixels(texture.get(), *chinese->second))
+          << frame << " looks the same in both languages";
+    }
+  }
+}
+
 TEST(PlainImagesTest, ExistWithTheirSizes) {
   for (const std::string& line : dataLines("expected_images.txt")) {
     std::istringstream in(line);
@@ -233,6 +265,31 @@ TEST(PlainImagesTest, ExistWithTheirSizes) {
     EXPECT_LE(size->width, maxW) << file;
     EXPECT_LE(size->height, maxH) << file;
   }
+}
+
+// Mean absolute channel difference between two pixel columns of an image surface.
+double columnDifference(cairo_surface_t* s, int a, int b) {
+  const int stride = cairo_image_surface_get_stride(s);
+  const int height = cairo_image_surface_get_height(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  double sum = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int c = 0; c < 4; ++c) {
+      sum += std::abs(data[y * stride + a * 4 + c] - data[y * stride + b * 4 + c]);
+    }
+  }
+  return sum / (height * 4);
+}
+
+TEST(PlainImagesTest, LevelPageTilesWithoutASeam) {
+  // Pages stand side by side, so the last column must run on into the first like any other
+  // pair of neighbouring columns.
+  SurfaceHandle page(cairo_image_surface_create_from_png((kRes / "level_map_bg.png").c_str()));
+  ASSERT_TRUE(ok(page.get()));
+  const int last = cairo_image_surface_get_width(page.get()) - 1;
+  const double inside =
+      columnDifference(page.get(), 0, 1) + columnDifference(page.get(), last - 1, last);
+  EXPECT_LE(columnDifference(page.get(), last, 0), inside + 2.0);
 }
 
 TEST(PlainImagesTest, StartUpLogoPairShareOneSize) {

@@ -156,6 +156,9 @@ TEST(WriteSheetTest, RefusesInvalidSheets) {
       {"sizeless", {{"a.png", 0, 4, paint}}},
       {"undrawn", {{"a.png", 4, 4, nullptr}}},
       {"huge", {{"a.png", 3000, 4, paint}}},
+      {"markup", {{"a<b>.png", 4, 4, paint}}},
+      {"../escape", {{"a.png", 4, 4, paint}}},
+      {"escape_frame", {{"../a.png", 4, 4, paint}}},
   };
   for (const SheetSpec& sheet : invalid) {
     EXPECT_FALSE(writeSheet(dir, sheet)) << sheet.name;

@@ -194,9 +194,6 @@ void studioLogo(cairo_t* cr, bool lit) {
 
 void commonBackdrop(cairo_t* cr) {
   rockWall(cr, 77);
-  timberPost(cr, {40, 0, 46, H}, 1);
-  timberPost(cr, {W - 86, 0, 46, H}, 2);
-  timberPost(cr, {0, 16, W, 44}, 3);
   lampGlow(cr, 300, 110);
   lampGlow(cr, W - 300, 110);
   cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 200, W / 2, H / 2, 720);
@@ -244,8 +241,9 @@ void levelMapBackdrop(cairo_t* cr) {
   // Every wave below has a period dividing the width, so the page tiles.
   hills(cr, 150, 30, W / 2, 0.3, Color::hex(0x86c458));
   hills(cr, 360, 24, W / 3, 1.3, Color::hex(0x74b04a));
+  // The trail runs on past both edges so its sloped ends are not cut square at the seam.
   cairo_new_path(cr);
-  for (double x = 0; x <= W; x += 4) {
+  for (double x = -40; x <= W + 40; x += 4) {
     const double y = 330 + 170 * std::sin(2 * M_PI * x / W) + 40 * std::sin(6 * M_PI * x / W);
     cairo_line_to(cr, x, y);
   }
@@ -257,15 +255,39 @@ void levelMapBackdrop(cairo_t* cr) {
   cairo_set_line_width(cr, 50);
   cairo_stroke(cr);
   Rng rng(404);
-  for (int i = 0; i < 40; ++i) {
-    const double x = rng.range(30, W - 30), y = rng.range(20, H - 20);
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.range(40, W - 40), y = rng.range(30, H - 20);
     const double r = rng.range(12, 26);
-    if (i % 2 == 0) {
-      circlePath(cr, x, y, r);
-      paintShape(cr, palette::green.darker(0.15), {x - r, y - r, 2 * r, 2 * r});
-    } else {
-      ellipsePath(cr, {x - r * 0.6, y - r * 0.3, r * 1.2, r * 0.7});
-      paintShape(cr, palette::stoneWarm, {x - r, y - r, 2 * r, 2 * r});
+    switch (i % 4) {
+      case 0: {
+        const Box trunk{x - r * 0.18, y, r * 0.36, r * 0.9};
+        roundedRectPath(cr, trunk, 3);
+        paintShape(cr, palette::wood, trunk, 2);
+        circlePath(cr, x, y - r * 0.2, r);
+        paintShape(cr, palette::green.darker(0.1), {x - r, y - r * 1.2, 2 * r, 2 * r});
+        break;
+      }
+      case 1:
+        circlePath(cr, x, y, r * 0.8);
+        paintShape(cr, palette::green.darker(0.2), {x - r, y - r, 2 * r, 2 * r});
+        break;
+      case 2:
+        ellipsePath(cr, {x - r * 0.6, y - r * 0.3, r * 1.2, r * 0.7});
+        paintShape(cr, palette::stoneWarm, {x - r, y - r, 2 * r, 2 * r});
+        break;
+      default: {
+        const Color petals = rng.uniform() < 0.5 ? palette::pink : palette::cream;
+        for (int p = 0; p < 5; ++p) {
+          const double a = p * 2 * M_PI / 5;
+          circlePath(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3);
+        }
+        setSource(cr, petals);
+        cairo_fill(cr);
+        circlePath(cr, x, y, 2.2);
+        setSource(cr, palette::gold);
+        cairo_fill(cr);
+        break;
+      }
     }
   }
 }

@@ -77,8 +77,10 @@ void star(cairo_t* cr, double size, int points, Color c) {
   cairo_stroke(cr);
 }
 
+// Hint texts are centred on the bubble without a width limit; the longest (French, Russian and
+// Japanese tutorial notices at 24 points) run to about 600 points.
 void hintBubble(cairo_t* cr) {
-  const Box box{2, 2, 676, 86};
+  const Box box{2, 2, 776, 86};
   darkPlaque(cr, box, 40);
   roundedRectPath(cr, box.inset(6), 34);
   setSource(cr, palette::gold.withAlpha(0.35));
@@ -101,7 +103,7 @@ SheetSpec commSheet() {
           {"star_0.png", 32, 32, [](cairo_t* cr) { star(cr, 32, 4, palette::gold); }},
           {"star_1.png", 28, 28, [](cairo_t* cr) { star(cr, 28, 5, palette::cream); }},
           {"star_2.png", 36, 36, [](cairo_t* cr) { star(cr, 36, 4, palette::ice); }},
-          {"hint_bg.png", 680, 90, hintBubble},
+          {"hint_bg.png", 780, 90, hintBubble},
       }};
 }
 

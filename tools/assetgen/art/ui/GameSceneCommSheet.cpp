@@ -28,7 +28,8 @@ void topBox(cairo_t* cr) {
 // A gold frame with a see-through window for the bar drawn behind it.
 void timerFrame(cairo_t* cr) {
   const Box outer{2, 2, kTimerW - 4.0, kTimerH - 4.0};
-  const Box window{20, 13, kTimerW - 36.0, kTimerH - 26.0};
+  // Centred, and exactly the bar's size: the bar is centred behind the frame.
+  const Box window{18, 13, kTimerW - 36.0, kTimerH - 26.0};
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   roundedRectPath(cr, outer, 24);
   roundedRectPath(cr, window, 12);

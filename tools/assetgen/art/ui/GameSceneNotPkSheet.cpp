@@ -36,7 +36,7 @@ void jewelIcon(cairo_t* cr, Box b) {
   gem(cr, b, palette::teal);
 }
 
-const PropLook kProps[] = {{"power", palette::orange, muscleIcon},
+const PropLook kProps[] = {{"power", palette::orange, strengthIcon},
                            {"clock", palette::blue, clockIcon},
                            {"luck", palette::green, cloverIcon},
                            {"jewel", palette::purple, jewelIcon},
@@ -111,7 +111,8 @@ SheetSpec gameSceneNotPkSheet() {
                [](cairo_t* cr, int w, int h) { return titleRibbon(cr, w, h, palette::green); });
   addLocalised(frames, "str_sorry.png", 400, 96, {"很遗憾", "SORRY"}, titleLook(56),
                [](cairo_t* cr, int w, int h) { return titleRibbon(cr, w, h, palette::blue); });
-  addLocalised(frames, "unlock_str_congratulation.png", 460, 72, {"恭喜你", "CONGRATULATIONS!"},
+  // Centred at 0.925 of the 440-point panel on Chinese devices: 64 high keeps it on the board.
+  addLocalised(frames, "unlock_str_congratulation.png", 460, 64, {"恭喜你", "CONGRATULATIONS!"},
                titleLook(50));
   return {"game_scene_not_pk", std::move(frames)};
 }

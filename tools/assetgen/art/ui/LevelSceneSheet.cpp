@@ -16,7 +16,7 @@ constexpr int kLevelW = 136;
 constexpr int kLevelH = 128;
 
 void levelButton(cairo_t* cr, ButtonFace face) {
-  const Color base = faceColor(palette::stoneWarm.lighter(0.15), face);
+  const Color base = faceColor(palette::sand.darker(0.1), face);
   const double drop = face == ButtonFace::Pressed ? 2 : 0;
   const Box shield{4, 4, kLevelW - 8.0, kLevelH - 10.0};
   roundedRectPath(cr, shield.moved(0, 4), 36);

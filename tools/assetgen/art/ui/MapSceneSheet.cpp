@@ -108,14 +108,24 @@ void slash(cairo_t* cr) {
   paintShape(cr, palette::cream, {0, 0, 32, 56}, 2.5);
 }
 
-const Color kHats[kMapCount] = {palette::orange, palette::green, palette::blue, palette::gold};
+// The miner as he appears in the game (yellow helmet, red shirt, blue overalls), with a scarf
+// in each map's colour.
+const Color kScarves[kMapCount] = {palette::orange, palette::green, palette::ice, palette::gold};
 
 void mapHero(cairo_t* cr, int map) {
   contactShadow(cr, {20, 150, 120, 20});
-  const Box body{40, 96, 80, 64};
-  roundedRectPath(cr, body, 24);
-  paintShape(cr, kHats[map].darker(0.2), body, 3);
-  minerFace(cr, {16, 0, 128, 128}, kHats[map]);
+  const Box shirt{36, 102, 88, 62};
+  roundedRectPath(cr, shirt, 26);
+  paintShape(cr, palette::red, shirt, 3);
+  const Box overalls{48, 128, 64, 36};
+  roundedRectPath(cr, overalls, 14);
+  paintShape(cr, palette::blue, overalls, 2.5);
+  rivet(cr, 58, 136, 3.5);
+  rivet(cr, 102, 136, 3.5);
+  minerFace(cr, {16, 0, 128, 128}, palette::gold);
+  const Box scarf{48, 114, 64, 12};
+  roundedRectPath(cr, scarf, 7);
+  paintShape(cr, kScarves[map], scarf, 2.5);
   pickaxeIcon(cr, {96, 70, 60, 60});
 }
 

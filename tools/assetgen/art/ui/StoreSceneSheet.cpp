@@ -70,17 +70,19 @@ void jewelPicture(cairo_t* cr, Box b) {
   gem(cr, b.inset(8), palette::teal);
 }
 
+// Bigger packs are bigger heaps; from the fourth on a money bag stands in front of the heap.
 void goldPack(cairo_t* cr, int pack) {
   static const int heaps[] = {3, 6, 10, 15, 21, 28};
-  const Box area{6, 10, kCatalogueW - 12.0, kCatalogueH - 16.0};
-  if (pack >= 3) {
-    const Box bag{area.cx() - 34, area.y, 68, 70};
-    ellipsePath(cr, bag);
-    paintShape(cr, palette::woodLight, bag, 3);
-    drawText(cr, "$", latinFont(), titleLook(34), bag.cx(), bag.cy() + 4, 40);
-  }
+  const Box area{6, 6, kCatalogueW - 12.0, kCatalogueH - 10.0};
   coinHeap(cr, {area.x, area.bottom() - 60, area.w, 60}, heaps[pack]);
-  if (pack == 5) gem(cr, {area.right() - 40, area.y, 36, 32}, palette::red);
+  if (pack == 5) gem(cr, {area.right() - 38, area.y + 4, 34, 30}, palette::red);
+  if (pack < 3) return;
+  const Box bag{area.x, area.bottom() - 74, 66, 74};
+  ellipsePath(cr, {bag.x, bag.y + 16, bag.w, bag.h - 16});
+  paintShape(cr, palette::woodLight, bag, 3);
+  roundedRectPath(cr, {bag.cx() - 14, bag.y + 2, 28, 20}, 8);
+  paintShape(cr, palette::woodLight.darker(0.1), bag, 2.5);
+  drawText(cr, "$", latinFont(), titleLook(30), bag.cx(), bag.y + 46, 36);
 }
 
 void panelButton(cairo_t* cr, ButtonFace face) {
@@ -98,7 +100,8 @@ SheetSpec storeSceneSheet() {
       {"money_bg.png", 260, 60, moneyBox},
       {"icon_money.png", 64, 64,
        [](cairo_t* cr) {
-         coinHeap(cr, {2, 6, 60, 56}, 4);
+         coin(cr, 40, 26, 22);
+         coin(cr, 26, 38, 24);
        }},
       {"btn_tab_nor.png", 236, 74, [](cairo_t* cr) { tab(cr, ButtonFace::Normal); }},
       {"btn_tab_dow.png", 236, 74, [](cairo_t* cr) { tab(cr, ButtonFace::Pressed); }},
@@ -113,7 +116,7 @@ SheetSpec storeSceneSheet() {
        }},
       {"item_tag_bg.png", 130, 52, equippedTag},
       {"prop_power.png", kCatalogueW, kCatalogueH,
-       [](cairo_t* cr) { propPicture(cr, muscleIcon, palette::orange); }},
+       [](cairo_t* cr) { propPicture(cr, strengthIcon, palette::orange); }},
       {"prop_time.png", kCatalogueW, kCatalogueH,
        [](cairo_t* cr) { propPicture(cr, clockIcon, palette::sky); }},
       {"prop_luck.png", kCatalogueW, kCatalogueH,
