@@ -1,5 +1,6 @@
 // The farm pig: round and pink, trotting on four short legs in diagonal pairs, with a curly tail
 // and a diamond strapped to its back when it carries one.
+#include <algorithm>
 #include <cmath>
 
 #include "art/game/AnimalFace.h"
@@ -23,10 +24,18 @@ void drawPig(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   SavedState saved(cr);
   cairo_translate(cr, 2, 0);  // room for the snout and the tail
   cairo_translate(cr, 0, -bob);
+  // A leg ending in a dark trotter; the leg swinging forward lifts its foot off the ground.
+  const auto trotter = [&](double hipX, double hipY, double reach, double ground, double width,
+                           Color colour) {
+    const double lift = pose.caught ? 0 : std::max(0.0, reach / 4) * 1.5;
+    limb(cr, hipX, hipY, hipX + reach, ground - lift, width, colour);
+    roundedRect(cr, hipX + reach - width / 2 - 0.5, ground - lift - 1, width + 1, 3.5, 1.2);
+    paintBody(cr, kSkin.darker(0.45), {1.5, 0.2, 0.1});
+  };
   // Far legs first, then the body, then the near legs in front of it.
   const Color far = kSkin.darker(0.12);
-  limb(cr, 20, 32, 20 - swing, kGround - 3 + bob, 5, far);
-  limb(cr, 44, 32, 44 + swing, kGround - 3 + bob, 5, far);
+  trotter(20, 32, -swing, kGround - 3 + bob, 5, far);
+  trotter(44, 32, swing, kGround - 3 + bob, 5, far);
   // Curly tail.
   tube(
       cr,
@@ -38,8 +47,8 @@ void drawPig(cairo_t* cr, const AnimalPose& pose, Carry carry) {
       kSkin, 2.0, 1.25);
   oval(cr, 35, 27, 20, 13);
   paintBody(cr, kSkin, {2.5, 0.2, 0.1});
-  limb(cr, 25, 34, 25 + swing, kGround - 2 + bob, 5.5, kSkin);
-  limb(cr, 47, 34, 47 - swing, kGround - 2 + bob, 5.5, kSkin);
+  trotter(25, 34, swing, kGround - 2 + bob, 5.5, kSkin);
+  trotter(47, 34, -swing, kGround - 2 + bob, 5.5, kSkin);
   if (carry == Carry::Diamond) {
     roundedRect(cr, 31, 13, 6, 26, 2);
     paintBody(cr, {0.55, 0.34, 0.2}, {1.8, 0.2, 0.1});

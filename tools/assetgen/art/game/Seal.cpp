@@ -18,8 +18,8 @@ SpeciesBox sealBox() {
 
 void drawSeal(cairo_t* cr, const AnimalPose& pose, Carry carry) {
   const double wave = pose.caught ? pose.wiggle : std::sin(pose.phase * 2 * M_PI);
-  const double hump = pose.caught ? 2 : 3 + 3 * wave;  // how high the back arches
-  const double lift = pose.caught ? 4 * pose.wiggle : 2 * std::max(0.0, -wave);
+  const double hump = pose.caught ? 2 : 3 + 4.5 * wave;  // how high the back arches
+  const double lift = pose.caught ? 4 * pose.wiggle : 3.5 * std::max(0.0, -wave);
   SavedState saved(cr);
   cairo_translate(cr, 2, 0);  // room for the nose
   // Tail flippers.
