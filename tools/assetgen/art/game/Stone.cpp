@@ -1,4 +1,4 @@
-// Stones: heavy angular lumps with cracks and mineral specks, in a map's rock colour.
+// Stones: heavy angular lumps with cracks and mineral specks, in a warm rock colour.
 #include <algorithm>
 #include <cmath>
 
