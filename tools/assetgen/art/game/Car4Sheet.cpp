@@ -47,9 +47,10 @@ void body(cairo_t* cr) {
   }
 }
 
-// A rune circle seen at a slant; its marks travel round as the frames advance.
+// A rune circle seen at a slant, wider than the cauldron so its ends show on both sides behind
+// it; its marks travel round as the frames advance.
 void magicMatrix(cairo_t* cr, int i, int n) {
-  const double cx = 55, cy = 18, rx = 52, ry = 15;
+  const double cx = 78, cy = 20, rx = 75, ry = 17;
   softGlow(cr, cx, cy, 30, kMagic.withAlpha(0.35));
   for (double k : {1.0, 0.72}) {
     oval(cr, cx, cy, rx * k, ry * k);
@@ -92,7 +93,7 @@ FrameSpec bijou(int index, int code) {
 
 SheetSpec car4Sheet() {
   SheetSpec sheet{"car_4", {{"car4_body.png", kW, kH, &body}}};
-  addAnimation(sheet.frames, "car4_magic_matrix_", 9, 110, 36, &magicMatrix);
+  addAnimation(sheet.frames, "car4_magic_matrix_", 9, 156, 40, &magicMatrix);
   addAnimation(sheet.frames, "car4_magic_light_", 9, 48, 48, &magicLight);
   sheet.frames.push_back(bijou(0, 151));
   sheet.frames.push_back(bijou(1, 153));
