@@ -7,7 +7,7 @@
 namespace assetgen::game {
 namespace {
 
-const Color kHide{0.52, 0.62, 0.72};
+const Color kHide{0.5, 0.52, 0.6};  // slate grey, so it stands out against blue ice
 const Color kBelly{0.82, 0.88, 0.92};
 
 }  // namespace
