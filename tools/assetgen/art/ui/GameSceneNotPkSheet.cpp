@@ -65,7 +65,7 @@ void radialShade(cairo_t* cr) {
 }
 
 void gameOverIcon(cairo_t* cr) {
-  softGlow(cr, 110, 90, 100, palette::gold.withAlpha(0.5));
+  softGlow(cr, 110, 82, 80, palette::gold.withAlpha(0.5));
   coinHeap(cr, {20, 100, 180, 60}, 9);
   trophyIcon(cr, {50, 2, 120, 130});
 }
