@@ -170,26 +170,42 @@ void grassTufts(cairo_t* cr, double ground, std::uint32_t seed) {
 
 }  // namespace
 
+// A kestrel in a roundel beside the maker's name.
 void studioLogo(cairo_t* cr, bool lit) {
-  const Box plate{60, 40, 520, 140};
-  if (lit) softGlow(cr, 320, 110, 300, palette::gold.withAlpha(0.35));
+  const Color tint = lit ? palette::orange : palette::stone;
+  const Color wood = lit ? palette::woodDark : palette::stone.darker(0.3);
+  const Box plate{60, 50, 540, 120};
   roundedRectPath(cr, plate, 60);
-  paintShape(cr, lit ? palette::woodDark : palette::stone.darker(0.3), plate, 4);
-  const Color wing = lit ? palette::orange : palette::stone;
+  paintShape(cr, wood, plate, 4);
+  circlePath(cr, 130, 110, 76);
+  paintShape(cr, lit ? palette::gold : palette::stone.lighter(0.2), {54, 34, 152, 152}, 4);
+  circlePath(cr, 130, 110, 62);
+  shadeFill(cr, lit ? palette::sky : palette::stone.lighter(0.4), {68, 48, 124, 124});
   cairo_new_path(cr);
-  cairo_move_to(cr, 110, 110);
-  cairo_curve_to(cr, 130, 60, 180, 50, 210, 70);
-  cairo_curve_to(cr, 180, 80, 170, 100, 170, 120);
-  cairo_curve_to(cr, 150, 110, 130, 112, 110, 110);
+  cairo_move_to(cr, 96, 150);
+  cairo_curve_to(cr, 92, 110, 110, 74, 142, 70);
+  cairo_curve_to(cr, 160, 68, 172, 80, 174, 92);
+  cairo_line_to(cr, 188, 100);
+  cairo_line_to(cr, 172, 104);
+  cairo_curve_to(cr, 166, 130, 140, 150, 96, 150);
   cairo_close_path(cr);
-  paintShape(cr, wing, {100, 50, 120, 80}, 3);
-  TextLook look = titleLook(76);
+  paintShape(cr, tint, {90, 68, 100, 84}, 3);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 110, 120);
+  cairo_curve_to(cr, 70, 110, 58, 86, 62, 70);
+  cairo_curve_to(cr, 86, 86, 112, 96, 132, 112);
+  cairo_close_path(cr);
+  paintShape(cr, tint.darker(0.2), {58, 68, 76, 54}, 3);
+  circlePath(cr, 160, 86, 5);
+  setSource(cr, palette::ink);
+  cairo_fill(cr);
+  TextLook look = titleLook(72);
   if (!lit) {
     look.top = palette::stone.lighter(0.3);
     look.bottom = palette::stone;
     look.outline = palette::stone.darker(0.6);
   }
-  drawText(cr, "KESTRUN", latinFont(), look, 370, 112, 360);
+  drawText(cr, "KESTRUN", latinFont(), look, 398, 112, 360);
 }
 
 void commonBackdrop(cairo_t* cr) {

@@ -60,8 +60,9 @@ void pauseButton(cairo_t* cr, ButtonFace face) {
   }
 }
 
+// Puffs kept inside the picture, so no glow is cut off at its edges.
 void fog(cairo_t* cr) {
-  const double puffs[][3] = {{80, 110, 70}, {150, 80, 80}, {220, 110, 70}, {150, 130, 60}};
+  const double puffs[][3] = {{95, 120, 70}, {150, 95, 68}, {205, 120, 70}, {150, 140, 60}};
   for (const auto& p : puffs) softGlow(cr, p[0], p[1], p[2] * 1.3, Color{1, 1, 1, 0.7});
 }
 

@@ -65,7 +65,7 @@ void radialShade(cairo_t* cr) {
 }
 
 void gameOverIcon(cairo_t* cr) {
-  softGlow(cr, 110, 90, 100, palette::gold.withAlpha(0.5));
+  softGlow(cr, 110, 82, 80, palette::gold.withAlpha(0.5));
   coinHeap(cr, {20, 100, 180, 60}, 9);
   trophyIcon(cr, {50, 2, 120, 130});
 }
@@ -84,13 +84,19 @@ SheetSpec gameSceneNotPkSheet() {
       {"prop_progress_bar.png", kPropSize, kPropSize, radialShade},
       {"prop_count_bg_nor.png", 40, 28, [](cairo_t* cr) { countBadge(cr, true); }},
       {"prop_count_bg_dis.png", 40, 28, [](cairo_t* cr) { countBadge(cr, false); }},
-      {"target_panel.png", 540, 300, [](cairo_t* cr) { boardPanel(cr, 540, 300, 101); }},
+      {"target_panel.png", 540, 300,
+       [](cairo_t* cr) {
+         goldPanel(cr, {0, 0, 540, 300}, 30);
+       }},
       {"game_over_icon.png", 220, 164, gameOverIcon},
       {"teach_hand.png", 96, 100,
        [](cairo_t* cr) {
          handIcon(cr, {0, 0, 100, 100});
        }},
-      {"unlock_panel.png", 620, 440, [](cairo_t* cr) { boardPanel(cr, 620, 440, 111); }},
+      {"unlock_panel.png", 620, 440,
+       [](cairo_t* cr) {
+         goldPanel(cr, {0, 0, 620, 440}, 36);
+       }},
   };
   for (int i = 0; i < 8; ++i) {
     const std::string code = std::to_string(151 + i);

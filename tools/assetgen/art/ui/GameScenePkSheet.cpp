@@ -23,7 +23,7 @@ void pkBanner(cairo_t* cr) {
 }
 
 void pkWord(cairo_t* cr) {
-  softGlow(cr, 150, 90, 130, palette::gold.withAlpha(0.6));
+  softGlow(cr, 150, 90, 88, palette::gold.withAlpha(0.6));
   drawText(cr, "VS", latinFont(), titleLook(130), 150, 90, 290);
 }
 
@@ -34,7 +34,7 @@ void gemPile(cairo_t* cr) {
 }
 
 void winnerMark(cairo_t* cr) {
-  softGlow(cr, 100, 60, 90, palette::gold.withAlpha(0.6));
+  softGlow(cr, 100, 56, 54, palette::gold.withAlpha(0.6));
   crownIcon(cr, {30, 4, 140, 100});
   starIcon(cr, {2, 60, 40, 40}, palette::gold);
   starIcon(cr, {158, 60, 40, 40}, palette::gold);

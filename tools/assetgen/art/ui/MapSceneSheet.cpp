@@ -67,7 +67,7 @@ void post(cairo_t* cr, int width, bool lit, bool lantern) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   const Box lamp{18, 90, 44, 58};
-  if (lit) softGlow(cr, lamp.cx(), lamp.cy(), 60, palette::gold.withAlpha(0.7));
+  if (lit) softGlow(cr, lamp.cx(), lamp.cy(), 38, palette::gold.withAlpha(0.7));
   roundedRectPath(cr, lamp, 12);
   paintShape(cr, lit ? palette::gold.lighter(0.3) : palette::stone, lamp, 3);
 }

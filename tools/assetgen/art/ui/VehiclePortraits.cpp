@@ -25,7 +25,7 @@ void lampFeature(cairo_t* cr) {
   setSource(cr, palette::ink);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  softGlow(cr, 176, 48, 26, palette::gold.withAlpha(0.8));
+  softGlow(cr, 176, 48, 23, palette::gold.withAlpha(0.8));
   roundedRectPath(cr, {164, 38, 24, 22}, 6);
   paintShape(cr, palette::gold.lighter(0.3), {164, 38, 24, 22});
 }
