@@ -13,7 +13,7 @@ constexpr std::uint32_t kGold = 0xFFC531;
 constexpr std::uint32_t kDeepGold = 0xF09A12;
 constexpr std::uint32_t kBrown = 0x5A3010;
 
-const std::vector<DigitAtlasSpec> kAtlases = {
+const std::vector<DigitAtlasDescription> kAtlases = {
     {"map_nums.png", SlashCell::None, glyphStyle(36, kCream, 0xFFE08A, kBrown, 3)},
     {"level_nums.png", SlashCell::None, glyphStyle(44, 0xFFFFFF, 0xFFE7A8, 0x6B3A10, 3)},
     {"game_over_nums.png", SlashCell::None, glyphStyle(56, 0xFFF6C0, kDeepGold, kBrown, 4)},
@@ -27,7 +27,7 @@ const std::vector<DigitAtlasSpec> kAtlases = {
 
 }  // namespace
 
-std::span<const DigitAtlasSpec> digitAtlasCatalogue() {
+std::span<const DigitAtlasDescription> digitAtlasCatalogue() {
   return kAtlases;
 }
 

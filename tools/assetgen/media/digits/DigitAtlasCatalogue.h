@@ -15,12 +15,12 @@ enum class SlashCell {
   DecimalPoint,  // the prices read "0/99" as 0.99
 };
 
-struct DigitAtlasSpec {
+struct DigitAtlasDescription {
   std::string_view fileName;
   SlashCell slashCell;
   GlyphStyle style;
 };
 
-std::span<const DigitAtlasSpec> digitAtlasCatalogue();
+std::span<const DigitAtlasDescription> digitAtlasCatalogue();
 
 }  // namespace assetgen::media

@@ -17,31 +17,31 @@ namespace {
 
 constexpr int kCellMargin = 1;
 
-std::optional<std::vector<StyledGlyph>> drawGlyphs(const DigitAtlasSpec& spec) {
-  const std::optional<GlyphSource> source = GlyphSource::open(spec.style.pixelSize);
+std::optional<std::vector<StyledGlyph>> drawGlyphs(const DigitAtlasDescription& atlas) {
+  const std::optional<GlyphSource> source = GlyphSource::open(atlas.style.pixelSize);
   if (!source) return std::nullopt;
-  const float gradientTop = 0.75f * float(spec.style.pixelSize);
+  const float gradientTop = 0.75f * float(atlas.style.pixelSize);
   std::vector<StyledGlyph> glyphs;
   int digitHeight = 0;
   for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
     const std::optional<RasterGlyph> raster = source->render(digit);
     if (!raster) return std::nullopt;
     digitHeight = std::max(digitHeight, raster->mask.top);
-    glyphs.push_back(styleGlyph(raster->mask, spec.style, gradientTop));
+    glyphs.push_back(styleGlyph(raster->mask, atlas.style, gradientTop));
   }
-  if (spec.slashCell != SlashCell::None) {
-    const CoverageMask shape = spec.slashCell == SlashCell::Coin
+  if (atlas.slashCell != SlashCell::None) {
+    const CoverageMask shape = atlas.slashCell == SlashCell::Coin
                                    ? coinShape(digitHeight)
-                                   : decimalPointShape(spec.style.pixelSize);
-    glyphs.insert(glyphs.begin(), styleGlyph(shape, spec.style, gradientTop));
+                                   : decimalPointShape(atlas.style.pixelSize);
+    glyphs.insert(glyphs.begin(), styleGlyph(shape, atlas.style, gradientTop));
   }
   return glyphs;
 }
 
-bool buildAtlas(const std::filesystem::path& outDir, const DigitAtlasSpec& spec) {
-  const auto glyphs = drawGlyphs(spec);
+bool buildAtlas(const std::filesystem::path& outDir, const DigitAtlasDescription& atlas) {
+  const auto glyphs = drawGlyphs(atlas);
   if (!glyphs) {
-    std::fprintf(stderr, "%s: cannot draw the digits\n", std::string(spec.fileName).c_str());
+    std::fprintf(stderr, "%s: cannot draw the digits\n", std::string(atlas.fileName).c_str());
     return false;
   }
   int cellWidth = 0, above = 0, below = 0;
@@ -52,18 +52,18 @@ bool buildAtlas(const std::filesystem::path& outDir, const DigitAtlasSpec& spec)
   }
   cellWidth += 2 * kCellMargin;
   const int cellHeight = above + below + 2 * kCellMargin;
-  RgbaImage atlas(cellWidth * static_cast<int>(glyphs->size()), cellHeight);
+  RgbaImage strip(cellWidth * static_cast<int>(glyphs->size()), cellHeight);
   for (std::size_t cell = 0; cell < glyphs->size(); ++cell) {
     const StyledGlyph& glyph = (*glyphs)[cell];
     const int x = static_cast<int>(cell) * cellWidth + (cellWidth - glyph.image.width) / 2;
-    blit(glyph.image, atlas, x, kCellMargin + above - glyph.top);
+    blit(glyph.image, strip, x, kCellMargin + above - glyph.top);
   }
-  return writePng(atlas, outDir / spec.fileName);
+  return writePng(strip, outDir / atlas.fileName);
 }
 
 bool run(const std::filesystem::path& outDir) {
-  for (const DigitAtlasSpec& spec : digitAtlasCatalogue()) {
-    if (!buildAtlas(outDir, spec)) return false;
+  for (const DigitAtlasDescription& atlas : digitAtlasCatalogue()) {
+    if (!buildAtlas(outDir, atlas)) return false;
   }
   return true;
 }

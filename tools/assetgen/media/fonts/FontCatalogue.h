@@ -20,12 +20,12 @@ struct KeySelector {
   }
 };
 
-struct FontSpec {
+struct FontDescription {
   std::string_view name;  // file base name: "<name>.fnt"
   GlyphStyle style;
   std::vector<KeySelector> keys;
 };
 
-std::span<const FontSpec> fontCatalogue();
+std::span<const FontDescription> fontCatalogue();
 
 }  // namespace assetgen::media

@@ -16,11 +16,11 @@ namespace {
 
 constexpr char32_t kLineBreakMark = U'\\';
 
-std::set<char32_t> charactersOf(const FontSpec& spec) {
+std::set<char32_t> charactersOf(const FontDescription& description) {
   std::set<char32_t> characters;
   for (char32_t c = U' '; c <= U'~'; ++c) characters.insert(c);
   for (const LocalisedText& text : localisedTexts()) {
-    const bool used = std::any_of(spec.keys.begin(), spec.keys.end(),
+    const bool used = std::any_of(description.keys.begin(), description.keys.end(),
                                   [&](const KeySelector& s) { return s.matches(text.key); });
     if (!used) continue;
     for (std::string_view value : text.values) {
@@ -31,17 +31,17 @@ std::set<char32_t> charactersOf(const FontSpec& spec) {
   return characters;
 }
 
-bool buildFont(const std::filesystem::path& outDir, const FontSpec& spec) {
-  const std::optional<GlyphSource> source = GlyphSource::open(spec.style.pixelSize);
+bool buildFont(const std::filesystem::path& outDir, const FontDescription& description) {
+  const std::optional<GlyphSource> source = GlyphSource::open(description.style.pixelSize);
   if (!source) return false;
-  const GlyphStyle& style = spec.style;
+  const GlyphStyle& style = description.style;
   BitmapFont font;
-  font.name = spec.name;
+  font.name = description.name;
   font.pixelSize = style.pixelSize;
   font.lineHeight = source->lineHeight() + 2 * style.outlineWidth;
   font.base = source->ascender() + style.outlineWidth;
   const float gradientTop = 0.75f * float(style.pixelSize);
-  for (char32_t character : charactersOf(spec)) {
+  for (char32_t character : charactersOf(description)) {
     const std::optional<RasterGlyph> raster = source->render(character);
     if (!raster) {
       std::fprintf(stderr, "%s: no glyph for U+%04X\n", font.name.c_str(),
@@ -55,8 +55,8 @@ bool buildFont(const std::filesystem::path& outDir, const FontSpec& spec) {
 }
 
 bool run(const std::filesystem::path& outDir) {
-  for (const FontSpec& spec : fontCatalogue()) {
-    if (!buildFont(outDir, spec)) return false;
+  for (const FontDescription& description : fontCatalogue()) {
+    if (!buildFont(outDir, description)) return false;
   }
   return true;
 }
