@@ -221,6 +221,18 @@ TEST_F(ActionTest, CallFuncMayRemoveItsOwnNode) {
   EXPECT_NEAR(other->getPositionX(), 12.0f, 1e-3f);
 }
 
+TEST_F(ActionTest, StoppingACallBackThatOwnsAnotherNodeWithActionsIsSafe) {
+  ov::RefPtr<ov::Node> owned(ov::Node::create());
+  owned->runAction(ov::MoveBy::create(1.0f, {1, 0}));
+  node_->runAction(
+      ov::Sequence::create(ov::DelayTime::create(1.0f), ov::CallFunc::create([keep = owned] {})));
+  owned = nullptr;
+  steps(1);                 // the pool lets go: only the call-back holds the other node now
+  node_->stopAllActions();  // destroys the call-back, the node it held and that node's actions
+  EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
+  steps(1);
+}
+
 TEST_F(ActionTest, RemoveSelfTakesTheNodeOffItsParent) {
   node_->runAction(ov::Sequence::create(ov::DelayTime::create(0.5f), ov::RemoveSelf::create()));
   steps(29);

@@ -65,6 +65,18 @@ TEST_F(NodeTest, ReorderedChildComesLastAmongItsNewZ) {
   EXPECT_EQ(root->getChildByTag(ov::Node::INVALID_TAG), second);
 }
 
+TEST_F(NodeTest, RefusesAChildThatHasAParentOrWouldCloseALoop) {
+  ov::Node* root = ov::Node::create();
+  ov::Node* child = ov::Node::create();
+  root->addChild(child);
+  ov::Node::create()->addChild(child);
+  child->addChild(root);
+  child->addChild(child);
+  EXPECT_EQ(child->getParent(), root);
+  EXPECT_EQ(root->getParent(), nullptr);
+  EXPECT_EQ(child->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, HiddenNodeDrawsNeitherItselfNorItsChildren) {
   auto* root = RecordingNode::create("root", &log);
   auto* hidden = RecordingNode::create("hidden", &log);

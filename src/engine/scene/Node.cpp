@@ -40,7 +40,9 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
   }
-  for (Node* child : children_) {
+  const std::vector<Node*> children = std::move(children_);
+  children_.clear();
+  for (Node* child : children) {
     child->parent_ = nullptr;
     child->release();
   }
@@ -68,16 +70,18 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::string& name) {
   if (!child) {
-    logError("node", "addChild of a null node");
+    logErrorOnce("node", "addChild of a null node");
     return;
   }
   if (child->parent_) {
-    logError("node", "addChild of a node that already has a parent");
+    logErrorOnce("node", "addChild of a node that already has a parent");
     return;
   }
-  if (child == this) {
-    logError("node", "addChild of a node to itself");
-    return;
+  for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == child) {
+      logErrorOnce("node", "addChild of a node to itself or to one of its descendants");
+      return;
+    }
   }
   child->retain();
   children_.push_back(child);
