@@ -4,6 +4,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/action/MoveBy.h"
+#include "engine/render/LayerColor.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
@@ -107,6 +108,21 @@ TEST_F(NodeTest, OpacityAndColourMultiplyDownTheTree) {
   late->setOpacity(255);
   leaf->addChild(late);
   EXPECT_EQ(late->getDisplayedOpacity(), 64);
+}
+
+TEST_F(NodeTest, ColourLayerKeepsItsFillToItselfButPassesItsParentsFadeOn) {
+  ov::Node* root = ov::Node::create();
+  ov::LayerColor* dim = ov::LayerColor::create({0, 0, 0, 160});
+  ov::Node* button = ov::Node::create();
+  root->addChild(dim);
+  dim->addChild(button);
+  EXPECT_EQ(dim->getDisplayedOpacity(), 160);
+  EXPECT_EQ(button->getDisplayedOpacity(), 255);
+  EXPECT_EQ(button->getDisplayedColor(), ov::Color3B::white());
+  root->setOpacity(128);
+  EXPECT_EQ(button->getDisplayedOpacity(), 128);
+  dim->setCascadeOpacityEnabled(true);
+  EXPECT_EQ(button->getDisplayedOpacity(), dim->getDisplayedOpacity());
 }
 
 TEST_F(NodeTest, TransformAppliesAnchorScaleClockwiseRotationAndPosition) {

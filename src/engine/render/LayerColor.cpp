@@ -17,6 +17,9 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 
 bool LayerColor::init(Color4B color) {
   if (!Layer::init()) return false;
+  // The fill is this layer's own look: buttons and pictures on a dimming layer keep theirs.
+  setCascadeOpacityEnabled(false);
+  setCascadeColorEnabled(false);
   setColor(Color3B{color.r, color.g, color.b});
   setOpacity(color.a);
   return true;

@@ -1,5 +1,6 @@
 // A layer filled with one colour: backgrounds and the dimming behind panels. Its colour and
-// opacity are the node's, so fades and tints act on it like on any node.
+// opacity are the node's, so fades and tints act on it like on any node; they do not cascade to
+// its children, which keep their own looks.
 #pragma once
 
 #include "engine/base/Color.h"

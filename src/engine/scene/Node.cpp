@@ -92,8 +92,8 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
   child->tag_ = tag;
   child->name_ = name;
   child->worldDirty_ = true;
-  child->updateDisplayedOpacity(displayedOpacity_);
-  child->updateDisplayedColor(displayedColor_);
+  child->updateDisplayedOpacity(opacityForChildren());
+  child->updateDisplayedColor(colorForChildren());
   if (running_) {
     child->enterStage();
     if (transitionFinished_) child->finishEnterTransition();
@@ -255,26 +255,46 @@ void Node::setVisible(bool visible) {
 
 void Node::setOpacity(std::uint8_t opacity) {
   realOpacity_ = opacity;
-  updateDisplayedOpacity(parent_ ? parent_->displayedOpacity_ : 255);
+  updateDisplayedOpacity(inheritedOpacity_);
 }
 
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+  inheritedOpacity_ = parentOpacity;
   displayedOpacity_ = multiplyChannel(parentOpacity, realOpacity_);
   updateColor();
-  for (Node* child : children_) child->updateDisplayedOpacity(displayedOpacity_);
+  for (Node* child : children_) child->updateDisplayedOpacity(opacityForChildren());
+}
+
+std::uint8_t Node::opacityForChildren() const {
+  return cascadeOpacity_ ? displayedOpacity_ : inheritedOpacity_;
+}
+
+Color3B Node::colorForChildren() const {
+  return cascadeColor_ ? displayedColor_ : inheritedColor_;
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+  cascadeOpacity_ = enabled;
+  for (Node* child : children_) child->updateDisplayedOpacity(opacityForChildren());
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+  cascadeColor_ = enabled;
+  for (Node* child : children_) child->updateDisplayedColor(colorForChildren());
 }
 
 void Node::setColor(const Color3B& color) {
   realColor_ = color;
-  updateDisplayedColor(parent_ ? parent_->displayedColor_ : Color3B::white());
+  updateDisplayedColor(inheritedColor_);
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
+  inheritedColor_ = parentColor;
   displayedColor_ = {multiplyChannel(parentColor.r, realColor_.r),
                      multiplyChannel(parentColor.g, realColor_.g),
                      multiplyChannel(parentColor.b, realColor_.b)};
   updateColor();
-  for (Node* child : children_) child->updateDisplayedColor(displayedColor_);
+  for (Node* child : children_) child->updateDisplayedColor(colorForChildren());
 }
 
 void Node::setLocalZOrder(int localZOrder) {

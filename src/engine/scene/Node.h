@@ -115,6 +115,12 @@ class Node : public Ref {
   virtual void setColor(const Color3B& color);
   const Color3B& getColor() const { return realColor_; }
   const Color3B& getDisplayedColor() const { return displayedColor_; }
+  // A node that does not cascade keeps its own opacity or colour to itself: its children see
+  // what it was handed by its parent (colour layers, whose fill is not a tint for their content).
+  void setCascadeOpacityEnabled(bool enabled);
+  void setCascadeColorEnabled(bool enabled);
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+  bool isCascadeColorEnabled() const { return cascadeColor_; }
 
   // ---- ordering, identity -----------------------------------------------------------------
   virtual void setLocalZOrder(int localZOrder);
@@ -249,8 +255,13 @@ class Node : public Ref {
   bool worldDirty_ = true;  // worldTransform_ must be recomputed at the next visit
 
   bool visible_ = true;
-  std::uint8_t realOpacity_ = 255, displayedOpacity_ = 255;
-  Color3B realColor_, displayedColor_;
+  std::uint8_t opacityForChildren() const;
+  Color3B colorForChildren() const;
+
+  std::uint8_t realOpacity_ = 255, displayedOpacity_ = 255, inheritedOpacity_ = 255;
+  Color3B realColor_, displayedColor_, inheritedColor_;
+  bool cascadeOpacity_ = true;
+  bool cascadeColor_ = true;
 
   int localZOrder_ = 0;
   std::uint64_t orderOfArrival_ = 0;
