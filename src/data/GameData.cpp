@@ -1,0 +1,174 @@
+// The game data singleton and its saved form. Every number of this class is stored as encoded
+// text under a fixed key; families of values use the key prefix plus the index.
+#include "data/GameData.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/GameDataKeys.h"
+#include "data/SavedNumber.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace {
+
+GameData* pDataInstance = nullptr;
+
+constexpr int kMapProgressAllPassed = kLevelsPerMap;
+constexpr int kMapLocked = -1;
+
+std::string familyKey(const char* prefix, int index) {
+  return prefix + std::to_string(index);
+}
+
+void writeNumber(ov::SettingsStore& store, const std::string& key, int value) {
+  store.setString(key, SavedNumber::encode(value));
+}
+
+int readNumber(const ov::SettingsStore& store, const std::string& key) {
+  return SavedNumber::decode(store.getString(key));
+}
+
+// Scrambled fields travel as the signed reading of their 32 bits.
+void writeNumber(ov::SettingsStore& store, const std::string& key, WQEncryptData value) {
+  writeNumber(store, key, static_cast<int>(value.getValue()));
+}
+
+WQEncryptData readScrambled(const ov::SettingsStore& store, const std::string& key) {
+  return WQEncryptData(static_cast<unsigned>(readNumber(store, key)));
+}
+
+template <std::size_t N>
+void writeFamily(ov::SettingsStore& store, const char* prefix,
+                 const std::array<WQEncryptData, N>& values) {
+  for (std::size_t i = 0; i < N; ++i) writeNumber(store, familyKey(prefix, int(i)), values[i]);
+}
+
+template <std::size_t N>
+void readFamily(const ov::SettingsStore& store, const char* prefix,
+                std::array<WQEncryptData, N>& values) {
+  for (std::size_t i = 0; i < N; ++i) values[i] = readScrambled(store, familyKey(prefix, int(i)));
+}
+
+// A stored index outside its table falls back to the first entry, which always exists.
+WQEncryptData indexInRange(WQEncryptData index, int count) {
+  return index.getValue() < static_cast<unsigned>(count) ? index : WQEncryptData(0);
+}
+
+}  // namespace
+
+GameData* GameData::getInstance() {
+  if (pDataInstance == nullptr) {
+    pDataInstance = new GameData();
+    pDataInstance->readData();
+  }
+  return pDataInstance;
+}
+
+void GameData::releaseInstance() {
+  delete pDataInstance;
+  pDataInstance = nullptr;
+}
+
+void GameData::addMoney(int amount) {
+  money += static_cast<unsigned>(amount);
+  dataChanged();
+}
+
+void GameData::resetLevelData() {
+  const int map = static_cast<int>(currentMap.getValue());
+  const int level = static_cast<int>(currentLevel.getValue());
+  targetMoney = levelTargetMoney(map, level);
+  roundMoney = 0;
+  roundMoneySecond = 0;
+  heldItemCount = 0;
+  powerRate = 1.0f;
+  valueRate = 1.0f;
+  extraTime = 0;
+  luckyBag = false;
+  fogActive = false;
+}
+
+int GameData::getCurrentMap() const {
+  for (int map = 1; map < kMapCount; ++map) {
+    if (mapProgress[map] < 0) return map - 1;
+  }
+  return kMapCount - 1;
+}
+
+void GameData::buyItemByTypeAndIndex(StoreItemType type, int index) {
+  switch (type) {
+    case STORE_ITEM_PROP:
+      propCount[index] += 1u;
+      break;
+    case STORE_ITEM_EQUIPMENT:
+      carOwned[index] = 1;
+      break;
+    case STORE_ITEM_EXCHANGE:
+      break;
+  }
+}
+
+int GameData::getEquiptStateByIndex(int index) const {
+  if (carOwned[index] == 0) return kEquipStateNotOwned;
+  return equippedCar == index ? kEquipStateEquipped : kEquipStateOwned;
+}
+
+void GameData::equiptWeaponByIndex(int index) {
+  equippedCar = static_cast<unsigned>(index);
+}
+
+void GameData::setMusic(bool on, bool inGame) {
+  soundOn = on;
+  playSoundBG(inGame ? "game_background.mp3" : "menu_bg.mp3");
+}
+
+void GameData::saveData() {
+  WQGameData::saveData();
+  ov::SettingsStore& store = settingsStore();
+  store.setBool(save_keys::kReservedFlag2, reservedFlag2);
+  store.setBool(save_keys::kNeedTeaching, needTeaching);
+  writeNumber(store, save_keys::kMoney, money);
+  writeNumber(store, save_keys::kEquippedCar, equippedCar);
+  writeNumber(store, save_keys::kCurrentLevel, currentLevel);
+  writeNumber(store, save_keys::kCurrentMap, currentMap);
+  writeNumber(store, save_keys::kGameMode, gameMode);
+  for (int map = 0; map < kMapCount; ++map) {
+    writeNumber(store, familyKey(save_keys::kMapProgressPrefix, map), mapProgress[map]);
+  }
+  writeFamily(store, save_keys::kBijouPrefix, bijouCollected[indexInRange(currentMap, kMapCount)]);
+  writeFamily(store, save_keys::kCarOwnedPrefix, carOwned);
+  writeFamily(store, save_keys::kPropCountPrefix, propCount);
+  writeFamily(store, save_keys::kLevelScorePrefix, levelScore);
+  store.flush();
+}
+
+void GameData::readData() {
+  ov::SettingsStore& store = settingsStore();
+  if (!store.getBool(save_keys::kHasSaveFile, false)) {
+    // The marker goes in only after every default entry has been written, so a run that stops
+    // half-way through the first save starts over as a first run instead of reading a store
+    // without its values (no vehicle, no gold, every map open).
+    saveData();
+    store.setBool(save_keys::kHasSaveFile, true);
+    store.flush();
+    return;
+  }
+  WQGameData::readData();
+  reservedFlag2 = store.getBool(save_keys::kReservedFlag2, false);
+  needTeaching = store.getBool(save_keys::kNeedTeaching, true);
+  money = readScrambled(store, save_keys::kMoney);
+  equippedCar = indexInRange(readScrambled(store, save_keys::kEquippedCar), kVehicleCount);
+  currentLevel = indexInRange(readScrambled(store, save_keys::kCurrentLevel), kLevelsPerMap);
+  currentMap = indexInRange(readScrambled(store, save_keys::kCurrentMap), kMapCount);
+  gameMode = readNumber(store, save_keys::kGameMode);
+  if (gameMode < 0 || gameMode >= kGameModeCount) gameMode = 0;
+  for (int map = 0; map < kMapCount; ++map) {
+    const int lowest = map == 0 ? 0 : kMapLocked;  // the first map is never locked
+    mapProgress[map] = std::clamp(readNumber(store, familyKey(save_keys::kMapProgressPrefix, map)),
+                                  lowest, kMapProgressAllPassed);
+  }
+  readFamily(store, save_keys::kBijouPrefix, bijouCollected[currentMap]);
+  readFamily(store, save_keys::kCarOwnedPrefix, carOwned);
+  readFamily(store, save_keys::kPropCountPrefix, propCount);
+  readFamily(store, save_keys::kLevelScorePrefix, levelScore);
+}

@@ -1,0 +1,9 @@
+#include "engine/input/EventListenerKeyboard.h"
+
+namespace ov {
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+  return ov::create<EventListenerKeyboard>();
+}
+
+}  // namespace ov

@@ -1,0 +1,267 @@
+// The loop steps the director with the fixed frame interval whatever the wall clock does, so a
+// run with --frames or --script is the same on every machine; only the sleeping between frames
+// follows the clock (and headless runs do not sleep at all).
+#include "engine/platform/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/InputTranslator.h"
+#include "engine/platform/ScriptPlayer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "app";
+constexpr unsigned kStatsEveryFrames = 60;
+// A loop that fell this far behind the clock (a debugger stop, a slow disk) starts pacing anew
+// instead of racing to catch up.
+constexpr double kMaxLagSeconds = 0.25;
+
+Application* gRunning = nullptr;
+
+bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "orevault: cannot read script %s\n", path.c_str());
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::string error;
+  if (!InputScript::parse(text.str(), commands, error)) {
+    std::fprintf(stderr, "orevault: script %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// One run of the main loop: the state that lives from the window's opening to its closing.
+class Application::Loop : public ScriptSink {
+ public:
+  Loop(const LaunchOptions& options, Window& window, ApplicationDelegate& delegate,
+       std::vector<ScriptCommand> script)
+      : options_(options),
+        window_(window),
+        delegate_(delegate),
+        director_(*Director::getInstance()),
+        renderer_(window.sdlRenderer(), director_.getWinSize()),
+        script_(std::move(script)) {}
+
+  int run() {
+    Texture::setDevice(window_.sdlRenderer());
+    director_.setRenderer(&renderer_);
+    const Size frame = window_.size();
+    director_.setFrameSize(frame.width, frame.height);
+    if (!delegate_.applicationDidFinishLaunching()) {
+      logError(kLog, "the game could not launch");
+      return kExitFailure;
+    }
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 paceStart = SDL_GetPerformanceCounter();
+    unsigned pacedFrames = 0;
+    while (!quit_ && (options_.frames == 0 || framesRun_ < unsigned(options_.frames))) {
+      pollEvents();
+      if (quit_) break;
+      const double interval = director_.getAnimationInterval();
+      script_.advance(framesRun_ * interval, *this);
+      if (quit_) break;
+      const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
+      if (lastFrame && !options_.screenshot.empty()) screenshot(options_.screenshot);
+      renderer_.setDesignSize(director_.getWinSize());
+      director_.step(static_cast<float>(interval));
+      ++framesRun_;
+      printStats();
+      if (director_.isEndRequested()) quit_ = true;
+      if (!options_.headless) {
+        ++pacedFrames;
+        const double due = pacedFrames * interval;
+        const double now = double(SDL_GetPerformanceCounter() - paceStart) / ticksPerSecond;
+        if (now - due > kMaxLagSeconds) {
+          paceStart = SDL_GetPerformanceCounter();
+          pacedFrames = 0;
+        } else if (due > now) {
+          SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
+        }
+      }
+    }
+    if (!options_.screenshot.empty() && !screenshotTaken_) {
+      // Ended before the last frame was known (closed, quit): keep what is on screen.
+      screenshotsFailed_ += renderer_.saveScreenshot(options_.screenshot) ? 0 : 1;
+    }
+    director_.setRenderer(nullptr);
+    return screenshotsFailed_ > 0 ? kExitFailure : kExitOk;
+  }
+
+  // ScriptSink
+  void touchBegan(int id, Vec2 location) override {
+    director_.getEventDispatcher()->touchBegan(id, location);
+  }
+  void touchMoved(int id, Vec2 location) override {
+    director_.getEventDispatcher()->touchMoved(id, location);
+  }
+  void touchEnded(int id, Vec2 location) override {
+    director_.getEventDispatcher()->touchEnded(id, location);
+  }
+  void keyPressed(KeyCode key) override {
+    director_.getEventDispatcher()->keyPressed(key);
+    director_.getEventDispatcher()->keyReleased(key);
+  }
+  void screenshot(const std::string& file) override {
+    if (file == options_.screenshot) screenshotTaken_ = true;
+    renderer_.requestScreenshot(file, [this, file](bool written) {
+      if (!written) ++screenshotsFailed_;
+    });
+  }
+  void quit() override { quit_ = true; }
+
+ private:
+  void pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) {
+        quit_ = true;
+      } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        if (!event.key.repeat) window_.toggleFullscreen();
+      } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        openController(event.cdevice.which);
+      } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        closeController(event.cdevice.which);
+      } else {
+        input_.handle(event, director_);
+      }
+    }
+  }
+
+  void handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // A minimised window may report no area; the mapping keeps the last real size.
+        const Size size = window_.size();
+        if (size.width > 0 && size.height > 0) director_.setFrameSize(size.width, size.height);
+        break;
+      }
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        // The release of a button held now would go to another window.
+        input_.cancelTouches(director_);
+        setBackground(true);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_RESTORED:
+        setBackground(false);
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Minimising also takes the focus away; the game hears each change once.
+  void setBackground(bool background) {
+    if (background == inBackground_) return;
+    inBackground_ = background;
+    if (background)
+      delegate_.applicationDidEnterBackground();
+    else
+      delegate_.applicationWillEnterForeground();
+  }
+
+  void openController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+      controllers_.emplace_back(controller, &SDL_GameControllerClose);
+    }
+  }
+
+  void closeController(SDL_JoystickID instanceId) {
+    std::erase_if(controllers_, [instanceId](const auto& controller) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) == instanceId;
+    });
+  }
+
+  void printStats() {
+    if (!options_.stats || framesRun_ % kStatsEveryFrames != 0) return;
+    const Renderer::FrameStats stats = renderer_.lastFrameStats();
+    std::printf("frame %u: %d draw calls, %d quads\n", framesRun_, stats.drawCalls, stats.quads);
+    std::fflush(stdout);
+  }
+
+  const LaunchOptions& options_;
+  Window& window_;
+  ApplicationDelegate& delegate_;
+  Director& director_;
+  SdlRenderer renderer_;
+  InputTranslator input_;
+  std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
+  ScriptPlayer script_;
+  unsigned framesRun_ = 0;
+  bool quit_ = false;
+  bool inBackground_ = false;
+  bool screenshotTaken_ = false;
+  int screenshotsFailed_ = 0;
+};
+
+Application* Application::getInstance() {
+  return gRunning;
+}
+
+Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+
+Application::~Application() {
+  if (gRunning == this) gRunning = nullptr;
+}
+
+int Application::run(ApplicationDelegate& delegate) {
+  std::vector<ScriptCommand> script;
+  if (!options_.script.empty() && !readScript(options_.script, script)) return kExitUsage;
+  if (options_.headless) Window::prepareHeadlessEnvironment();
+  const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
+                            (options_.headless ? 0 : SDL_INIT_GAMECONTROLLER);
+  if (SDL_Init(subsystems) != 0) {
+    logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
+    return kExitFailure;
+  }
+  gRunning = this;
+  window_ = std::make_unique<Window>();
+  Window::Settings settings;
+  settings.headless = options_.headless;
+  settings.fullscreen = options_.fullscreen;
+  int exitCode = kExitFailure;
+  if (window_->open(settings)) {
+    Loop loop(options_, *window_, delegate, std::move(script));
+    exitCode = loop.run();
+  }
+  // Scenes first (they hold sprites), then the caches, then the device the textures live on.
+  Director::destroyInstance();
+  SpriteFrameCache::destroyInstance();
+  AnimationCache::destroyInstance();
+  TextureCache::destroyInstance();
+  Texture::setDevice(nullptr);
+  window_.reset();
+  AudioEngine::destroyInstance();
+  SDL_Quit();
+  gRunning = nullptr;
+  return exitCode;
+}
+
+}  // namespace ov

@@ -1,0 +1,45 @@
+// The desktop program: SDL start-up, the window, the 60 Hz main loop that steps the director,
+// input and window events, and the automation options (frames, screenshots, scripts, stats).
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/CommandLine.h"
+
+namespace ov {
+
+class Window;
+
+class Application {
+ public:
+  // Exit codes of run().
+  static constexpr int kExitOk = 0;
+  static constexpr int kExitFailure = 1;  // start-up failed or a screenshot was not written
+  static constexpr int kExitUsage = 2;    // bad command line or input script
+
+  // The application that is running; null outside run().
+  static Application* getInstance();
+
+  explicit Application(LaunchOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens the window, launches the delegate and loops until the window closes, the director
+  // asks to end, the script quits or the requested frames have run. Returns an exit code.
+  int run(ApplicationDelegate& delegate);
+
+  // The options the program was started with, for the game's launch sequence.
+  const LaunchOptions& launchOptions() const { return options_; }
+  // Null before run() opened it.
+  Window* window() const { return window_.get(); }
+
+ private:
+  class Loop;
+
+  LaunchOptions options_;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace ov

@@ -1,0 +1,18 @@
+// What the game supplies to the desktop program: its launch and the two lifecycle moments.
+#pragma once
+
+namespace ov {
+
+class ApplicationDelegate {
+ public:
+  virtual ~ApplicationDelegate() = default;
+  // Called once the window and the director exist: set the design resolution and frame
+  // interval, run the first scene. False ends the program with a failure.
+  virtual bool applicationDidFinishLaunching() = 0;
+  // The window lost focus or was minimised.
+  virtual void applicationDidEnterBackground() = 0;
+  // The window is back in front.
+  virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace ov

@@ -1,0 +1,72 @@
+// Desktop windows are resizable and drawn without vsync: the main loop paces itself, so the game
+// runs at 60 frames a second whatever the monitor's refresh.
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "window";
+
+}  // namespace
+
+void Window::prepareHeadlessEnvironment() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Window::~Window() {
+  close();
+}
+
+bool Window::open(const Settings& settings) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.headless) flags = 0;
+  if (settings.fullscreen && !settings.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             settings.width, settings.height, flags);
+  if (!window_) {
+    logError(kLog, std::string("cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  // Exact fit stretches pictures to any window size; smooth them rather than show blocks.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (!settings.headless) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  }
+  // The software renderer is the headless choice and the fallback without a usable GPU.
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    logError(kLog, std::string("cannot create a renderer: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  return true;
+}
+
+Size Window::size() const {
+  int width = 0, height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+  return Size(static_cast<float>(width), static_cast<float>(height));
+}
+
+void Window::toggleFullscreen() {
+  if (!window_) return;
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::close() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+}  // namespace ov

@@ -1,0 +1,100 @@
+// Textures keep a registry of the live ones so that the drawing device can be taken down
+// safely: SDL frees a renderer's textures with it, and a stale pointer must never be drawn.
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "res";
+
+struct TextureRegistry {
+  SDL_Renderer* device = nullptr;
+  std::unordered_set<Texture*> live;
+};
+
+// Never destroyed: a texture held by some static object may die after every other static, and
+// must still find the registry.
+TextureRegistry& registry() {
+  static TextureRegistry* instance = new TextureRegistry();
+  return *instance;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+}  // namespace
+
+Texture::Texture() {
+  registry().live.insert(this);
+}
+
+Texture::~Texture() {
+  releaseBackend();
+  registry().live.erase(this);
+}
+
+Texture* Texture::createWithFile(const std::string& fullPath) {
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(IMG_Load(fullPath.c_str()));
+  if (!surface) {
+    logErrorOnce(kLog, "cannot read picture " + fullPath + " (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  return ov::create<Texture>(surface.get());
+}
+
+Texture* Texture::createWithSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  return ov::create<Texture>(surface);
+}
+
+Texture* Texture::createEmpty(int pixelWidth, int pixelHeight) {
+  return ov::create<Texture>(pixelWidth, pixelHeight);
+}
+
+bool Texture::init(int pixelWidth, int pixelHeight) {
+  if (pixelWidth < 0 || pixelHeight < 0) return false;
+  pixelsWide_ = pixelWidth;
+  pixelsHigh_ = pixelHeight;
+  return true;
+}
+
+bool Texture::init(SDL_Surface* surface) {
+  pixelsWide_ = surface->w;
+  pixelsHigh_ = surface->h;
+  SDL_Renderer* device = registry().device;
+  if (!device) return true;
+  backend_ = SDL_CreateTextureFromSurface(device, surface);
+  if (!backend_) {
+    logError(kLog, std::string("texture upload failed: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(backend_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void Texture::releaseBackend() {
+  if (backend_) SDL_DestroyTexture(backend_);
+  backend_ = nullptr;
+}
+
+Size Texture::getContentSize() const {
+  return Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_));
+}
+
+void Texture::setDevice(SDL_Renderer* device) {
+  TextureRegistry& r = registry();
+  if (r.device == device) return;
+  for (Texture* texture : r.live) texture->releaseBackend();
+  r.device = device;
+}
+
+}  // namespace ov

@@ -1,0 +1,54 @@
+// A picture in memory: its pixel size and, when a drawing device is attached, the device's copy
+// of the pixels. Without a device (the null renderer, tests) only the size is kept, which is all
+// layout and collision code needs.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace ov {
+
+class Texture : public Ref {
+ public:
+  // Loads a PNG (or any format SDL_image reads) from a full path. Null, after logging the path
+  // once, when the file cannot be read. Autoreleased.
+  static Texture* createWithFile(const std::string& fullPath);
+  // Copies the pixels of a surface (a rendered text, a generated picture); the caller keeps the
+  // surface. Autoreleased; null when the device refuses the upload.
+  static Texture* createWithSurface(SDL_Surface* surface);
+  // A texture of this size without pixels, for code that only measures. Autoreleased.
+  static Texture* createEmpty(int pixelWidth, int pixelHeight);
+
+  // The device new textures upload to; null keeps sizes only. Detaching the device (or
+  // attaching another) first frees every live texture's device copy, so no texture outlives
+  // the device it was made on.
+  static void setDevice(SDL_Renderer* device);
+
+  int getPixelsWide() const { return pixelsWide_; }
+  int getPixelsHigh() const { return pixelsHigh_; }
+  // The size in points: one picture pixel is one design point.
+  Size getContentSize() const;
+  // The device copy; null in size-only mode.
+  SDL_Texture* backendTexture() const { return backend_; }
+
+  // Public for ov::create; use the factories above.
+  Texture();
+  ~Texture() override;
+  bool init(SDL_Surface* surface);
+  bool init(int pixelWidth, int pixelHeight);
+
+ private:
+  void releaseBackend();
+
+  int pixelsWide_ = 0;
+  int pixelsHigh_ = 0;
+  SDL_Texture* backend_ = nullptr;
+};
+
+}  // namespace ov

@@ -1,0 +1,178 @@
+#include "engine/scene/Director.h"
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace ov {
+
+namespace {
+Director* instance = nullptr;
+}
+
+Director* Director::getInstance() {
+  if (!instance) instance = new Director();
+  return instance;
+}
+
+Director* Director::peekInstance() {
+  return instance;
+}
+
+void Director::destroyInstance() {
+  if (!instance) return;
+  instance->shutdownScenes();
+  delete instance;
+  instance = nullptr;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
+  ActionManager* actions = actionManager_.get();
+  scheduler_->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false,
+                             [actions](float dt) { actions->update(dt); });
+}
+
+Director::~Director() {
+  // Nodes still alive after this (held by tests) find no director and skip the bookkeeping.
+  taskQueue_.clear();
+}
+
+void Director::shutdownScenes() {
+  RefPtr<Scene> running = runningScene_;
+  if (running && running->isRunning()) running->exitStage();
+  if (running) running->cleanup();
+  for (const RefPtr<Scene>& scene : stack_) {
+    if (scene != running) scene->cleanup();
+  }
+  runningScene_ = nullptr;
+  nextScene_ = nullptr;
+  stack_.clear();
+  running = nullptr;
+  eventDispatcher_->removeAllEventListeners();
+  AutoreleasePool::getInstance()->clear();
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+  if (!scene) return;
+  if (!stack_.empty()) {
+    logError("director", "runWithScene while a scene is already running; replacing it");
+    replaceScene(scene);
+    return;
+  }
+  pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  if (stack_.empty()) {
+    pushScene(scene);
+    return;
+  }
+  stack_.back() = scene;
+  nextScene_ = scene;
+  sendCleanupToScene_ = true;
+}
+
+void Director::pushScene(Scene* scene) {
+  if (!scene) return;
+  stack_.emplace_back(scene);
+  nextScene_ = scene;
+  sendCleanupToScene_ = false;
+}
+
+void Director::popScene() {
+  if (stack_.empty()) return;
+  stack_.pop_back();
+  if (stack_.empty()) {
+    end();
+    return;
+  }
+  nextScene_ = stack_.back();
+  sendCleanupToScene_ = true;
+}
+
+Scene* Director::getRunningScene() const {
+  return runningScene_.get();
+}
+
+void Director::applyPendingScene() {
+  if (!nextScene_) return;
+  RefPtr<Scene> next = std::move(nextScene_);
+  nextScene_ = nullptr;
+  if (next == runningScene_) return;
+  if (RefPtr<Scene> old = runningScene_) {
+    old->exitStage();
+    // A scene that left the stack for good is cleaned up; one only covered by a push is not.
+    const bool stillStacked = [&] {
+      for (const auto& s : stack_) {
+        if (s == old) return true;
+      }
+      return false;
+    }();
+    if (sendCleanupToScene_ && !stillStacked) old->cleanup();
+  }
+  runningScene_ = next;
+  next->enterStage();
+  if (runningScene_ == next && next->isRunning()) next->finishEnterTransition();
+}
+
+// ---- geometry -----------------------------------------------------------------------------
+
+void Director::setDesignResolutionSize(float width, float height) {
+  if (width <= 0.0f || height <= 0.0f) return;
+  designSize_ = Size(width, height);
+}
+
+void Director::setFrameSize(float width, float height) {
+  if (width <= 0.0f || height <= 0.0f) return;
+  frameSize_ = Size(width, height);
+}
+
+Vec2 Director::convertToGL(const Vec2& windowPoint) const {
+  const float sx = designSize_.width / frameSize_.width;
+  const float sy = designSize_.height / frameSize_.height;
+  return {windowPoint.x * sx, (frameSize_.height - windowPoint.y) * sy};
+}
+
+Vec2 Director::convertToUI(const Vec2& worldPoint) const {
+  const float sx = frameSize_.width / designSize_.width;
+  const float sy = frameSize_.height / designSize_.height;
+  return {worldPoint.x * sx, frameSize_.height - worldPoint.y * sy};
+}
+
+// ---- running ------------------------------------------------------------------------------
+
+void Director::setAnimationInterval(double seconds) {
+  if (seconds > 0.0) animationInterval_ = seconds;
+}
+
+void Director::pause() {
+  paused_ = true;
+}
+void Director::resume() {
+  paused_ = false;
+}
+
+void Director::step(float dt) {
+  taskQueue_.runPending();
+  applyPendingScene();
+  if (!paused_) scheduler_->update(dt);
+  if (renderer_) {
+    renderer_->beginFrame(clearColor_);
+    if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), false);
+    renderer_->endFrame();
+  }
+  AutoreleasePool::getInstance()->clear();
+  ++totalFrames_;
+}
+
+}  // namespace ov

@@ -1,0 +1,104 @@
+// The program run headless from the outside: screenshots, scripts and its answers to mistakes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ScratchFolder.h"
+
+extern char** environ;
+
+namespace {
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  // Runs the program with the arguments (and a data folder of the test's own); returns its
+  // exit code, or -1 when it did not exit normally. Its stderr goes to stderrText().
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), {OREVAULT_EXECUTABLE, "--data-dir", folder_.path() + "data"});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, path("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+  std::string path(const std::string& name) const { return folder_.path() + name; }
+  std::string stderrText() const {
+    std::ifstream in(path("stderr.txt"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  void writeFile(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name)) << text;
+  }
+
+  using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  static SurfacePtr load(const std::string& file) {
+    return SurfacePtr(IMG_Load(file.c_str()), &SDL_FreeSurface);
+  }
+
+ private:
+  ovtest::ScratchFolder folder_;
+};
+
+TEST_F(HeadlessRunTest, WritesAScreenshotOfTheWholeWindowAfterTheLastFrame) {
+  ASSERT_EQ(run({"--headless", "--frames", "120", "--screenshot", path("out.png")}), 0)
+      << stderrText();
+  SurfacePtr shot = load(path("out.png"));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1136);
+  EXPECT_EQ(shot->h, 640);
+  // Something was drawn: a cleared window would be one colour.
+  SurfacePtr pixels(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                    &SDL_FreeSurface);
+  std::set<Uint32> colours;
+  for (int y = 0; y < pixels->h; y += 16) {
+    for (int x = 0; x < pixels->w; x += 16) {
+      colours.insert(static_cast<const Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x]);
+    }
+  }
+  EXPECT_GE(colours.size(), 2u);
+}
+
+TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsAndQuits) {
+  writeFile("run.txt",
+            "at 0.25 tap 568 320\nat 0.5 screenshot " + path("mid.png") + "\nat 1.0 quit\n");
+  ASSERT_EQ(run({"--headless", "--script", path("run.txt")}), 0) << stderrText();
+  SurfacePtr shot = load(path("mid.png"));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1136);
+}
+
+TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  EXPECT_EQ(run({"--headless", "--frames", "2", "--screenshot", path("no/such/folder/x.png")}), 1);
+  EXPECT_NE(stderrText().find("cannot save screenshot"), std::string::npos) << stderrText();
+}
+
+TEST_F(HeadlessRunTest, MistakesStopTheRunWithExitCodeTwoAndAMessage) {
+  writeFile("bad.txt", "at 0.5 tap 1 2\nat 1.0 fly 3 4\n");
+  EXPECT_EQ(run({"--headless", "--script", path("bad.txt")}), 2);
+  EXPECT_NE(stderrText().find("line 2: unknown command 'fly'"), std::string::npos) << stderrText();
+  EXPECT_EQ(run({"--headless", "--no-such-option"}), 2);
+  EXPECT_NE(stderrText().find("unknown option '--no-such-option'"), std::string::npos);
+}
+
+}  // namespace
