@@ -1,0 +1,107 @@
+// The launch and the two lifecycle moments: the start-up screen hands over to the menu on time,
+// the background saves the game and silences it, and the foreground obeys the audio switch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SpineTestEnvironment.h"
+#include "app/AppDelegate.h"
+#include "app/MenuScene.h"
+#include "app/SplashScene.h"
+
+namespace {
+
+class AppDelegateTest : public spinetest::SpineTestEnvironment {
+ protected:
+  // Launches and applies the first scene change: the start-up screen is shown after this.
+  void launch() {
+    ASSERT_TRUE(delegate_.applicationDidFinishLaunching());
+    steps(1);
+  }
+  AppDelegate delegate_;
+};
+
+TEST_F(AppDelegateTest, LaunchShowsTheStartUpScreenWithTheGamesGeometry) {
+  launch();
+  EXPECT_NE(dynamic_cast<SplashScene*>(runningScene()), nullptr);
+  const ov::Director* director = ov::Director::getInstance();
+  EXPECT_EQ(director->getWinSize().width, 1136.0f);
+  EXPECT_EQ(director->getWinSize().height, 640.0f);
+  EXPECT_FALSE(director->isDisplayStats());
+}
+
+TEST_F(AppDelegateTest, StartUpScreenGivesWayToTheMenuOneAndAHalfSecondsAfterItIsShown) {
+  launch();
+  // The start-up screen is on stage for 90 frames of 1/60 s; the menu comes with the 91st.
+  steps(88);
+  EXPECT_NE(dynamic_cast<SplashScene*>(runningScene()), nullptr);
+  steps(1);
+  EXPECT_NE(dynamic_cast<SplashScene*>(runningScene()), nullptr);
+  steps(1);
+  EXPECT_NE(dynamic_cast<MenuScene*>(runningScene()), nullptr);
+  EXPECT_EQ(ov::Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(AppDelegateTest, StartUpScreenWaitsWhileTheGameIsInTheBackground) {
+  launch();
+  steps(30);
+  delegate_.applicationDidEnterBackground();
+  steps(300);
+  delegate_.applicationWillEnterForeground();
+  steps(59);
+  EXPECT_NE(dynamic_cast<SplashScene*>(runningScene()), nullptr);
+  steps(1);
+  EXPECT_NE(dynamic_cast<MenuScene*>(runningScene()), nullptr);
+}
+
+TEST_F(AppDelegateTest, WithoutAConfigurationServerNothingIsAskedFor) {
+  launch();
+  EXPECT_EQ(WQConfigManager::getInstance()->getConfigUrl(), "");
+  EXPECT_FALSE(WQConfigManager::getInstance()->getIsRequesting());
+}
+
+TEST_F(AppDelegateTest, BackgroundSavesTheGameDataEveryTimeAlsoOnTheStartUpScreen) {
+  launch();
+  for (int money : {777, 778}) {
+    GameData::getInstance()->money = money;
+    delegate_.applicationDidEnterBackground();
+    EXPECT_EQ(restartGameData()->money.getValue(), static_cast<unsigned>(money));
+    delegate_.applicationWillEnterForeground();
+  }
+  EXPECT_NE(dynamic_cast<SplashScene*>(runningScene()), nullptr);
+}
+
+TEST_F(AppDelegateTest, BackgroundPausesTheEngineTheMusicAndTheEffects) {
+  launch();
+  ov::AudioEngine::getInstance()->clearRecordedCalls();
+  delegate_.applicationDidEnterBackground();
+  EXPECT_TRUE(ov::Director::getInstance()->isPaused());
+  EXPECT_EQ(audioCalls(), (std::vector<std::string>{"pauseBackgroundMusic", "pauseAllEffects"}));
+}
+
+struct ForegroundCase {
+  bool soundOn;
+  std::vector<std::string> calls;
+};
+
+class ForegroundTest : public AppDelegateTest,
+                       public ::testing::WithParamInterface<ForegroundCase> {};
+
+TEST_P(ForegroundTest, ResumesTheEngineAndTheAudioOnlyWhenTheSwitchIsOn) {
+  launch();
+  GameData::getInstance()->soundOn = GetParam().soundOn;
+  delegate_.applicationDidEnterBackground();
+  ov::AudioEngine::getInstance()->clearRecordedCalls();
+  delegate_.applicationWillEnterForeground();
+  EXPECT_FALSE(ov::Director::getInstance()->isPaused());
+  EXPECT_EQ(audioCalls(), GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AudioSwitch, ForegroundTest,
+    ::testing::Values(ForegroundCase{false, {}},
+                      ForegroundCase{true, {"resumeBackgroundMusic", "resumeAllEffects"}}),
+    [](const auto& info) { return std::string(info.param.soundOn ? "SoundOn" : "SoundOff"); });
+
+}  // namespace
