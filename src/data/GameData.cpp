@@ -75,9 +75,14 @@ void GameData::addMoney(int amount) {
 }
 
 void GameData::resetLevelData() {
-  const int map = static_cast<int>(currentMap.getValue());
-  const int level = static_cast<int>(currentLevel.getValue());
-  targetMoney = levelTargetMoney(map, level);
+  // Moving on from the last level of a map advances the level past the map before the level
+  // controller leaves it, and resets the level data on the way: that level is never played and
+  // has no target, and its slot may lie beyond the table (after the last map).
+  const unsigned map = currentMap.getValue();
+  const unsigned level = currentLevel.getValue();
+  const bool playable =
+      map < static_cast<unsigned>(kMapCount) && level < static_cast<unsigned>(kLevelsPerMap);
+  targetMoney = playable ? levelTargetMoney(static_cast<int>(map), static_cast<int>(level)) : 0u;
   roundMoney = 0;
   roundMoneySecond = 0;
   heldItemCount = 0;

@@ -59,15 +59,41 @@ constexpr WQEncryptData operator-(WQEncryptData a, T b) {
   return WQEncryptData(a.getValue() - static_cast<unsigned>(b));
 }
 
+// Comparisons with a plain integer on either side, all as unsigned numbers (`!=` and the
+// mirrored `==` follow from `==`).
 template <std::integral T>
-constexpr bool operator>(WQEncryptData a, T b) {
-  return a.getValue() > static_cast<unsigned>(b);
+constexpr bool operator==(WQEncryptData a, T b) {
+  return a.getValue() == static_cast<unsigned>(b);
 }
 template <std::integral T>
 constexpr bool operator<(WQEncryptData a, T b) {
   return a.getValue() < static_cast<unsigned>(b);
 }
 template <std::integral T>
-constexpr bool operator==(WQEncryptData a, T b) {
-  return a.getValue() == static_cast<unsigned>(b);
+constexpr bool operator>(WQEncryptData a, T b) {
+  return a.getValue() > static_cast<unsigned>(b);
+}
+template <std::integral T>
+constexpr bool operator<=(WQEncryptData a, T b) {
+  return !(a > b);
+}
+template <std::integral T>
+constexpr bool operator>=(WQEncryptData a, T b) {
+  return !(a < b);
+}
+template <std::integral T>
+constexpr bool operator<(T a, WQEncryptData b) {
+  return b > a;
+}
+template <std::integral T>
+constexpr bool operator>(T a, WQEncryptData b) {
+  return b < a;
+}
+template <std::integral T>
+constexpr bool operator<=(T a, WQEncryptData b) {
+  return b >= a;
+}
+template <std::integral T>
+constexpr bool operator>=(T a, WQEncryptData b) {
+  return b <= a;
 }

@@ -62,6 +62,16 @@ TEST_F(GameDataTest, ResetLevelDataSetsTheTargetAndClearsPropEffects) {
   EXPECT_EQ(data->targetMoney, 13680u);
 }
 
+TEST_F(GameDataTest, LevelPastTheLastOneOfTheLastMapHasNoTarget) {
+  GameData* data = GameData::getInstance();
+  data->currentMap = 3;
+  data->currentLevel = 23;  // the controller's next level after map 3, level 22
+  data->powerRate = 2.0f;
+  data->resetLevelData();
+  EXPECT_EQ(data->targetMoney, 0u);
+  EXPECT_EQ(data->powerRate, 1.0f);
+}
+
 TEST_F(GameDataTest, CurrentMapIsTheLastUnlockedOne) {
   GameData* data = GameData::getInstance();
   const struct {

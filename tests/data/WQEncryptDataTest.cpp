@@ -40,6 +40,14 @@ TEST(WQEncryptDataTest, ComparesAsUnsignedNumbers) {
   EXPECT_TRUE(money == 100);
   // A negative price reads as a huge unsigned number, as the store's money check expects.
   EXPECT_TRUE(money < -1);
+  EXPECT_TRUE(money >= 100);
+  EXPECT_FALSE(money <= 99);
+  EXPECT_TRUE(money != 7);
+  // The same with the plain number on the left.
+  EXPECT_TRUE(30 < money);
+  EXPECT_TRUE(-1 > money);
+  EXPECT_TRUE(100 <= money);
+  EXPECT_TRUE(100 == money);
 }
 
 }  // namespace

@@ -57,6 +57,27 @@ TEST_F(DirectorTest, PushedOverSceneExitsWhileCoveredAndEntersWhenUncovered) {
   EXPECT_EQ(director()->getRunningScene()->getName(), "menu");
 }
 
+TEST_F(DirectorTest, ChangeAskedForWhileTheOldSceneExitsWinsOverTheUncoveredScene) {
+  struct ClosingStore : ov::Scene {
+    void onExit() override {
+      ov::Director::getInstance()->replaceScene(next.get());
+      Scene::onExit();
+    }
+    ov::RefPtr<ov::Scene> next;
+  };
+  director()->runWithScene(LoggedScene::create("game", &log));
+  director()->step(ovtest::kFrame);
+  auto* store = ov::create<ClosingStore>();
+  store->next = LoggedScene::create("levels", &log);
+  director()->pushScene(store);
+  director()->step(ovtest::kFrame);
+  director()->popScene();
+  director()->step(ovtest::kFrame);
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"game.enter", "game.exit", "game.destroyed", "levels.enter"}));
+  EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
 TEST_F(DirectorTest, CoveredSceneKeepsItsActionsForWhenItReturns) {
   ov::Scene* menu = runScene();
   ov::Node* node = ov::Node::create();
@@ -68,6 +89,17 @@ TEST_F(DirectorTest, CoveredSceneKeepsItsActionsForWhenItReturns) {
   director()->popScene();
   steps(11);  // the first step only uncovers the menu... and ticks it
   EXPECT_NEAR(node->getPositionX(), 21.0f, 1e-3f);
+}
+
+TEST_F(DirectorTest, ReplacedSceneKeptAliveElsewhereIsCleanedUp) {
+  ov::RefPtr<ov::Scene> game(runScene());
+  game->runAction(ov::MoveBy::create(1.0f, {1, 0}));
+  game->scheduleOnce([](float) {}, 5.0f, "later");
+  director()->replaceScene(ov::Scene::create());
+  steps(1);
+  EXPECT_FALSE(game->isRunning());
+  EXPECT_EQ(game->getNumberOfRunningActions(), 0u);
+  EXPECT_FALSE(game->isScheduled("later"));
 }
 
 TEST_F(DirectorTest, PopOfTheLastSceneRequestsTheEnd) {

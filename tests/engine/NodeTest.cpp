@@ -65,6 +65,18 @@ TEST_F(NodeTest, ReorderedChildComesLastAmongItsNewZ) {
   EXPECT_EQ(root->getChildByTag(ov::Node::INVALID_TAG), second);
 }
 
+TEST_F(NodeTest, RefusesAChildThatHasAParentOrWouldCloseALoop) {
+  ov::Node* root = ov::Node::create();
+  ov::Node* child = ov::Node::create();
+  root->addChild(child);
+  ov::Node::create()->addChild(child);
+  child->addChild(root);
+  child->addChild(child);
+  EXPECT_EQ(child->getParent(), root);
+  EXPECT_EQ(root->getParent(), nullptr);
+  EXPECT_EQ(child->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, HiddenNodeDrawsNeitherItselfNorItsChildren) {
   auto* root = RecordingNode::create("root", &log);
   auto* hidden = RecordingNode::create("hidden", &log);
@@ -129,6 +141,28 @@ TEST_F(NodeTest, ConvertToNodeSpaceUndoesTheWholeChain) {
   expectNear(child->convertToWorldSpace({0, 0}), {2, 8});
 }
 
+TEST_F(NodeTest, DrawGetsAFreshWorldTransformAfterAnAncestorMovedWhileItWasHidden) {
+  struct Probe : ov::Node {
+    void draw(ov::Renderer&, const ov::AffineTransform& world) override { x = world.tx; }
+    float x = -1.0f;
+  };
+  ov::Node* root = ov::Node::create();
+  ov::Node* mid = ov::Node::create();
+  auto* probe = ov::create<Probe>();
+  root->addChild(mid);
+  mid->addChild(probe);
+  probe->setPosition(1, 0);
+  ovtest::CountingRenderer renderer;
+  root->visit(renderer, ov::AffineTransform::identity(), false);
+  EXPECT_FLOAT_EQ(probe->x, 1.0f);
+  mid->setVisible(false);
+  root->setPosition(10, 0);
+  root->visit(renderer, ov::AffineTransform::identity(), false);
+  mid->setVisible(true);
+  root->visit(renderer, ov::AffineTransform::identity(), false);
+  EXPECT_FLOAT_EQ(probe->x, 11.0f);
+}
+
 TEST_F(NodeTest, LayerFillsTheDesignAreaAndScalesAboutItsCentre) {
   ov::Layer* layer = ov::Layer::create();
   EXPECT_EQ(layer->getContentSize(), (ov::Size{1136, 640}));
@@ -172,6 +206,22 @@ TEST_F(NodeTest, PausingANodeDoesNotPauseItsChildren) {
   parent->resume();
   steps(6);
   EXPECT_FLOAT_EQ(parent->getPositionX(), 6.0f);
+}
+
+TEST_F(NodeTest, ExplicitPauseLastsThroughLeavingAndReEnteringTheStage) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> node(ov::Node::create());
+  scene->addChild(node.get());
+  node->runAction(ov::MoveBy::create(1.0f, {60, 0}));
+  node->pause();
+  scene->removeChild(node.get(), false);
+  scene->addChild(node.get());
+  steps(6);
+  EXPECT_TRUE(node->isPaused());
+  EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
+  node->resume();
+  steps(6);
+  EXPECT_NEAR(node->getPositionX(), 6.0f, 1e-4f);
 }
 
 TEST_F(NodeTest, UpdateThatRemovesItsOwnNodeLeavesSiblingsRunning) {

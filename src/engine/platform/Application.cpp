@@ -32,7 +32,7 @@ constexpr unsigned kStatsEveryFrames = 60;
 // instead of racing to catch up.
 constexpr double kMaxLagSeconds = 0.25;
 
-Application* gRunning = nullptr;
+Application* gRunning = nullptr;  // the one that exists
 
 bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
   std::ifstream file(path, std::ios::binary);
@@ -80,12 +80,13 @@ class Application::Loop : public ScriptSink {
       pollEvents();
       if (quit_) break;
       const double interval = director_.getAnimationInterval();
-      script_.advance(framesRun_ * interval, *this);
+      script_.advance(gameTime_, *this);
       if (quit_) break;
       const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
       if (lastFrame && !options_.screenshot.empty()) screenshot(options_.screenshot);
       renderer_.setDesignSize(director_.getWinSize());
       director_.step(static_cast<float>(interval));
+      gameTime_ += interval;
       ++framesRun_;
       printStats();
       if (director_.isEndRequested()) quit_ = true;
@@ -215,6 +216,7 @@ class Application::Loop : public ScriptSink {
   std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
   ScriptPlayer script_;
   unsigned framesRun_ = 0;
+  double gameTime_ = 0.0;  // seconds of game time at the start of the next frame
   bool quit_ = false;
   bool inBackground_ = false;
   bool screenshotTaken_ = false;
@@ -225,7 +227,9 @@ Application* Application::getInstance() {
   return gRunning;
 }
 
-Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+Application::Application(LaunchOptions options) : options_(std::move(options)) {
+  gRunning = this;
+}
 
 Application::~Application() {
   if (gRunning == this) gRunning = nullptr;
@@ -241,7 +245,6 @@ int Application::run(ApplicationDelegate& delegate) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;
   }
-  gRunning = this;
   window_ = std::make_unique<Window>();
   Window::Settings settings;
   settings.headless = options_.headless;
@@ -260,7 +263,6 @@ int Application::run(ApplicationDelegate& delegate) {
   window_.reset();
   AudioEngine::destroyInstance();
   SDL_Quit();
-  gRunning = nullptr;
   return exitCode;
 }
 

@@ -2,6 +2,8 @@
 // --res-dir option and the tests' fixture folders work without special cases.
 #include "lib/text/WQTextManager.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/text/PlistStringTable.h"
@@ -26,8 +28,8 @@ WQTextManager* WQTextManager::getInstance() {
 }
 
 void WQTextManager::releaseInstance() {
-  delete textManagerInstance;
-  textManagerInstance = nullptr;
+  if (textManagerInstance == nullptr) return;
+  std::exchange(textManagerInstance, nullptr)->release();
 }
 
 std::string WQTextManager::textFileName(LanguageType language) {

@@ -5,13 +5,15 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "lib/text/DeviceLanguage.h"
 
-class WQTextManager {
+class WQTextManager : public ov::Ref {
  public:
   // The one manager; the first call loads the text file of the device language.
   static WQTextManager* getInstance();
-  // Destroys the manager; the next getInstance() loads the file again (a new language too).
+  // Drops the singleton's reference; the next getInstance() loads the file again (a new
+  // language too).
   static void releaseInstance();
 
   // The text of `key` with each '\' turned into a line break; empty for an unknown key.
