@@ -2,32 +2,11 @@
 // motion under gravity and speed, the position types, blending and removal when finished.
 #include <gtest/gtest.h>
 
+#include "BurstSettings.h"
 #include "VisualsTestSupport.h"
 #include "engine/particles/ParticleSystemQuad.h"
 
 namespace {
-
-// The map-unlock burst: 500 particles for 0.1 s at 625 per second, living 0.8 +- 0.5 s.
-ov::ParticleSettings burst() {
-  ov::ParticleSettings s;
-  s.totalParticles = 500;
-  s.duration = 0.1f;
-  s.speed = 120;
-  s.speedVar = 40;
-  s.angle = 90;
-  s.angleVar = 360;
-  s.life = 0.8f;
-  s.lifeVar = 0.5f;
-  s.startSize = 20;
-  s.startSizeVar = 10;
-  s.endSize = ov::ParticleSettings::kStartSizeEqualToEndSize;
-  s.emissionRate = 500 / 0.8f;
-  s.startColor = {0.5f, 0.5f, 0.5f, 1.0f};
-  s.startColorVar = {0.5f, 0.5f, 0.5f, 1.0f};
-  s.endColor = {0.1f, 0.1f, 0.1f, 0.2f};
-  s.endColorVar = {0.1f, 0.1f, 0.1f, 0.2f};
-  return s;
-}
 
 // One particle that never dies during the test, born at the emitter.
 ov::ParticleSettings single() {
@@ -63,7 +42,7 @@ class ParticleTest : public ovtest::VisualsTest {
 };
 
 TEST_F(ParticleTest, BurstEmitsAtItsRateForItsDurationThenStops) {
-  ov::ParticleSystemQuad* system = add(burst());
+  ov::ParticleSystemQuad* system = add(ovtest::unlockBurstSettings());
   steps(5);
   EXPECT_TRUE(system->isActive());
   steps(1);
@@ -74,7 +53,7 @@ TEST_F(ParticleTest, BurstEmitsAtItsRateForItsDurationThenStops) {
 }
 
 TEST_F(ParticleTest, ParticlesLiveTheirLifeWithinItsVariance) {
-  ov::ParticleSystemQuad* system = add(burst());
+  ov::ParticleSystemQuad* system = add(ovtest::unlockBurstSettings());
   steps(17);  // 0.283 s: even the shortest life, 0.3 s, has not ended
   EXPECT_EQ(system->getParticleCount(), 62);
   steps(20);  // 0.617 s: the shorter lives are over
@@ -87,7 +66,7 @@ TEST_F(ParticleTest, ParticlesLiveTheirLifeWithinItsVariance) {
 TEST_F(ParticleTest, FixedSeedRepeatsARunExactly) {
   auto run = [this](std::uint32_t seed) {
     scene_->removeAllChildren();
-    add(burst(), seed);
+    add(ovtest::unlockBurstSettings(), seed);
     steps(20);
     return drawFrame().front().vertices;
   };
@@ -146,7 +125,7 @@ TEST_F(ParticleTest, FreeParticlesStayBehindAMovingEmitterAndGroupedOnesFollowIt
 }
 
 TEST_F(ParticleTest, SystemDrawsAsOneAdditiveBatchOfItsTexture) {
-  ov::ParticleSystemQuad* system = add(burst());
+  ov::ParticleSystemQuad* system = add(ovtest::unlockBurstSettings());
   system->setTextureFile("star3.png");
   system->setBlendMode(ov::BlendMode::Additive);
   steps(6);
@@ -159,8 +138,8 @@ TEST_F(ParticleTest, SystemDrawsAsOneAdditiveBatchOfItsTexture) {
 }
 
 TEST_F(ParticleTest, FinishedSystemRemovesItselfWhenAsked) {
-  ov::ParticleSystemQuad* kept = add(burst());
-  ov::ParticleSystemQuad* removed = add(burst());
+  ov::ParticleSystemQuad* kept = add(ovtest::unlockBurstSettings());
+  ov::ParticleSystemQuad* removed = add(ovtest::unlockBurstSettings());
   removed->setAutoRemoveOnFinish(true);
   steps(90);
   EXPECT_EQ(scene_->getChildrenCount(), 1u);
