@@ -1,10 +1,12 @@
-// The coloured logo lies under the finished one; the reveal's end hands over to the menu.
+// The first logo picture lies under the second, which a bar timer uncovers from its left edge to
+// its right; the end of the reveal hands over to the menu.
 #include "app/SplashLayer.h"
 
 #include "app/MenuScene.h"
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
+#include "engine/action/ProgressTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -21,12 +23,16 @@ bool SplashLayer::init() {
   underneath->setPosition(centre);
   addChild(underneath, 0);
 
-  ov::Sprite* logo = ov::Sprite::create("kestrun.png");
-  logo->setPosition(centre);
-  addChild(logo);
+  ov::ProgressTimer* reveal = ov::ProgressTimer::create(ov::Sprite::create("kestrun.png"));
+  reveal->setType(ov::ProgressTimer::Type::Bar);
+  reveal->setMidpoint(ov::Vec2(0.0f, 0.0f));
+  reveal->setBarChangeRate(ov::Vec2(1.0f, 0.0f));
+  reveal->setPercentage(0.0f);
+  reveal->setPosition(centre);
+  addChild(reveal);
 
-  runAction(ov::Sequence::create(ov::DelayTime::create(kRevealSeconds),
-                                 ov::CallFunc::create([this] { progressEndCallback(); })));
+  reveal->runAction(ov::Sequence::create(ov::ProgressTo::create(kRevealSeconds, 100.0f),
+                                         ov::CallFunc::create([this] { progressEndCallback(); })));
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "app/MenuScene.h"
 #include "app/SplashScene.h"
+#include "engine/render/ProgressTimer.h"
 
 namespace {
 
@@ -41,6 +42,23 @@ TEST_F(AppDelegateTest, StartUpScreenGivesWayToTheMenuOneAndAHalfSecondsAfterItI
   steps(1);
   EXPECT_NE(dynamic_cast<MenuScene*>(runningScene()), nullptr);
   EXPECT_EQ(ov::Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(AppDelegateTest, StartUpLogoIsUncoveredFromItsLeftEdgeToItsRight) {
+  launch();
+  ov::ProgressTimer* reveal = nullptr;
+  for (ov::Node* layer : runningScene()->getChildren()) {
+    for (ov::Node* child : layer->getChildren()) {
+      if (auto* timer = dynamic_cast<ov::ProgressTimer*>(child)) reveal = timer;
+    }
+  }
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_EQ(reveal->getType(), ov::ProgressTimer::Type::Bar);
+  EXPECT_EQ(reveal->getMidpoint(), ov::Vec2(0.0f, 0.0f));
+  EXPECT_EQ(reveal->getBarChangeRate(), ov::Vec2(1.0f, 0.0f));
+  EXPECT_EQ(reveal->getPosition(), ov::Vec2(568.0f, 320.0f));
+  steps(44);  // 0.75 s shown
+  EXPECT_NEAR(reveal->getPercentage(), 50.0f, 0.01f);
 }
 
 TEST_F(AppDelegateTest, StartUpScreenWaitsWhileTheGameIsInTheBackground) {

@@ -67,6 +67,8 @@ TEST_F(StartUpRunTest, StartsOnTheStartUpLogoAndTheMenuFollowsAfterOneAndAHalfSe
   EXPECT_EQ(logo->h, 640);
   // The logo stands out from the background around it.
   EXPECT_NE(pixel(*logo, logo->w / 2, logo->h / 2), pixel(*logo, 4, 4));
+  // The finished logo is uncovered from the left: by 1.45 s more of it shows than at 0.7 s.
+  EXPECT_GT(differingPoints(*logo, *logoLate), 0);
   // Just before 1.5 s the logo is still up; just after, the menu has replaced it for good.
   EXPECT_GT(differingPoints(*logoLate, *menu), 0);
   EXPECT_EQ(differingPoints(*menu, *end), 0);

@@ -3,8 +3,6 @@
 // bubble that is not the singleton any more only takes itself away.
 #include "lib/hint/Hint.h"
 
-#include <utility>
-
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -13,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LabelBMFont.h"
 
 namespace {
 
@@ -42,7 +41,12 @@ void Hint::releaseInstance() {
 
 bool Hint::init() {
   if (!Node::init()) return false;
-  addChild(ov::Sprite::createWithSpriteFrameName("hint_bg.png"));
+  ov::Sprite* background = ov::Sprite::createWithSpriteFrameName("hint_bg.png");
+  addChild(background);
+  label_ = ov::LabelBMFont::create("", "hint_font.fnt", ov::TextHAlignment::Left);
+  const ov::Size picture = background->getContentSize();
+  label_->setPosition(picture.width / 2, picture.height / 2);
+  background->addChild(label_);
   return true;
 }
 
@@ -52,11 +56,15 @@ void Hint::onExit() {
   Node::onExit();
 }
 
-void Hint::setHint(std::string text, float seconds) {
+void Hint::setHint(const std::string& text, float seconds) {
   stopAllActions();
-  text_ = std::move(text);
+  label_->setString(text);
   runAction(ov::Sequence::create(ov::Show::create(), ov::DelayTime::create(seconds),
                                  ov::CallFunc::create([this] { removeSelf(); })));
+}
+
+const std::string& Hint::getText() const {
+  return label_->getString();
 }
 
 void Hint::removeSelf() {

@@ -7,6 +7,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace ov {
+class LabelBMFont;
+}
+
 class Hint : public ov::Node {
  public:
   static constexpr int kZOrder = 128;
@@ -24,12 +28,13 @@ class Hint : public ov::Node {
 
   // Shows text for the given seconds, then removes the bubble. A bubble still showing an earlier
   // text is taken over: its removal is cancelled and the wait starts again.
-  void setHint(std::string text, float seconds);
+  void setHint(const std::string& text, float seconds);
   // Takes the bubble out of its scene and ends the singleton, if it still is the singleton.
   void removeSelf();
 
-  const std::string& getText() const { return text_; }
+  // The text shown now.
+  const std::string& getText() const;
 
  private:
-  std::string text_;
+  ov::LabelBMFont* label_ = nullptr;  // a child of the background picture
 };
