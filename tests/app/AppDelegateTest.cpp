@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "app/MenuScene.h"
 #include "app/SplashScene.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/ProgressTimer.h"
 
 namespace {
@@ -77,6 +78,17 @@ TEST_F(AppDelegateTest, WithoutAConfigurationServerNothingIsAskedFor) {
   launch();
   EXPECT_EQ(WQConfigManager::getInstance()->getConfigUrl(), "");
   EXPECT_FALSE(WQConfigManager::getInstance()->getIsRequesting());
+}
+
+TEST_F(AppDelegateTest, HandsTheConfigurationManagerTheDocumentOnTheConfiguredServer) {
+  ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());
+  AppDelegate delegate("http://127.0.0.1:1/");
+  ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+  EXPECT_EQ(WQConfigManager::getInstance()->getConfigUrl(),
+            "http://127.0.0.1:1/app/orevault/orevault.json");
+  WQConfigManager::releaseInstance();
+  ov::HttpClient::destroyInstance();
+  ov::HttpClient::setMainThreadQueue(nullptr);
 }
 
 TEST_F(AppDelegateTest, BackgroundSavesTheGameDataEveryTimeAlsoOnTheStartUpScreen) {
