@@ -113,6 +113,7 @@ TEST_F(AppDelegateTest, BackgroundPausesTheEngineTheMusicAndTheEffects) {
 struct ForegroundCase {
   bool soundOn;
   std::vector<std::string> calls;
+  bool musicPlaying;
 };
 
 class ForegroundTest : public AppDelegateTest,
@@ -121,17 +122,21 @@ class ForegroundTest : public AppDelegateTest,
 TEST_P(ForegroundTest, ResumesTheEngineAndTheAudioOnlyWhenTheSwitchIsOn) {
   launch();
   GameData::getInstance()->soundOn = GetParam().soundOn;
+  ov::AudioEngine::getInstance()->playBackgroundMusic("menu_bg.mp3");
+  ASSERT_TRUE(ov::AudioEngine::getInstance()->isBackgroundMusicPlaying());
   delegate_.applicationDidEnterBackground();
+  EXPECT_FALSE(ov::AudioEngine::getInstance()->isBackgroundMusicPlaying());
   ov::AudioEngine::getInstance()->clearRecordedCalls();
   delegate_.applicationWillEnterForeground();
   EXPECT_FALSE(ov::Director::getInstance()->isPaused());
   EXPECT_EQ(audioCalls(), GetParam().calls);
+  EXPECT_EQ(ov::AudioEngine::getInstance()->isBackgroundMusicPlaying(), GetParam().musicPlaying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AudioSwitch, ForegroundTest,
-    ::testing::Values(ForegroundCase{false, {}},
-                      ForegroundCase{true, {"resumeBackgroundMusic", "resumeAllEffects"}}),
+    ::testing::Values(ForegroundCase{false, {}, false},
+                      ForegroundCase{true, {"resumeBackgroundMusic", "resumeAllEffects"}, true}),
     [](const auto& info) { return std::string(info.param.soundOn ? "SoundOn" : "SoundOff"); });
 
 }  // namespace
