@@ -7,9 +7,12 @@
 
 #include "app/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "lib/config/WQConfigManager.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -29,8 +32,14 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) ov::setLanguageOverride(options.language);
   // Headless runs (tests, CI, screenshots) must never wait for or make a sound.
   ov::AudioEngine::useNullDevice(options.headless);
+  // Downloads finish on the main thread, between two frames.
+  ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());
 
   ov::Application application(options);
-  AppDelegate delegate;
-  return application.run(delegate);
+  AppDelegate delegate(options.configServer);
+  const int exitCode = application.run(delegate);
+  // Nothing may answer a request any more: the manager goes before the client it asks.
+  WQConfigManager::releaseInstance();
+  ov::HttpClient::destroyInstance();
+  return exitCode;
 }

@@ -1,15 +1,29 @@
-// The game's side of the application lifecycle: what happens at launch and when the window
-// goes to the background and comes back.
+// The game's side of the application lifecycle: the launch sequence, and what happens when the
+// window goes to the background (loses the focus or is minimised) and comes back.
 #pragma once
+
+#include <string>
 
 #include "engine/platform/ApplicationDelegate.h"
 
 class AppDelegate : public ov::ApplicationDelegate {
  public:
-  // Sets the design resolution (1136 x 640, exact fit) and the 1/60 s frame interval, and runs
-  // the first scene.
+  static constexpr float kDesignWidth = 1136.0f;
+  static constexpr float kDesignHeight = 640.0f;
+  static constexpr double kFrameInterval = 1.0 / 60.0;
+
+  // configServer: the configuration server's URL (scheme and host); empty, no configuration is
+  // asked for.
+  explicit AppDelegate(std::string configServer = {});
+
+  // Sets up the director (no statistics, 60 frames a second, 1136 x 640 exact fit), hands the
+  // configuration manager its document's URL and runs the start-up screen. Always true.
   bool applicationDidFinishLaunching() override;
-  // Pauses the engine while the window is away.
+  // Pauses the engine, the music and the effects, then saves the game data.
   void applicationDidEnterBackground() override;
+  // Resumes the engine; the music and the effects only when the game's audio switch is on.
   void applicationWillEnterForeground() override;
+
+ private:
+  std::string configServer_;
 };

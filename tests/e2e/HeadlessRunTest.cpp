@@ -61,7 +61,8 @@ class HeadlessRunTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessRunTest, WritesAScreenshotOfTheWholeWindowAfterTheLastFrame) {
-  ASSERT_EQ(run({"--headless", "--frames", "120", "--screenshot", path("out.png")}), 0)
+  // One second in, the start-up logo is on screen.
+  ASSERT_EQ(run({"--headless", "--frames", "60", "--screenshot", path("out.png")}), 0)
       << stderrText();
   SurfacePtr shot = load(path("out.png"));
   ASSERT_NE(shot, nullptr);

@@ -1,0 +1,12 @@
+// Loading in the constructor and releasing in the destructor keeps the pair in one place.
+#include "app/CatalogueScene.h"
+
+#include "app/SceneResources.h"
+
+CatalogueScene::CatalogueScene(SceneId id) : id_(id) {
+  SceneResources::load(id_);
+}
+
+CatalogueScene::~CatalogueScene() {
+  SceneResources::release(id_);
+}

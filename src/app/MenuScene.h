@@ -1,0 +1,11 @@
+// The main menu screen: play, the store, settings, help and team information.
+#pragma once
+
+#include "app/CatalogueScene.h"
+
+class MenuScene : public CatalogueScene {
+ public:
+  // A new screen with its resources loaded, autoreleased.
+  static MenuScene* create();
+  MenuScene();
+};

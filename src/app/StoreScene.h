@@ -1,0 +1,33 @@
+// The store screen. It is pushed over the screen it was opened from and popped again, so it
+// remembers where that was.
+#pragma once
+
+#include <cstdint>
+
+#include "app/CatalogueScene.h"
+
+// Where the store was opened from (the type name is spelled so).
+enum FROM_WHERE_RNTER_STORE : std::int32_t {
+  ENTER_STORE_FROM_MENU = 0,
+  ENTER_STORE_FROM_LEVEL = 1,
+  ENTER_STORE_FROM_GAME = 2,
+};
+
+class StoreScene : public CatalogueScene {
+ public:
+  // A new store with its sheets loaded, opened from the menu until gotoStore says otherwise;
+  // autoreleased.
+  static StoreScene* create();
+  StoreScene();
+  // Opened away from the menu, also releases the menu sheet that gotoStore added.
+  ~StoreScene() override;
+
+  // Called by whoever opens the store, after creating it and before pushing it. Away from the
+  // menu it adds the menu sheet's frames, which the store's panels draw from and which is
+  // otherwise loaded only while a menu screen exists.
+  void gotoStore(FROM_WHERE_RNTER_STORE from);
+  FROM_WHERE_RNTER_STORE getEnterFrom() const { return enterFrom_; }
+
+ private:
+  FROM_WHERE_RNTER_STORE enterFrom_ = ENTER_STORE_FROM_MENU;
+};
