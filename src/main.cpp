@@ -12,7 +12,6 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
-#include "lib/config/WQConfigManager.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -37,9 +36,5 @@ int main(int argc, char** argv) {
 
   ov::Application application(options);
   AppDelegate delegate(options.configServer);
-  const int exitCode = application.run(delegate);
-  // Nothing may answer a request any more: the manager goes before the client it asks.
-  WQConfigManager::releaseInstance();
-  ov::HttpClient::destroyInstance();
-  return exitCode;
+  return application.run(delegate);
 }

@@ -6,6 +6,7 @@
 #include "app/SplashScene.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "lib/config/WQConfigManager.h"
 
@@ -36,4 +37,11 @@ void AppDelegate::applicationWillEnterForeground() {
   ov::AudioEngine* audio = ov::AudioEngine::getInstance();
   audio->resumeBackgroundMusic();
   audio->resumeAllEffects();
+}
+
+void AppDelegate::applicationWillTerminate() {
+  GameData::getInstance()->saveData();
+  // Nothing may answer a request any more: the manager goes before the client it asks.
+  WQConfigManager::releaseInstance();
+  ov::HttpClient::destroyInstance();
 }

@@ -23,6 +23,10 @@ class AppDelegate : public ov::ApplicationDelegate {
   void applicationDidEnterBackground() override;
   // Resumes the engine; the music and the effects only when the game's audio switch is on.
   void applicationWillEnterForeground() override;
+  // A desktop window can be closed without going to the background first: saves as the
+  // background does, then stops the configuration manager and the HTTP client before the
+  // director they post to goes away.
+  void applicationWillTerminate() override;
 
  private:
   std::string configServer_;

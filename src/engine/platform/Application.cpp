@@ -253,6 +253,7 @@ int Application::run(ApplicationDelegate& delegate) {
   if (window_->open(settings)) {
     Loop loop(options_, *window_, delegate, std::move(script));
     exitCode = loop.run();
+    delegate.applicationWillTerminate();
   }
   // Scenes first (they hold sprites), then the caches, then the device the textures live on.
   Director::destroyInstance();

@@ -13,6 +13,9 @@ class ApplicationDelegate {
   virtual void applicationDidEnterBackground() = 0;
   // The window is back in front.
   virtual void applicationWillEnterForeground() = 0;
+  // The loop has ended (window closed, director ended, frame count reached); the director and
+  // its task queue still exist, so whatever posts to them can be shut down here.
+  virtual void applicationWillTerminate() {}
 };
 
 }  // namespace ov
