@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     std::fputs(ov::CommandLine::usage("orevault").c_str(), stdout);
     return ov::Application::kExitOk;
   }
+  ov::setLogVerbose(options.verbose);
   ov::FileUtils* files = ov::FileUtils::getInstance();
   if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);

@@ -33,6 +33,7 @@ constexpr OptionSpec kOptions[] = {
     {"--script", &LaunchOptions::script, "FILE", "play an input script"},
     {"--stats", &LaunchOptions::stats, "", "print draw calls and quads every 60 frames"},
     {"--fullscreen", &LaunchOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
+    {"--verbose", &LaunchOptions::verbose, "", "also log what goes well (downloads, ads)"},
     {"--help", &LaunchOptions::help, "", "show this text"},
 };
 

@@ -19,6 +19,7 @@ struct LaunchOptions {
   std::string script;        // --script: input script played in game time
   bool stats = false;        // --stats: print draw calls and quads every 60 frames
   bool fullscreen = false;   // --fullscreen: start in fullscreen
+  bool verbose = false;      // --verbose: log information lines, not only problems
   bool help = false;         // --help: print the usage and exit
 };
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "lib/ad/WQBtnAdNode.h"
 
 WQBtnAdManager::WQBtnAdManager() : WQAdList("wq_btn_ad") {}
@@ -28,6 +30,7 @@ void WQBtnAdManager::checkAdReadyStatus() {
     // checkReadyStatus() only reports a change; an ad that was ready before counts as well.
     adList_[i].checkReadyStatus();
     if (adList_[i].getIsAdReady()) {
+      ov::logInfo("ad", "button ad " + std::to_string(i) + " ready: " + adList_[i].getNorImgUrl());
       adIndex_ = static_cast<std::int32_t>(i);
       updateBtnAdNodes();
       return;
