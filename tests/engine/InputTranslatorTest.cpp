@@ -27,6 +27,15 @@ TEST(InputTranslatorTest, MapsDesktopKeysToTheGamesKeys) {
   }
 }
 
+TEST(InputTranslatorTest, MapsControllerButtonsToKeys) {
+  EXPECT_EQ(ov::InputTranslator::keyForControllerButton(SDL_CONTROLLER_BUTTON_B),
+            ov::KeyCode::Back);
+  EXPECT_EQ(ov::InputTranslator::keyForControllerButton(SDL_CONTROLLER_BUTTON_A),
+            ov::KeyCode::Enter);
+  EXPECT_EQ(ov::InputTranslator::keyForControllerButton(SDL_CONTROLLER_BUTTON_LEFTSTICK),
+            ov::KeyCode::None);
+}
+
 // A director whose window is half the design size, with a listener recording every touch.
 class InputTranslatorTouchTest : public ::testing::Test {
  protected:
@@ -37,6 +46,7 @@ class InputTranslatorTouchTest : public ::testing::Test {
     listener->onTouchBegan = [this](ov::Touch* t, ov::Event*) { return record("began", t); };
     listener->onTouchMoved = [this](ov::Touch* t, ov::Event*) { record("moved", t); };
     listener->onTouchEnded = [this](ov::Touch* t, ov::Event*) { record("ended", t); };
+    listener->onTouchCancelled = [this](ov::Touch* t, ov::Event*) { record("cancelled", t); };
     director_->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
   }
   void TearDown() override { ov::Director::destroyInstance(); }
@@ -94,6 +104,16 @@ TEST_F(InputTranslatorTouchTest, FingersGetSmallIdsOfTheirOwnWhileDown) {
   finger(SDL_FINGERDOWN, 7, 1.0f, 1.0f);
   EXPECT_EQ(seen_, (std::vector<std::string>{"began 1 568,320", "began 2 284,640",
                                              "ended 1 568,320", "began 1 1136,0"}));
+}
+
+TEST_F(InputTranslatorTouchTest, LosingTheFocusCancelsEveryTouchThatIsDown) {
+  mouse(SDL_MOUSEBUTTONDOWN, 100, 300);
+  finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+  finger(SDL_FINGERMOTION, 5, 0.25f, 0.5f);
+  translator_.cancelTouches(*director_);
+  mouse(SDL_MOUSEBUTTONUP, 100, 300);  // the release after coming back is not a second end
+  EXPECT_EQ(seen_, (std::vector<std::string>{"began 0 200,40", "began 1 568,320", "moved 1 284,320",
+                                             "cancelled 0 200,40", "cancelled 1 284,320"}));
 }
 
 TEST_F(InputTranslatorTouchTest, WindowEventsAreNotInput) {

@@ -4,8 +4,12 @@
 
 #include "LogCapture.h"
 #include "RenderCacheFixture.h"
+#include "engine/action/Animate.h"
+#include "engine/render/Animation.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -120,6 +124,39 @@ TEST_F(SpriteTest, DrawsOneQuadInWorldSpaceWithTheDisplayedOpacity) {
   EXPECT_EQ(renderer.lastFrameStats().quads, 1);
   EXPECT_EQ(renderer.last[kBL].position, ov::Vec2(110, 210));
   EXPECT_EQ(renderer.last[kBL].color.a, 128);
+}
+
+TEST_F(SpriteTest, AnimateSwapsFramesAndSizesAndCanPutTheEarlierFrameBack) {
+  ov::Director* director = ov::Director::getInstance();
+  ov::Scene* scene = ov::Scene::create();
+  ov::SpriteFrame* original = ov::SpriteFrame::createWithTexture(ov::Texture::createEmpty(8, 8));
+  ov::Sprite* sprite = ov::Sprite::createWithSpriteFrame(original);
+  scene->addChild(sprite);
+  director->runWithScene(scene);
+  director->step(1.0f / 60);
+
+  ov::SpriteFrame* first = trimmedFrame(false);
+  ov::SpriteFrame* second = ov::SpriteFrame::createWithTexture(texture_.get());
+  ov::Animation* animation = ov::Animation::create({first, second}, 0.1f);
+  animation->setRestoreOriginalFrame(true);
+  EXPECT_FLOAT_EQ(animation->getDuration(), 0.2f);
+  sprite->runAction(ov::Animate::create(animation));
+
+  std::vector<ov::SpriteFrame*> shown;
+  std::vector<ov::Size> sizes;
+  for (int frame = 0; frame < 14; ++frame) {
+    director->step(1.0f / 60);
+    shown.push_back(sprite->getSpriteFrame());
+    sizes.push_back(sprite->getContentSize());
+  }
+  EXPECT_EQ(shown[0], first);
+  EXPECT_EQ(sizes[0], ov::Size(40, 30));
+  EXPECT_EQ(shown[4], first);
+  EXPECT_EQ(shown[5], second);  // the sixth step reaches 0.1 s
+  EXPECT_EQ(sizes[5], ov::Size(100, 50));
+  EXPECT_EQ(shown[13], original);
+  EXPECT_EQ(sizes[13], ov::Size(8, 8));
+  ov::Director::destroyInstance();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "engine/base/TaskQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
+
+#include "engine/base/TaskQueue.h"
 
 namespace {
 

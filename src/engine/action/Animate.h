@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace ov {
 
@@ -16,6 +17,8 @@ class Animate : public ActionInterval {
  public:
   static Animate* create(Animation* animation);
   bool init(Animation* animation);
+  // Out of line: the holders below need the complete Animation and SpriteFrame.
+  Animate();
   ~Animate() override;
   Animate* clone() const override;
   // Plays the frames backwards.
@@ -23,15 +26,13 @@ class Animate : public ActionInterval {
   void startWithTarget(Node* target) override;
   void update(float t) override;
   void stop() override;
-  Animation* getAnimation() const { return animation_; }
+  Animation* getAnimation() const { return animation_.get(); }
 
  private:
-  void setOriginalFrame(SpriteFrame* frame);
-
-  Animation* animation_ = nullptr;  // retained
+  RefPtr<Animation> animation_;
   bool reversed_ = false;
   FrameTarget* frameTarget_ = nullptr;
-  SpriteFrame* originalFrame_ = nullptr;  // retained while running
+  RefPtr<SpriteFrame> originalFrame_;  // held while running, to be put back at the end
   int shownIndex_ = -1;
 };
 

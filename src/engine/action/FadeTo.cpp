@@ -27,7 +27,7 @@ void FadeTo::update(float t) {
   if (!target_) return;
   const float value = fromOpacity_ + (static_cast<float>(toOpacity_) - fromOpacity_) * t;
   const float clamped = value < 0.0f ? 0.0f : value > 255.0f ? 255.0f : value;
-  target_->setOpacity(t >= 1.0f ? toOpacity_ : static_cast<std::uint8_t>(clamped));
+  target_->setOpacity(t == 1.0f ? toOpacity_ : static_cast<std::uint8_t>(clamped));
 }
 
 }  // namespace ov

@@ -33,7 +33,7 @@ void JumpBy::startWithTarget(Node* target) {
 void JumpBy::update(float t) {
   if (!target_) return;
   const float f = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-  const float hop = t >= 1.0f ? 0.0f : height_ * 4.0f * f * (1.0f - f);
+  const float hop = t == 1.0f ? 0.0f : height_ * 4.0f * f * (1.0f - f);
   const Vec2 offset(delta_.x * t, delta_.y * t + hop);
   startPosition_ += target_->getPosition() - previousPosition_;
   const Vec2 position = startPosition_ + offset;

@@ -27,7 +27,7 @@ void JumpTo::startWithTarget(Node* target) {
 void JumpTo::update(float t) {
   if (!target_) return;
   drift_ += target_->getPosition() - previousPosition_;
-  if (t >= 1.0f) {
+  if (t == 1.0f) {
     target_->setPosition(endPosition_ + drift_);
     previousPosition_ = target_->getPosition();
     return;

@@ -27,8 +27,9 @@ void MoveTo::startWithTarget(Node* target) {
 void MoveTo::update(float t) {
   if (!target_) return;
   drift_ += target_->getPosition() - previousPosition_;
-  // At the end exactly on the goal (plus whatever others moved the node meanwhile).
-  const Vec2 base = t >= 1.0f ? endPosition_ : startPosition_ + delta_ * t;
+  // Exactly on the goal at the end (plus what others moved the node meanwhile); eased progress
+  // may pass 1 on the way and must overshoot then.
+  const Vec2 base = t == 1.0f ? endPosition_ : startPosition_ + delta_ * t;
   const Vec2 position = base + drift_;
   target_->setPosition(position);
   previousPosition_ = position;

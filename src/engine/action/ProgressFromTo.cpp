@@ -30,7 +30,7 @@ void ProgressFromTo::startWithTarget(Node* target) {
 
 void ProgressFromTo::update(float t) {
   if (!target_ || !progressTarget_) return;
-  progressTarget_->setPercentage(t >= 1.0f ? to_ : from_ + (to_ - from_) * t);
+  progressTarget_->setPercentage(t == 1.0f ? to_ : from_ + (to_ - from_) * t);
 }
 
 }  // namespace ov

@@ -27,7 +27,7 @@ void ProgressTo::startWithTarget(Node* target) {
 
 void ProgressTo::update(float t) {
   if (!target_ || !progressTarget_) return;
-  progressTarget_->setPercentage(t >= 1.0f ? to_ : from_ + (to_ - from_) * t);
+  progressTarget_->setPercentage(t == 1.0f ? to_ : from_ + (to_ - from_) * t);
 }
 
 }  // namespace ov

@@ -14,6 +14,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"

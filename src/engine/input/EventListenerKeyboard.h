@@ -1,5 +1,5 @@
-// Keys. Keyboard listeners of hidden nodes still hear keys (the back key is not about what is
-// drawn); paused and off-stage nodes' listeners do not.
+// Key presses and releases. Keyboard listeners of hidden nodes still hear keys (the back key is not
+// about what is drawn); paused and off-stage nodes' listeners do not.
 #pragma once
 
 #include <functional>

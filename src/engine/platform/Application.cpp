@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -31,7 +32,7 @@ constexpr unsigned kStatsEveryFrames = 60;
 // instead of racing to catch up.
 constexpr double kMaxLagSeconds = 0.25;
 
-Application* gRunning = nullptr;
+Application* gRunning = nullptr;  // the one that exists
 
 bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
   std::ifstream file(path, std::ios::binary);
@@ -140,6 +141,10 @@ class Application::Loop : public ScriptSink {
         handleWindowEvent(event.window);
       } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
         if (!event.key.repeat) window_.toggleFullscreen();
+      } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        openController(event.cdevice.which);
+      } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        closeController(event.cdevice.which);
       } else {
         input_.handle(event, director_);
       }
@@ -156,6 +161,8 @@ class Application::Loop : public ScriptSink {
       }
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
+        // The release of a button held now would go to another window.
+        input_.cancelTouches(director_);
         setBackground(true);
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -180,6 +187,18 @@ class Application::Loop : public ScriptSink {
       delegate_.applicationWillEnterForeground();
   }
 
+  void openController(int deviceIndex) {
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+      controllers_.emplace_back(controller, &SDL_GameControllerClose);
+    }
+  }
+
+  void closeController(SDL_JoystickID instanceId) {
+    std::erase_if(controllers_, [instanceId](const auto& controller) {
+      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) == instanceId;
+    });
+  }
+
   void printStats() {
     if (!options_.stats || framesRun_ % kStatsEveryFrames != 0) return;
     const Renderer::FrameStats stats = renderer_.lastFrameStats();
@@ -193,6 +212,7 @@ class Application::Loop : public ScriptSink {
   Director& director_;
   SdlRenderer renderer_;
   InputTranslator input_;
+  std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
   ScriptPlayer script_;
   unsigned framesRun_ = 0;
   bool quit_ = false;
@@ -205,7 +225,9 @@ Application* Application::getInstance() {
   return gRunning;
 }
 
-Application::Application(LaunchOptions options) : options_(std::move(options)) {}
+Application::Application(LaunchOptions options) : options_(std::move(options)) {
+  gRunning = this;
+}
 
 Application::~Application() {
   if (gRunning == this) gRunning = nullptr;
@@ -215,11 +237,12 @@ int Application::run(ApplicationDelegate& delegate) {
   std::vector<ScriptCommand> script;
   if (!options_.script.empty() && !readScript(options_.script, script)) return kExitUsage;
   if (options_.headless) Window::prepareHeadlessEnvironment();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
+                            (options_.headless ? 0 : SDL_INIT_GAMECONTROLLER);
+  if (SDL_Init(subsystems) != 0) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;
   }
-  gRunning = this;
   window_ = std::make_unique<Window>();
   Window::Settings settings;
   settings.headless = options_.headless;
@@ -238,7 +261,6 @@ int Application::run(ApplicationDelegate& delegate) {
   window_.reset();
   AudioEngine::destroyInstance();
   SDL_Quit();
-  gRunning = nullptr;
   return exitCode;
 }
 

@@ -18,7 +18,7 @@ class Application {
   static constexpr int kExitFailure = 1;  // start-up failed or a screenshot was not written
   static constexpr int kExitUsage = 2;    // bad command line or input script
 
-  // The application that is running; null outside run().
+  // The application the program made (there is one); null before it exists and after it ends.
   static Application* getInstance();
 
   explicit Application(LaunchOptions options);

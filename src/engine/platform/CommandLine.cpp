@@ -6,6 +6,8 @@
 #include <charconv>
 #include <variant>
 
+#include "engine/platform/JoinText.h"
+
 namespace ov {
 namespace {
 
@@ -53,11 +55,11 @@ bool store(const OptionSpec& spec, std::string_view value, LaunchOptions& option
            std::string& error) {
   if (auto* text = std::get_if<std::string LaunchOptions::*>(&spec.target)) {
     if (value.empty()) {
-      error = std::string(spec.name) + " needs a non-empty " + std::string(spec.valueName);
+      error = joinText({spec.name, " needs a non-empty ", spec.valueName});
       return false;
     }
     if (spec.name == "--config-server" && !isWebUrl(value)) {
-      error = "--config-server needs an http:// or https:// URL, not '" + std::string(value) + "'";
+      error = joinText({"--config-server needs an http:// or https:// URL, not '", value, "'"});
       return false;
     }
     options.*(*text) = value;
@@ -67,8 +69,7 @@ bool store(const OptionSpec& spec, std::string_view value, LaunchOptions& option
   int parsed = 0;
   const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
   if (status != std::errc() || end != value.data() + value.size() || parsed <= 0) {
-    error =
-        std::string(spec.name) + " needs a positive whole number, not '" + std::string(value) + "'";
+    error = joinText({spec.name, " needs a positive whole number, not '", value, "'"});
     return false;
   }
   options.*(*number) = parsed;
@@ -83,7 +84,7 @@ bool CommandLine::parse(std::span<const std::string_view> args, LaunchOptions& o
   for (std::size_t i = 0; i < args.size(); ++i) {
     const OptionSpec* spec = findOption(args[i]);
     if (!spec) {
-      error = "unknown option '" + std::string(args[i]) + "'";
+      error = joinText({"unknown option '", args[i], "'"});
       return false;
     }
     if (auto* flag = std::get_if<bool LaunchOptions::*>(&spec->target)) {
@@ -91,7 +92,7 @@ bool CommandLine::parse(std::span<const std::string_view> args, LaunchOptions& o
       continue;
     }
     if (i + 1 == args.size()) {
-      error = std::string(spec->name) + " needs a value (" + std::string(spec->valueName) + ")";
+      error = joinText({spec->name, " needs a value (", spec->valueName, ")"});
       return false;
     }
     if (!store(*spec, args[++i], parsed, error)) return false;
@@ -101,10 +102,10 @@ bool CommandLine::parse(std::span<const std::string_view> args, LaunchOptions& o
 }
 
 std::string CommandLine::usage(std::string_view programName) {
-  std::string text = "Usage: " + std::string(programName) + " [options]\n\nOptions:\n";
+  std::string text = joinText({"Usage: ", programName, " [options]\n\nOptions:\n"});
   for (const OptionSpec& spec : kOptions) {
-    std::string left = "  " + std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+    std::string left = joinText({"  ", spec.name});
+    if (!spec.valueName.empty()) left += joinText({" ", spec.valueName});
     left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
     text += left + std::string(spec.help) + "\n";
   }

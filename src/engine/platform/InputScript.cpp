@@ -7,6 +7,8 @@
 #include <cmath>
 #include <span>
 
+#include "engine/platform/JoinText.h"
+
 namespace ov {
 namespace {
 
@@ -46,7 +48,7 @@ bool readNumbers(std::span<const std::string_view> words, std::vector<float>& ou
   for (std::string_view word : words) {
     float value = 0.0f;
     if (!readNumber(word, value)) {
-      error = "'" + std::string(word) + "' is not a number";
+      error = joinText({"'", word, "' is not a number"});
       return false;
     }
     out.push_back(value);
@@ -73,8 +75,8 @@ constexpr CommandSpec kCommands[] = {
 bool fillCommand(const CommandSpec& spec, std::span<const std::string_view> args,
                  ScriptCommand& command, std::string& error) {
   if (args.size() != spec.arguments) {
-    error = "'" + std::string(spec.word) + "' takes " + std::to_string(spec.arguments) +
-            " argument(s), got " + std::to_string(args.size());
+    error = joinText({"'", spec.word, "' takes ", std::to_string(spec.arguments),
+                      " argument(s), got ", std::to_string(args.size())});
     return false;
   }
   command.kind = spec.kind;
@@ -96,7 +98,7 @@ bool fillCommand(const CommandSpec& spec, std::span<const std::string_view> args
     case ScriptCommand::Kind::Key:
       command.key = InputScript::keyNamed(args[0]);
       if (command.key == KeyCode::None) {
-        error = "unknown key '" + std::string(args[0]) + "'";
+        error = joinText({"unknown key '", args[0], "'"});
         return false;
       }
       return true;
@@ -116,12 +118,12 @@ bool parseLine(std::string_view line, ScriptCommand& command, std::string& error
     return false;
   }
   if (!readNumber(words[1], command.at) || command.at < 0.0f) {
-    error = "'" + std::string(words[1]) + "' is not a time in seconds";
+    error = joinText({"'", words[1], "' is not a time in seconds"});
     return false;
   }
   const auto spec = std::ranges::find(kCommands, words[2], &CommandSpec::word);
   if (spec == std::end(kCommands)) {
-    error = "unknown command '" + std::string(words[2]) + "'";
+    error = joinText({"unknown command '", words[2], "'"});
     return false;
   }
   return fillCommand(*spec, std::span(words).subspan(3), command, error);
@@ -146,7 +148,7 @@ bool InputScript::parse(std::string_view text, std::vector<ScriptCommand>& comma
     command.line = lineNumber;
     std::string problem;
     if (!parseLine(line, command, problem)) {
-      error = "line " + std::to_string(lineNumber) + ": " + problem;
+      error = joinText({"line ", std::to_string(lineNumber), ": ", problem});
       return false;
     }
     parsed.push_back(std::move(command));

@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -13,7 +15,7 @@ namespace ov {
 namespace {
 
 struct KeyMapping {
-  SDL_Keycode sdl;
+  int sdl;
   KeyCode key;
 };
 
@@ -26,52 +28,74 @@ constexpr KeyMapping kKeyMap[] = {
     {SDLK_PAUSE, KeyCode::Pause},
 };
 
-Vec2 worldPoint(const Director& director, float windowX, float windowY) {
-  return director.convertToGL(Vec2(windowX, windowY));
+// Controller buttons as the keys a player would reach for: B backs out, A confirms.
+constexpr KeyMapping kControllerMap[] = {
+    {SDL_CONTROLLER_BUTTON_A, KeyCode::Enter},
+    {SDL_CONTROLLER_BUTTON_B, KeyCode::Back},
+    {SDL_CONTROLLER_BUTTON_BACK, KeyCode::Back},
+    {SDL_CONTROLLER_BUTTON_START, KeyCode::Pause},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::Right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down},
+};
+
+KeyCode lookUp(std::span<const KeyMapping> table, int code) {
+  const auto it = std::ranges::find(table, code, &KeyMapping::sdl);
+  return it == table.end() ? KeyCode::None : it->key;
+}
+
+// Letters, digits and function keys are contiguous in both code sets.
+KeyCode offsetKey(int code, int first, int last, KeyCode firstKey) {
+  if (code < first || code > last) return KeyCode::None;
+  return static_cast<KeyCode>(static_cast<int>(firstKey) + (code - first));
+}
+
+void sendKey(EventDispatcher& dispatcher, KeyCode key, bool pressed) {
+  if (key == KeyCode::None) return;
+  if (pressed)
+    dispatcher.keyPressed(key);
+  else
+    dispatcher.keyReleased(key);
 }
 
 }  // namespace
 
 KeyCode InputTranslator::keyFor(int sdlKeyCode) {
-  const auto it = std::ranges::find(kKeyMap, sdlKeyCode, &KeyMapping::sdl);
-  if (it != std::end(kKeyMap)) return it->key;
-  // Letters, digits and function keys are contiguous in both code sets.
-  if (sdlKeyCode >= SDLK_a && sdlKeyCode <= SDLK_z) {
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sdlKeyCode - SDLK_a));
-  }
-  if (sdlKeyCode >= SDLK_0 && sdlKeyCode <= SDLK_9) {
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (sdlKeyCode - SDLK_0));
-  }
-  if (sdlKeyCode >= SDLK_F1 && sdlKeyCode <= SDLK_F12) {
-    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sdlKeyCode - SDLK_F1));
+  for (KeyCode key :
+       {lookUp(kKeyMap, sdlKeyCode), offsetKey(sdlKeyCode, SDLK_a, SDLK_z, KeyCode::A),
+        offsetKey(sdlKeyCode, SDLK_0, SDLK_9, KeyCode::Num0),
+        offsetKey(sdlKeyCode, SDLK_F1, SDLK_F12, KeyCode::F1)}) {
+    if (key != KeyCode::None) return key;
   }
   return KeyCode::None;
+}
+
+KeyCode InputTranslator::keyForControllerButton(int sdlButton) {
+  return lookUp(kControllerMap, sdlButton);
 }
 
 bool InputTranslator::handle(const SDL_Event& event, Director& director) {
   EventDispatcher& dispatcher = *director.getEventDispatcher();
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
-        return true;
-      }
-      mouseDown_ = true;
-      dispatcher.touchBegan(kMouseTouchId,
-                            worldPoint(director, float(event.button.x), float(event.button.y)));
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& button = event.button;
+      if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return true;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (down == mouseDown_) return true;
+      mouseDown_ = down;
+      mouseAt_ = director.convertToGL(Vec2(float(button.x), float(button.y)));
+      if (down)
+        dispatcher.touchBegan(kMouseTouchId, mouseAt_);
+      else
+        dispatcher.touchEnded(kMouseTouchId, mouseAt_);
       return true;
+    }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
-      dispatcher.touchMoved(kMouseTouchId,
-                            worldPoint(director, float(event.motion.x), float(event.motion.y)));
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          !mouseDown_) {
-        return true;
-      }
-      mouseDown_ = false;
-      dispatcher.touchEnded(kMouseTouchId,
-                            worldPoint(director, float(event.button.x), float(event.button.y)));
+      mouseAt_ = director.convertToGL(Vec2(float(event.motion.x), float(event.motion.y)));
+      dispatcher.touchMoved(kMouseTouchId, mouseAt_);
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -79,44 +103,56 @@ bool InputTranslator::handle(const SDL_Event& event, Director& director) {
       // Finger positions are fractions of the window.
       const Size frame = director.getFrameSize();
       const Vec2 at =
-          worldPoint(director, event.tfinger.x * frame.width, event.tfinger.y * frame.height);
+          director.convertToGL(Vec2(event.tfinger.x * frame.width, event.tfinger.y * frame.height));
       const int id = fingerTouchId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (id < 0) return true;
-      if (event.type == SDL_FINGERDOWN)
+      fingers_[event.tfinger.fingerId].at = at;
+      if (event.type == SDL_FINGERDOWN) {
         dispatcher.touchBegan(id, at);
-      else if (event.type == SDL_FINGERMOTION)
+      } else if (event.type == SDL_FINGERMOTION) {
         dispatcher.touchMoved(id, at);
-      else {
-        dispatcher.touchEnded(id, at);
+      } else {
         fingers_.erase(event.tfinger.fingerId);
+        dispatcher.touchEnded(id, at);
       }
       return true;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-      if (event.key.repeat) return true;
-      const KeyCode key = keyFor(event.key.keysym.sym);
-      if (key == KeyCode::None) return true;
-      if (event.type == SDL_KEYDOWN)
-        dispatcher.keyPressed(key);
-      else
-        dispatcher.keyReleased(key);
+    case SDL_KEYUP:
+      if (!event.key.repeat) {
+        sendKey(dispatcher, keyFor(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+      }
       return true;
-    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      sendKey(dispatcher, keyForControllerButton(event.cbutton.button),
+              event.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
     default:
       return false;
   }
 }
 
+void InputTranslator::cancelTouches(Director& director) {
+  EventDispatcher& dispatcher = *director.getEventDispatcher();
+  if (mouseDown_) {
+    mouseDown_ = false;
+    dispatcher.touchCancelled(kMouseTouchId, mouseAt_);
+  }
+  const auto fingers = std::exchange(fingers_, {});
+  for (const auto& [sdlId, finger] : fingers) dispatcher.touchCancelled(finger.touchId, finger.at);
+}
+
 int InputTranslator::fingerTouchId(long long fingerId, bool allocate) {
-  if (const auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second;
+  if (const auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second.touchId;
   if (!allocate) return -1;
   // The lowest id not in use, so ids stay small like on a phone.
   int id = kMouseTouchId + 1;
-  while (std::ranges::any_of(fingers_, [id](const auto& entry) { return entry.second == id; })) {
+  while (std::ranges::any_of(fingers_,
+                             [id](const auto& entry) { return entry.second.touchId == id; })) {
     ++id;
   }
-  fingers_[fingerId] = id;
+  fingers_[fingerId] = {id, {}};
   return id;
 }
 

@@ -1,10 +1,11 @@
-// Turns SDL's mouse, finger and key events into the engine's touches and keys. The left mouse
-// button is touch 0; fingers get ids of their own from 1 up while they are down. Window
-// positions become world points through the director's exact-fit mapping.
+// Turns SDL's mouse, finger, key and game-controller events into the engine's touches and keys.
+// The left mouse button is touch 0; fingers get ids of their own from 1 up while they are down.
+// Window positions become world points through the director's exact-fit mapping.
 #pragma once
 
 #include <map>
 
+#include "engine/base/Vec2.h"
 #include "engine/input/KeyCode.h"
 
 union SDL_Event;
@@ -20,14 +21,24 @@ class InputTranslator {
   // Handles an input event; false when the event is not input (window, quit, ...).
   bool handle(const SDL_Event& event, Director& director);
 
+  // Cancels every touch that is down (the window lost the focus and will not hear the release).
+  void cancelTouches(Director& director);
+
   // The engine key of an SDL key code; None for keys the game does not know.
   static KeyCode keyFor(int sdlKeyCode);
+  // The engine key of an SDL game-controller button; None for buttons without a meaning.
+  static KeyCode keyForControllerButton(int sdlButton);
 
  private:
   int fingerTouchId(long long fingerId, bool allocate);
 
+  Vec2 mouseAt_;  // world point of the mouse touch while it is down
   bool mouseDown_ = false;
-  std::map<long long, int> fingers_;  // SDL finger id -> touch id
+  struct Finger {
+    int touchId;
+    Vec2 at;  // world point last seen
+  };
+  std::map<long long, Finger> fingers_;  // by SDL finger id
 };
 
 }  // namespace ov

@@ -35,6 +35,8 @@ bool Window::open(const Settings& settings) {
     logError(kLog, std::string("cannot open the window: ") + SDL_GetError());
     return false;
   }
+  // Exact fit stretches pictures to any window size; smooth them rather than show blocks.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!settings.headless) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   }

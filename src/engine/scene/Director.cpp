@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <utility>
+
 #include "engine/action/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -26,8 +28,9 @@ Director* Director::peekInstance() {
 void Director::destroyInstance() {
   if (!instance) return;
   instance->shutdownScenes();
-  delete instance;
-  instance = nullptr;
+  // Cleared first: nodes that die with the director's services must not call back into it.
+  Director* dying = std::exchange(instance, nullptr);
+  delete dying;
 }
 
 Director::Director()
@@ -79,14 +82,12 @@ void Director::replaceScene(Scene* scene) {
   }
   stack_.back() = scene;
   nextScene_ = scene;
-  sendCleanupToScene_ = true;
 }
 
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
   stack_.emplace_back(scene);
   nextScene_ = scene;
-  sendCleanupToScene_ = false;
 }
 
 void Director::popScene() {
@@ -97,28 +98,34 @@ void Director::popScene() {
     return;
   }
   nextScene_ = stack_.back();
-  sendCleanupToScene_ = true;
 }
 
 Scene* Director::getRunningScene() const {
   return runningScene_.get();
 }
 
+bool Director::isStacked(const Scene* scene) const {
+  for (const auto& stacked : stack_) {
+    if (stacked.get() == scene) return true;
+  }
+  return false;
+}
+
 void Director::applyPendingScene() {
-  if (!nextScene_) return;
   RefPtr<Scene> next = std::move(nextScene_);
   nextScene_ = nullptr;
-  if (next == runningScene_) return;
+  if (!next || next == runningScene_) return;
   if (RefPtr<Scene> old = runningScene_) {
     old->exitStage();
     // A scene that left the stack for good is cleaned up; one only covered by a push is not.
-    const bool stillStacked = [&] {
-      for (const auto& s : stack_) {
-        if (s == old) return true;
-      }
-      return false;
-    }();
-    if (sendCleanupToScene_ && !stillStacked) old->cleanup();
+    if (!isStacked(old.get())) old->cleanup();
+    runningScene_ = nullptr;
+    // A change asked for while the old scene was leaving (a store that moves the game on as it
+    // closes) wins over the one being applied.
+    if (nextScene_) {
+      next = std::move(nextScene_);
+      nextScene_ = nullptr;
+    }
   }
   runningScene_ = next;
   next->enterStage();

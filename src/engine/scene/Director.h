@@ -94,6 +94,7 @@ class Director {
   Director();
   ~Director();
   void applyPendingScene();
+  bool isStacked(const Scene* scene) const;
   void shutdownScenes();
 
   std::unique_ptr<Scheduler> scheduler_;
@@ -104,7 +105,6 @@ class Director {
   std::vector<RefPtr<Scene>> stack_;
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
-  bool sendCleanupToScene_ = false;
 
   Size designSize_{kDefaultDesignWidth, kDefaultDesignHeight};
   Size frameSize_{kDefaultDesignWidth, kDefaultDesignHeight};
