@@ -1,0 +1,38 @@
+// The dialog ads: a message with a link shown through the platform's web dialog, one ad per
+// showing, in turn across runs (the index to show next is kept in the settings store).
+#pragma once
+
+#include <cstdint>
+
+#include "lib/ad/WQAdList.h"
+#include "lib/ad/WQDialogAdData.h"
+#include "lib/config/WQSingleton.h"
+
+// Settings-store key of the next dialog ad's index.
+inline constexpr const char* data_dialog_ad_index = "wq7ad8iudig_wieninxed";
+
+class WQDialogAdManager : public WQAdList<WQDialogAdData> {
+ public:
+  // The process-wide manager; creating it reads the stored index.
+  static WQDialogAdManager* getInstance() { return WQSingleton<WQDialogAdManager>::get(); }
+  static void releaseInstance() { WQSingleton<WQDialogAdManager>::release(); }
+
+  // Reads the "wq_dialog_ad" section; starts from the stored index.
+  WQDialogAdManager();
+
+  // Shows the next dialog ad; false when the ads are off, there are none, or the one showing
+  // allowed in this run has happened.
+  bool showWQDialogAd();
+
+  void setIsOnlyShowOneTime(bool onlyOnce) { isOnlyShowOneTime_ = onlyOnce; }
+  bool getIsOnlyShowOneTime() const { return isOnlyShowOneTime_; }
+
+  // Re-reads the index from the settings store.
+  void readData();
+  // Writes the index to the settings store and flushes it.
+  void saveData();
+
+ private:
+  bool isOnlyShowOneTime_ = false;
+  std::uint32_t shownCount_ = 0;
+};

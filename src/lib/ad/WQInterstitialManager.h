@@ -1,0 +1,46 @@
+// The interstitials: a full-screen picture over the running scene with a close mark. The ad to
+// show next is the first ready one from the stored index on, and the index moves past it after
+// each showing, across runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib/ad/WQAdList.h"
+#include "lib/ad/WQInterstitialData.h"
+#include "lib/config/WQSingleton.h"
+
+// Settings-store key of the next interstitial's index.
+inline constexpr const char* data_intes_ad_index = "wqins4tsiti_uuddex934";
+
+class WQInterstitialManager : public WQAdList<WQInterstitialData> {
+ public:
+  // The process-wide manager; creating it reads the stored index.
+  static WQInterstitialManager* getInstance() { return WQSingleton<WQInterstitialManager>::get(); }
+  static void releaseInstance() { WQSingleton<WQInterstitialManager>::release(); }
+
+  // Reads the "wq_insterstitial_ad" section; starts from the stored index.
+  WQInterstitialManager();
+
+  // Shows the first ready interstitial from the index on over the running scene (z-order 99)
+  // and moves the index past it. False when the ads are off, none is ready, the one showing
+  // allowed in this run has happened, or its picture cannot be loaded (which still counts as a
+  // showing).
+  bool showWQInterstitial();
+
+  // Every non-empty picture URL, in list order; none while the ads are off.
+  std::vector<std::string> getAllAdImgUrl() const;
+
+  void setIsOnlyShowOneTime(bool onlyOnce) { isOnlyShowOneTime_ = onlyOnce; }
+  bool getIsOnlyShowOneTime() const { return isOnlyShowOneTime_; }
+
+  // Re-reads the index from the settings store.
+  void readData();
+  // Writes the index to the settings store and flushes it.
+  void saveData();
+
+ private:
+  bool isOnlyShowOneTime_ = false;
+  std::uint32_t shownCount_ = 0;
+};

@@ -1,0 +1,99 @@
+// Ad pictures: downloaded once into the ad picture folder, written whole or not at all, kept only
+// under a plain file name, and announced to the button ads when they arrive.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ConfigNetFixture.h"
+#include "lib/config/WQConfigUtils.h"
+
+namespace {
+
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t entriesIn(const std::string& folder) {
+  std::error_code ignored;
+  return static_cast<std::size_t>(std::distance(
+      std::filesystem::directory_iterator(folder, ignored), std::filesystem::directory_iterator()));
+}
+
+class PictureDownloadTest : public opstest::ConfigNetFixture {
+ protected:
+  std::string btnAdDocument(const std::string& norPath, const std::string& dowPath) const {
+    return R"({"wq_btn_ad": {"is_ad_enable": true, "ad_list": [{"nor_ad_url": ")" +
+           server_.url(norPath) + R"(", "dow_ad_url": ")" + server_.url(dowPath) +
+           R"(", "click_url": "https://a.example/"}]}})";
+  }
+};
+
+TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
+  const std::string picture(300 * 1024, '\x89');
+  server_.serve("/pics/gold.png", picture);
+  WQConfigManager* manager = WQConfigManager::getInstance();
+  const std::string url = server_.url("/pics/gold.png");
+  manager->downloadImg(url);
+  manager->downloadImg(url);
+  ASSERT_TRUE(runUntil([&url] { return WQConfigUtils::isImgDownloaded(url); }));
+  runFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
+  EXPECT_EQ(readWhole(adImgFolder() + "gold.png"), picture);
+  // Once it is there, asking again downloads nothing.
+  manager->downloadImg(url);
+  runFor(std::chrono::milliseconds(50));
+  EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
+}
+
+TEST_F(PictureDownloadTest, DocumentDownloadsThePicturesAndTheButtonAdBecomesReady) {
+  server_.serve("/nor.png", "normal");
+  server_.serve("/dow.png", "pressed");
+  startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
+  WQBtnAdManager* ads = WQBtnAdManager::getInstance();
+  ASSERT_TRUE(runUntil([ads] { return ads->getBtnAdDataByIndex(0)->getIsAdReady(); }));
+  EXPECT_EQ(readWhole(adImgFolder() + "nor.png"), "normal");
+  EXPECT_EQ(readWhole(adImgFolder() + "dow.png"), "pressed");
+}
+
+TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {
+  server_.serve("/full.png", "full");
+  startWithDocument(R"({"wq_insterstitial_ad": {"is_ad_enable": true, "ad_list": [
+      {"ad_img_url": ")" +
+                    server_.url("/full.png") + R"("}]}})");
+  ASSERT_TRUE(runUntil([this] { return std::filesystem::exists(adImgFolder() + "full.png"); }));
+}
+
+TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFile) {
+  server_.serve("/nor.png", "normal");
+  server_.serve("/dow.png", "gone", 404);
+  server_.serve("/big.png", std::string(9 * 1024 * 1024, 'x'));
+  startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
+  WQConfigManager::getInstance()->downloadImg(server_.url("/big.png"));
+  ASSERT_TRUE(runUntil([this] { return server_.hits("/big.png") == 1; }));
+  runFor(std::chrono::milliseconds(300));
+  EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
+  EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "dow.png"));
+  EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "big.png"));
+  EXPECT_EQ(entriesIn(adImgFolder()), 1u);  // nor.png, and no half-written leftovers
+}
+
+TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) {
+  server_.serve("/", "escape");
+  server_.serve("/a/", "escape");
+  startWithDocument(btnAdDocument("/a/..", "/a/"));
+  WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x");
+  runFor(std::chrono::milliseconds(300));
+  EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
+  EXPECT_EQ(server_.hits("/") + server_.hits("/a/"), 0);
+  EXPECT_EQ(entriesIn(adImgFolder()), 0u);
+  // Nothing beside the ad folder and the settings store appeared in the writable folder.
+  for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "wq_ad_imgs" || name.starts_with("settings")) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The button ad node: what it shows, what a tap does, and when the manager reaches it.
+#include <gtest/gtest.h>
+
+#include "AdNodeFixture.h"
+#include "JsonText.h"
+#include "lib/ad/WQBtnAdNode.h"
+
+namespace {
+
+using opstest::parseJson;
+
+const ov::Vec2 kMenuSpot{0.9f * 1136, 0.15f * 640};
+
+class WQBtnAdNodeTest : public opstest::AdNodeFixture {
+ protected:
+  WQBtnAdNode* placeButton() {
+    WQBtnAdNode* node = WQBtnAdNode::create();
+    node->setPosition(kMenuSpot);
+    scene_->addChild(node, 10);
+    node->updateBtnNode();
+    return node;
+  }
+};
+
+TEST_F(WQBtnAdNodeTest, TapOpensTheShownAdsLinkAndTheButtonMovesOnToTheNextAd) {
+  haveButtonPicturesOf('a');
+  haveButtonPicturesOf('b');
+  WQBtnAdManager::getInstance()->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  WQBtnAdNode* node = placeButton();
+  ASSERT_TRUE(node->getIsShowing());
+  EXPECT_EQ(node->getShownAdIndex(), 0);
+
+  tap(kMenuSpot);
+  EXPECT_EQ(platform_.lines, std::vector<std::string>{"open:https://a.example/"});
+  EXPECT_EQ(node->getShownAdIndex(), 1);
+  EXPECT_TRUE(node->getIsShowing());
+  tap(kMenuSpot);
+  EXPECT_EQ(platform_.lines.back(), "open:https://b.example/");
+  EXPECT_EQ(node->getShownAdIndex(), 0);
+}
+
+TEST_F(WQBtnAdNodeTest, TouchBesideTheButtonDoesNothing) {
+  haveButtonPicturesOf('a');
+  WQBtnAdManager::getInstance()->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  placeButton();
+  tap({kMenuSpot.x - 100, kMenuSpot.y});
+  EXPECT_TRUE(platform_.lines.empty());
+}
+
+TEST_F(WQBtnAdNodeTest, ButtonOnStageFollowsTheReadinessCheck) {
+  haveButtonPicturesOf('b');
+  WQBtnAdManager* manager = WQBtnAdManager::getInstance();
+  manager->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdNode* node = placeButton();
+  EXPECT_FALSE(node->getIsShowing());
+  manager->checkAdReadyStatus();
+  EXPECT_TRUE(node->getIsShowing());
+  EXPECT_EQ(node->getShownAdIndex(), 1);
+
+  // Off the stage the manager lets go of it.
+  ov::RefPtr<WQBtnAdNode> kept(node);
+  node->removeFromParent();
+  manager->cleanUp();
+  manager->setDataByJsonValue(parseJson(kTwoButtonAds));
+  manager->checkAdReadyStatus();
+  step();  // drains the autorelease pool
+  EXPECT_EQ(kept->getReferenceCount(), 1u);
+}
+
+TEST_F(WQBtnAdNodeTest, ButtonStaysEmptyWhileAdsAreOffOrThePicturesCannotBeShown) {
+  haveButtonPicturesOf('a');
+  WQBtnAdManager* manager = WQBtnAdManager::getInstance();
+  manager->setDataByJsonValue(parseJson(kTwoButtonAds));
+  manager->checkAdReadyStatus();
+  manager->setWQIsEnable(true);
+  WQBtnAdNode* node = placeButton();
+  EXPECT_FALSE(node->getIsShowing());
+  EXPECT_EQ(node->getChildrenCount(), 0u);
+
+  // Ready at once for lack of picture URLs, yet there is nothing to show.
+  manager->setDataByJsonValue(parseJson(
+      R"({"wq_btn_ad": {"is_ad_enable": true, "ad_list": [{"click_url": "https://c.example/"}]}})"));
+  manager->checkAdReadyStatus();
+  node->updateBtnNode();
+  EXPECT_FALSE(node->getIsShowing());
+  tap(kMenuSpot);
+  EXPECT_TRUE(platform_.lines.empty());
+}
+
+TEST_F(WQBtnAdNodeTest, ButtonWithAPictureThatIsNoPngStaysEmpty) {
+  haveBrokenPicture("a_nor.png");
+  havePicture("a_dow.png");
+  WQBtnAdManager::getInstance()->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  EXPECT_FALSE(placeButton()->getIsShowing());
+}
+
+}  // namespace
