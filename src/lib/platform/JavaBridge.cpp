@@ -72,22 +72,26 @@ bool fitsSignature(const SignatureShape& shape, const BridgeArgs& args) {
   return true;
 }
 
-BridgeValue invoke(JNIEnv* env, jclass javaClass, jmethodID method, char resultCode,
-                   const jvalue* args) {
+// The result of the call; a string result stays a Java reference until the caller has checked
+// for an exception (no other JNI call is allowed while one is pending).
+struct RawResult {
+  BridgeValue value;
+  jstring text = nullptr;
+};
+
+RawResult invoke(JNIEnv* env, jclass javaClass, jmethodID method, char resultCode,
+                 const jvalue* args) {
   switch (resultCode) {
     case 'Z':
-      return env->CallStaticBooleanMethodA(javaClass, method, args) == JNI_TRUE;
+      return {env->CallStaticBooleanMethodA(javaClass, method, args) == JNI_TRUE};
     case 'I':
-      return static_cast<int>(env->CallStaticIntMethodA(javaClass, method, args));
-    case 'S': {
-      JniLocalRef<jstring> text(
-          env, static_cast<jstring>(env->CallStaticObjectMethodA(javaClass, method, args)));
-      if (!text) return BridgeNull{};
-      return JniText::fromJava(env, text.get());
-    }
+      return {static_cast<int>(env->CallStaticIntMethodA(javaClass, method, args))};
+    case 'S':
+      return {BridgeNull{},
+              static_cast<jstring>(env->CallStaticObjectMethodA(javaClass, method, args))};
     default:
       env->CallStaticVoidMethodA(javaClass, method, args);
-      return BridgeNull{};
+      return {BridgeNull{}};
   }
 }
 
@@ -133,11 +137,13 @@ BridgeResult JavaBridge::call(const BridgeMethod& method, const BridgeArgs& args
     }
   }
 
-  BridgeValue result = invoke(env, javaClass.get(), id, shape.result, values.data());
+  RawResult result = invoke(env, javaClass.get(), id, shape.result, values.data());
+  JniLocalRef<jstring> text(env, result.text);
   if (env->ExceptionCheck()) {
     env->ExceptionClear();
     ov::logErrorOnce(kLog, std::string("the Java side threw in ") + method.methodName);
     return std::nullopt;
   }
-  return result;
+  if (text) return JniText::fromJava(env, text.get());
+  return result.value;
 }
