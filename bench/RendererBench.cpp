@@ -1,6 +1,7 @@
 // The cost of the draw path without a device: sprites turned into quads and batched, and a
 // large frames file read. A level draws a few hundred sprites; the menus' sheets hold up to
 // fifty frames.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/FramesFile.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -29,6 +31,33 @@ void BM_DrawSpritesOfOneSheet(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DrawSpritesOfOneSheet)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A full-window translucent picture on the software renderer of headless runs, uploaded from
+// the byte order pictures are loaded in.
+void BM_SoftwareFullWindowPicture(benchmark::State& state) {
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* device = SDL_CreateSoftwareRenderer(window);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 200, 120, 60, 230));
+  ov::Texture::setDevice(device);
+  {
+    ov::RefPtr<ov::Texture> texture = ov::Texture::createWithSurface(picture);
+    ov::RefPtr<ov::Sprite> sprite = ov::Sprite::createWithTexture(texture.get());
+    ov::AutoreleasePool::getInstance()->clear();
+    ov::SdlRenderer renderer(device, ov::Size(1136, 640));
+    const auto centre = ov::AffineTransform::translation(0, 0);
+    for (auto _ : state) {
+      renderer.beginFrame({0, 0, 0, 255});
+      sprite->draw(renderer, centre);
+      renderer.endFrame();
+    }
+  }
+  ov::Texture::setDevice(nullptr);
+  SDL_FreeSurface(picture);
+  SDL_DestroyRenderer(device);
+  SDL_FreeSurface(window);
+}
+BENCHMARK(BM_SoftwareFullWindowPicture)->Unit(benchmark::kMillisecond);
 
 std::string bigFramesFile(int frames) {
   std::string xml = "<plist version=\"1.0\"><dict><key>frames</key><dict>";

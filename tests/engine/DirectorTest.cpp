@@ -91,6 +91,17 @@ TEST_F(DirectorTest, CoveredSceneKeepsItsActionsForWhenItReturns) {
   EXPECT_NEAR(node->getPositionX(), 21.0f, 1e-3f);
 }
 
+TEST_F(DirectorTest, ReplacedSceneKeptAliveElsewhereIsCleanedUp) {
+  ov::RefPtr<ov::Scene> game(runScene());
+  game->runAction(ov::MoveBy::create(1.0f, {1, 0}));
+  game->scheduleOnce([](float) {}, 5.0f, "later");
+  director()->replaceScene(ov::Scene::create());
+  steps(1);
+  EXPECT_FALSE(game->isRunning());
+  EXPECT_EQ(game->getNumberOfRunningActions(), 0u);
+  EXPECT_FALSE(game->isScheduled("later"));
+}
+
 TEST_F(DirectorTest, PopOfTheLastSceneRequestsTheEnd) {
   runScene();
   director()->popScene();

@@ -141,7 +141,7 @@ TEST_F(EventDispatcherTest, HandlerMayRemoveItsOwnNode) {
     return true;
   };
   listener->onTouchEnded = [&](ov::Touch*, ov::Event*) { log_.push_back("ended"); };
-  dispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
+  button->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, button);
   tap();
   director()->step(ovtest::kFrame);  // the node dies with the pool
   tap();

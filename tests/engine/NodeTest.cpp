@@ -65,6 +65,18 @@ TEST_F(NodeTest, ReorderedChildComesLastAmongItsNewZ) {
   EXPECT_EQ(root->getChildByTag(ov::Node::INVALID_TAG), second);
 }
 
+TEST_F(NodeTest, RefusesAChildThatHasAParentOrWouldCloseALoop) {
+  ov::Node* root = ov::Node::create();
+  ov::Node* child = ov::Node::create();
+  root->addChild(child);
+  ov::Node::create()->addChild(child);
+  child->addChild(root);
+  child->addChild(child);
+  EXPECT_EQ(child->getParent(), root);
+  EXPECT_EQ(root->getParent(), nullptr);
+  EXPECT_EQ(child->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, HiddenNodeDrawsNeitherItselfNorItsChildren) {
   auto* root = RecordingNode::create("root", &log);
   auto* hidden = RecordingNode::create("hidden", &log);
@@ -194,6 +206,22 @@ TEST_F(NodeTest, PausingANodeDoesNotPauseItsChildren) {
   parent->resume();
   steps(6);
   EXPECT_FLOAT_EQ(parent->getPositionX(), 6.0f);
+}
+
+TEST_F(NodeTest, ExplicitPauseLastsThroughLeavingAndReEnteringTheStage) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> node(ov::Node::create());
+  scene->addChild(node.get());
+  node->runAction(ov::MoveBy::create(1.0f, {60, 0}));
+  node->pause();
+  scene->removeChild(node.get(), false);
+  scene->addChild(node.get());
+  steps(6);
+  EXPECT_TRUE(node->isPaused());
+  EXPECT_FLOAT_EQ(node->getPositionX(), 0.0f);
+  node->resume();
+  steps(6);
+  EXPECT_NEAR(node->getPositionX(), 6.0f, 1e-4f);
 }
 
 TEST_F(NodeTest, UpdateThatRemovesItsOwnNodeLeavesSiblingsRunning) {

@@ -150,6 +150,21 @@ TEST_F(SdlRendererTest, StretchesDesignPointsOverTheOutputWithYUp) {
   EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 1);
 }
 
+TEST_F(SdlRendererTest, TintsAndTranslucencyApplyToRectanglesAndTriangles) {
+  const ov::Color4B halfRed{255, 0, 0, 128};
+  renderer_->beginFrame({0, 0, 0, 255});
+  drawRect(*renderer_, nullptr, {0, 0, 568, 640}, ov::BlendMode::Alpha, halfRed);
+  const ov::Vertex triangle[3] = {
+      {{600, 0}, halfRed, {}}, {{1136, 0}, halfRed, {}}, {{1136, 640}, halfRed, {}}};
+  const int indices[3] = {0, 1, 2};
+  renderer_->drawTriangles(nullptr, ov::BlendMode::Alpha, triangle, indices);
+  renderer_->endFrame();
+  const Uint32 left = pixel(100, 160), right = pixel(560, 300);
+  EXPECT_NEAR(static_cast<int>((left >> 16) & 0xFF), 128, 2);
+  EXPECT_EQ(left & 0xFFFF, 0u);
+  EXPECT_NEAR(static_cast<int>((right >> 16) & 0xFF), 128, 2);
+}
+
 TEST_F(SdlRendererTest, ClipsToTheIntersectionAndRestoresTheOuterClip) {
   renderer_->beginFrame({0, 0, 0, 255});
   renderer_->pushClip({0, 0, 400, 640});
@@ -169,11 +184,14 @@ TEST_F(SdlRendererTest, ClipsToTheIntersectionAndRestoresTheOuterClip) {
 }
 
 TEST_F(SdlRendererTest, TextureCoordinatesStartAtTheTopOfThePicture) {
-  // A 1 x 2 picture: red on top, green below.
+  // An 8 x 8 picture: red on top, green below.
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-      SDL_CreateRGBSurfaceWithFormat(0, 1, 2, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
-  static_cast<Uint32*>(picture->pixels)[0] = kRed;
-  static_cast<Uint32*>(picture->pixels)[picture->pitch / 4] = kGreen;
+      SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = y < 4 ? kRed : kGreen;
+    }
+  }
   ov::Texture::setDevice(device_);
   ov::RefPtr<ov::Texture> texture = ov::Texture::createWithSurface(picture.get());
   ov::AutoreleasePool::getInstance()->clear();
@@ -184,6 +202,28 @@ TEST_F(SdlRendererTest, TextureCoordinatesStartAtTheTopOfThePicture) {
   renderer_->endFrame();
   EXPECT_EQ(pixel(284, 40), kRed);
   EXPECT_EQ(pixel(284, 280), kGreen);
+
+  // Flipped upside down by its texture coordinates, and then turned a little (drawn as
+  // triangles): the picture follows both ways.
+  const ov::Vertex flipped[4] = {{{0, 0}, {}, {0, 0}},
+                                 {{1136, 0}, {}, {1, 0}},
+                                 {{0, 640}, {}, {0, 1}},
+                                 {{1136, 640}, {}, {1, 1}}};
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->drawQuad(texture.get(), ov::BlendMode::Alpha, flipped);
+  renderer_->endFrame();
+  EXPECT_EQ(pixel(284, 40), kGreen);
+  EXPECT_EQ(pixel(284, 280), kRed);
+  const ov::Vertex turned[4] = {{{100, 0}, {}, {0, 1}},
+                                {{1136, 40}, {}, {1, 1}},
+                                {{0, 600}, {}, {0, 0}},
+                                {{1036, 640}, {}, {1, 0}}};
+  renderer_->beginFrame({0, 0, 0, 255});
+  renderer_->drawQuad(texture.get(), ov::BlendMode::Alpha, turned);
+  renderer_->endFrame();
+  EXPECT_EQ(pixel(284, 60), kRed);
+  EXPECT_EQ(pixel(284, 260), kGreen);
+  EXPECT_EQ(pixel(2, 318), kBlack);
 
   // Taking the device away frees the copy; drawing then shows nothing rather than a white box.
   ov::Texture::setDevice(nullptr);

@@ -91,6 +91,18 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleOthersAndItselfDuringTheTick) {
   EXPECT_EQ(secondCalls, 0);
 }
 
+TEST_F(SchedulerTest, UnschedulingACallbackThatOwnsAnotherScheduledNodeIsSafe) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> owned(ov::Node::create());
+  owned->schedule([](float) {}, "idle");
+  scene->schedule([keep = owned](float) {}, "holder");
+  owned = nullptr;
+  steps(1);
+  scene->unschedule("holder");  // destroys the callback, the node it held and its schedule
+  EXPECT_FALSE(scene->isScheduled("holder"));
+  steps(1);
+}
+
 TEST_F(SchedulerTest, SchedulingAKeyAgainReplacesTheTimer) {
   ov::Scene* scene = runScene();
   int calls = 0;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "ConfigNetFixture.h"
+#include "PictureBytes.h"
 #include "lib/config/WQConfigUtils.h"
 
 namespace {
@@ -32,7 +33,7 @@ class PictureDownloadTest : public opstest::ConfigNetFixture {
 };
 
 TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
-  const std::string picture(300 * 1024, '\x89');
+  const std::string picture = opstest::pngBytes(256, 256, std::string(300 * 1024, 'g'));
   server_.serve("/pics/gold.png", picture);
   WQConfigManager* manager = WQConfigManager::getInstance();
   const std::string url = server_.url("/pics/gold.png");
@@ -49,17 +50,19 @@ TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
 }
 
 TEST_F(PictureDownloadTest, DocumentDownloadsThePicturesAndTheButtonAdBecomesReady) {
-  server_.serve("/nor.png", "normal");
-  server_.serve("/dow.png", "pressed");
+  const std::string normal = opstest::pngBytes(96, 96, "normal");
+  const std::string pressed = opstest::pngBytes(96, 96, "pressed");
+  server_.serve("/nor.png", normal);
+  server_.serve("/dow.png", pressed);
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
   ASSERT_TRUE(runUntil([ads] { return ads->getBtnAdDataByIndex(0)->getIsAdReady(); }));
-  EXPECT_EQ(readWhole(adImgFolder() + "nor.png"), "normal");
-  EXPECT_EQ(readWhole(adImgFolder() + "dow.png"), "pressed");
+  EXPECT_EQ(readWhole(adImgFolder() + "nor.png"), normal);
+  EXPECT_EQ(readWhole(adImgFolder() + "dow.png"), pressed);
 }
 
 TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {
-  server_.serve("/full.png", "full");
+  server_.serve("/full.png", opstest::pngBytes(1136, 640));
   startWithDocument(R"({"wq_insterstitial_ad": {"is_ad_enable": true, "ad_list": [
       {"ad_img_url": ")" +
                     server_.url("/full.png") + R"("}]}})");
@@ -67,7 +70,7 @@ TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {
 }
 
 TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFile) {
-  server_.serve("/nor.png", "normal");
+  server_.serve("/nor.png", opstest::pngBytes(96, 96));
   server_.serve("/dow.png", "gone", 404);
   server_.serve("/big.png", std::string(9 * 1024 * 1024, 'x'));
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
@@ -78,6 +81,18 @@ TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFil
   EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "dow.png"));
   EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "big.png"));
   EXPECT_EQ(entriesIn(adImgFolder()), 1u);  // nor.png, and no half-written leftovers
+}
+
+TEST_F(PictureDownloadTest, BodyThatIsNoPictureOfUsableSizeIsNotKept) {
+  server_.serve("/page.png", "<html>captive portal</html>");
+  server_.serve("/huge.png", opstest::pngBytes(100000, 100000));
+  WQConfigManager* manager = WQConfigManager::getInstance();
+  manager->downloadImg(server_.url("/page.png"));
+  manager->downloadImg(server_.url("/huge.png"));
+  ASSERT_TRUE(
+      runUntil([this] { return server_.hits("/page.png") + server_.hits("/huge.png") == 2; }));
+  runFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(entriesIn(adImgFolder()), 0u);
 }
 
 TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/StepRegistry.h"
+#include "core/Text.h"
 
 int main(int argc, char** argv) {
   const char* out = nullptr;
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "assetgen: step %s failed\n", step.name.c_str());
       return 1;
     }
+  }
+  if (!assetgen::allFontsLoaded()) {
+    std::fprintf(stderr, "assetgen: a font could not be loaded; pictures would lack their text\n");
+    return 1;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/action/ActionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/action/Action.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,13 @@ ActionManager::Element* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
+  // One action object keeps one target's progress: running it twice would corrupt both.
+  for (const auto& other : elements_) {
+    if (std::find(other->actions.begin(), other->actions.end(), action) != other->actions.end()) {
+      logErrorOnce("action", "an action that is already running was run again (clone it)");
+      return;
+    }
+  }
   Element* element = find(target);
   if (!element) {
     elements_.push_back(std::make_unique<Element>());
@@ -36,67 +44,75 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     element->target = target;
     byTarget_[target] = element;
   }
-  if (std::find(element->actions.begin(), element->actions.end(), action) !=
-      element->actions.end()) {
-    logError("action", "an action already running on this node was run again");
-    return;
-  }
   element->paused = paused;
   action->retain();
   element->actions.push_back(action);
   action->startWithTarget(target);
 }
 
+namespace {
+// Takes an action out of its slot. Its reference moves into `released`, which the caller drops
+// only after the books are straight: the last release may run destructors (of captured
+// objects) that call back into the manager.
+void takeOut(Action*& slot, std::vector<RefPtr<Action>>& released) {
+  released.emplace_back(slot);
+  std::exchange(slot, nullptr)->release();
+}
+}  // namespace
+
 void ActionManager::removeAction(Action* action) {
   if (!action) return;
+  std::vector<RefPtr<Action>> released;
   for (auto& element : elements_) {
     auto it = std::find(element->actions.begin(), element->actions.end(), action);
     if (it != element->actions.end()) {
-      *it = nullptr;
-      action->release();
-      if (!ticking_) purge();
-      return;
+      takeOut(*it, released);
+      break;
     }
   }
+  if (!ticking_) purge();
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
+  std::vector<RefPtr<Action>> released;
   if (Element* element = find(target)) {
     for (Action*& action : element->actions) {
       if (action && action->getTag() == tag) {
-        Action* removed = std::exchange(action, nullptr);
-        removed->release();
+        takeOut(action, released);
         break;
       }
     }
-    if (!ticking_) purge();
   }
+  if (!ticking_) purge();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+  std::vector<RefPtr<Action>> released;
   if (Element* element = find(target)) {
     for (Action*& action : element->actions) {
-      if (action && action->getTag() == tag) std::exchange(action, nullptr)->release();
+      if (action && action->getTag() == tag) takeOut(action, released);
     }
-    if (!ticking_) purge();
   }
+  if (!ticking_) purge();
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
+  std::vector<RefPtr<Action>> released;
   if (Element* element = find(target)) {
     for (Action*& action : element->actions) {
-      if (action) std::exchange(action, nullptr)->release();
+      if (action) takeOut(action, released);
     }
     element->dead = true;
     byTarget_.erase(target);
-    if (!ticking_) purge();
   }
+  if (!ticking_) purge();
 }
 
 void ActionManager::removeAllActions() {
+  std::vector<RefPtr<Action>> released;
   for (auto& element : elements_) {
     for (Action*& action : element->actions) {
-      if (action) std::exchange(action, nullptr)->release();
+      if (action) takeOut(action, released);
     }
     element->dead = true;
   }

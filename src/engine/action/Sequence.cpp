@@ -45,7 +45,7 @@ Sequence* Sequence::reverse() const {
   for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
     FiniteTimeAction* reversed = (*it)->reverse();
     if (!reversed) {
-      logError("action", "a sequence with a part that has no reverse cannot be reversed");
+      logErrorOnce("action", "a sequence with a part that has no reverse cannot be reversed");
       return nullptr;
     }
     parts.push_back(reversed);

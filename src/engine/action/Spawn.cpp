@@ -43,7 +43,7 @@ Spawn* Spawn::reverse() const {
   for (const auto& p : actions_) {
     FiniteTimeAction* reversed = p->reverse();
     if (!reversed) {
-      logError("action", "a spawn with a part that has no reverse cannot be reversed");
+      logErrorOnce("action", "a spawn with a part that has no reverse cannot be reversed");
       return nullptr;
     }
     parts.push_back(reversed);

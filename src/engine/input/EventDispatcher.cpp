@@ -44,11 +44,11 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
   if (!listener || !node) {
-    logError("input", "scene-graph listener without a listener or a node");
+    logErrorOnce("input", "scene-graph listener without a listener or a node");
     return;
   }
   if (listener->registered_) {
-    logError("input", "a listener was registered twice");
+    logErrorOnce("input", "a listener was registered twice");
     return;
   }
   listener->node_ = node;
@@ -62,11 +62,11 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
   if (!listener) return;
   if (fixedPriority == 0) {
-    logError("input", "fixed priority 0 is reserved for scene-graph listeners");
+    logErrorOnce("input", "fixed priority 0 is reserved for scene-graph listeners");
     return;
   }
   if (listener->registered_) {
-    logError("input", "a listener was registered twice");
+    logErrorOnce("input", "a listener was registered twice");
     return;
   }
   listener->node_ = nullptr;

@@ -80,12 +80,13 @@ class Application::Loop : public ScriptSink {
       pollEvents();
       if (quit_) break;
       const double interval = director_.getAnimationInterval();
-      script_.advance(framesRun_ * interval, *this);
+      script_.advance(gameTime_, *this);
       if (quit_) break;
       const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
       if (lastFrame && !options_.screenshot.empty()) screenshot(options_.screenshot);
       renderer_.setDesignSize(director_.getWinSize());
       director_.step(static_cast<float>(interval));
+      gameTime_ += interval;
       ++framesRun_;
       printStats();
       if (director_.isEndRequested()) quit_ = true;
@@ -215,6 +216,7 @@ class Application::Loop : public ScriptSink {
   std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
   ScriptPlayer script_;
   unsigned framesRun_ = 0;
+  double gameTime_ = 0.0;  // seconds of game time at the start of the next frame
   bool quit_ = false;
   bool inBackground_ = false;
   bool screenshotTaken_ = false;

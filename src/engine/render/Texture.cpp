@@ -14,6 +14,7 @@ namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "res";
+constexpr Uint32 kDevicePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 struct TextureRegistry {
   SDL_Renderer* device = nullptr;
@@ -72,6 +73,13 @@ bool Texture::init(SDL_Surface* surface) {
   pixelsHigh_ = surface->h;
   SDL_Renderer* device = registry().device;
   if (!device) return true;
+  // Pictures are uploaded in the window's own pixel layout: the software renderer of headless
+  // runs blends a picture of another layout several times slower.
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> converted;
+  if (surface->format->format != kDevicePixelFormat) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, kDevicePixelFormat, 0));
+    if (converted) surface = converted.get();
+  }
   backend_ = SDL_CreateTextureFromSurface(device, surface);
   if (!backend_) {
     logError(kLog, std::string("texture upload failed: ") + SDL_GetError());

@@ -67,7 +67,7 @@ void Director::shutdownScenes() {
 void Director::runWithScene(Scene* scene) {
   if (!scene) return;
   if (!stack_.empty()) {
-    logError("director", "runWithScene while a scene is already running; replacing it");
+    logErrorOnce("director", "runWithScene while a scene is already running; replacing it");
     replaceScene(scene);
     return;
   }

@@ -40,7 +40,9 @@ Node::~Node() {
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
   }
-  for (Node* child : children_) {
+  const std::vector<Node*> children = std::move(children_);
+  children_.clear();
+  for (Node* child : children) {
     child->parent_ = nullptr;
     child->release();
   }
@@ -48,14 +50,14 @@ Node::~Node() {
 
 // ---- children -----------------------------------------------------------------------------
 
+// The short forms go through the virtual long ones, so a node that redirects its children (a
+// scroll view's container) only overrides those two.
 void Node::addChild(Node* child) {
-  addChildHelper(child, child ? child->localZOrder_ : 0, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, child ? child->localZOrder_ : 0, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder) {
-  addChildHelper(child, localZOrder, child ? child->tag_ : INVALID_TAG,
-                 child ? child->name_ : std::string());
+  addChild(child, localZOrder, child ? child->name_ : std::string());
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
@@ -68,16 +70,18 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 
 void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::string& name) {
   if (!child) {
-    logError("node", "addChild of a null node");
+    logErrorOnce("node", "addChild of a null node");
     return;
   }
   if (child->parent_) {
-    logError("node", "addChild of a node that already has a parent");
+    logErrorOnce("node", "addChild of a node that already has a parent");
     return;
   }
-  if (child == this) {
-    logError("node", "addChild of a node to itself");
-    return;
+  for (const Node* ancestor = this; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == child) {
+      logErrorOnce("node", "addChild of a node to itself or to one of its descendants");
+      return;
+    }
   }
   child->retain();
   children_.push_back(child);
@@ -285,7 +289,7 @@ void Node::setLocalZOrder(int localZOrder) {
 
 void Node::onEnter() {
   running_ = true;
-  resume();
+  if (!paused_) releaseServices();
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -293,7 +297,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExit() {
-  pause();
+  holdServices();
   running_ = false;
   transitionFinished_ = false;
 }
@@ -337,23 +341,35 @@ void Node::cleanup() {
 
 void Node::pause() {
   paused_ = true;
+  holdServices();
+}
+
+void Node::resume() {
+  paused_ = false;
+  if (running_) releaseServices();
+}
+
+void Node::holdServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->pauseTarget(this);
   director->getActionManager()->pauseTarget(this);
 }
 
-void Node::resume() {
-  paused_ = false;
+void Node::releaseServices() {
   Director* director = Director::getInstance();
   director->getScheduler()->resumeTarget(this);
   director->getActionManager()->resumeTarget(this);
+}
+
+EventDispatcher* Node::getEventDispatcher() const {
+  return Director::getInstance()->getEventDispatcher();
 }
 
 // ---- actions ------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
-  Director::getInstance()->getActionManager()->addAction(action, this, paused_);
+  Director::getInstance()->getActionManager()->addAction(action, this, isPaused());
   return action;
 }
 
@@ -390,7 +406,7 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, paused_,
+  Director::getInstance()->getScheduler()->scheduleUpdate(this, priority, isPaused(),
                                                           [this](float dt) {
                                                             RefPtr<Node> keep(this);
                                                             update(dt);
@@ -411,7 +427,7 @@ void Node::schedule(ScheduleCallback callback, float interval, unsigned repeat, 
     callback(dt);
   };
   Director::getInstance()->getScheduler()->schedule(std::move(guarded), this, interval, repeat,
-                                                    delay, paused_, key);
+                                                    delay, isPaused(), key);
 }
 
 void Node::schedule(ScheduleCallback callback, float interval, const std::string& key) {

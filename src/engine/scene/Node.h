@@ -23,6 +23,7 @@
 namespace ov {
 
 class Action;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Touch;
@@ -39,7 +40,7 @@ class Node : public Ref {
 
   // ---- children -------------------------------------------------------------------------
   // A child that already has a parent is refused (logged). Adding to a running parent enters
-  // the child at once.
+  // the child at once. The short forms call the long ones (override those to redirect).
   virtual void addChild(Node* child);
   virtual void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
@@ -127,7 +128,8 @@ class Node : public Ref {
   bool isRunning() const { return running_; }
   // The engine calls onEnter on a node before entering its children, and onExit after its
   // children have exited. Overrides call the base first in onEnter and last in onExit. The
-  // base onEnter marks the node running and resumes it; the base onExit pauses it.
+  // base onEnter marks the node running and lets its actions, schedules and listeners go
+  // (unless pause() holds them); the base onExit holds them.
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();
   virtual void onExit();
@@ -135,11 +137,16 @@ class Node : public Ref {
   virtual void cleanup();
 
   // Pauses / resumes this node's actions, schedules and event listeners. Not inherited by
-  // children. Entering the stage resumes a node and leaving it pauses it.
+  // children. Off stage they are held as well; an explicit pause lasts through leaving and
+  // re-entering the stage (a level paused under a pushed scene stays paused when uncovered)
+  // until resume().
   virtual void pause();
   virtual void resume();
-  // True while actions, schedules and listeners are held (also whenever the node is off stage).
-  bool isPaused() const { return paused_; }
+  // True while actions, schedules and listeners are held: paused, or off stage.
+  bool isPaused() const { return paused_ || !running_; }
+
+  // The director's event dispatcher, where listeners bound to this node are registered.
+  EventDispatcher* getEventDispatcher() const;
 
   // ---- actions ----------------------------------------------------------------------------
   // The action starts on the next step (advanced by that step's dt). Returns the action.
@@ -221,6 +228,9 @@ class Node : public Ref {
   void finishEnterTransition();
   void exitStage();
   void markTransformDirty();
+  // Holds or lets go the node's actions and schedules in the director's services.
+  void holdServices();
+  void releaseServices();
 
   Node* parent_ = nullptr;
   mutable std::vector<Node*> children_;  // one reference each
@@ -249,7 +259,7 @@ class Node : public Ref {
 
   bool running_ = false;
   bool transitionFinished_ = false;
-  bool paused_ = true;  // off stage until entered
+  bool paused_ = false;  // by pause(), until resume()
 };
 
 }  // namespace ov

@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ov {
 
@@ -94,7 +95,8 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
         needsPurge_ = true;
         break;
       }
-      existing = std::move(timer);
+      // The old timer dies after the list is consistent again (see purgeDead).
+      std::unique_ptr<Timer> replaced = std::exchange(existing, std::move(timer));
       return;
     }
   }
@@ -145,9 +147,19 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 void Scheduler::purgeDead() {
   if (!needsPurge_) return;
-  std::erase_if(updates_, [](const auto& e) { return e->dead; });
-  std::erase_if(timers_, [](const auto& t) { return t->dead; });
   needsPurge_ = false;
+  // Dead entries leave the lists first and are destroyed afterwards: destroying a callback may
+  // destroy what it captured, whose destructor may unschedule (and so come back in here).
+  std::vector<std::unique_ptr<UpdateEntry>> deadUpdates;
+  std::vector<std::unique_ptr<Timer>> deadTimers;
+  for (auto& entry : updates_) {
+    if (entry->dead) deadUpdates.push_back(std::move(entry));
+  }
+  for (auto& timer : timers_) {
+    if (timer->dead) deadTimers.push_back(std::move(timer));
+  }
+  std::erase(updates_, nullptr);
+  std::erase(timers_, nullptr);
 }
 
 void Scheduler::update(float dt) {

@@ -12,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+#include "lib/ad/AdPictureCheck.h"
 #include "lib/ad/WQBtnAdManager.h"
 #include "lib/ad/WQDialogAdManager.h"
 #include "lib/ad/WQInterstitialManager.h"
@@ -150,6 +151,10 @@ void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& 
   if (downloading != downloadingUrls_.end()) downloadingUrls_.erase(downloading);
   if (!response.succeeded) {
     ov::logWarning(kLogSubsystem, "picture not downloaded: " + url + " (" + response.error + ")");
+    return;
+  }
+  if (!isAcceptableAdPicture(response.body)) {
+    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " + url);
     return;
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();

@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "core/CairoHandles.h"
+#include "core/SafeName.h"
 
 namespace assetgen {
 
 bool writeImage(const std::filesystem::path& outDir, const ImageSpec& image) {
-  if (image.width <= 0 || image.height <= 0 || !image.draw) {
-    std::fprintf(stderr, "assetgen: image %s has no size or no drawing\n", image.fileName.c_str());
+  if (!isSafeName(image.fileName) || image.width <= 0 || image.height <= 0 || !image.draw) {
+    std::fprintf(stderr, "assetgen: image %s has a bad name, no size or no drawing\n",
+                 image.fileName.c_str());
     return false;
   }
   SurfaceHandle surface = makeImageSurface(image.width, image.height);

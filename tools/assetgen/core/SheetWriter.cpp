@@ -5,6 +5,7 @@
 #include "core/CairoHandles.h"
 #include "core/FramesFile.h"
 #include "core/RectPacker.h"
+#include "core/SafeName.h"
 #include "core/SheetSpec.h"
 #include "core/TextFile.h"
 #include "core/Trim.h"
@@ -21,8 +22,14 @@ struct DrawnFrame {
 };
 
 bool checkFrames(const SheetSpec& sheet) {
+  if (!isSafeName(sheet.name)) return false;
   std::set<std::string> seen;
   for (const FrameSpec& frame : sheet.frames) {
+    if (!isSafeName(frame.name)) {
+      std::fprintf(stderr, "assetgen: %s: frame name %s is not a plain file name\n",
+                   sheet.name.c_str(), frame.name.c_str());
+      return false;
+    }
     if (frame.width <= 0 || frame.height <= 0 || !frame.draw) {
       std::fprintf(stderr, "assetgen: %s: frame %s has no size or no drawing\n", sheet.name.c_str(),
                    frame.name.c_str());
@@ -37,12 +44,12 @@ bool checkFrames(const SheetSpec& sheet) {
   return !sheet.frames.empty();
 }
 
-bool drawFrame(const FrameSpec& spec, DrawnFrame& out) {
-  out.surface = makeImageSurface(spec.width, spec.height);
+bool drawFrame(const FrameSpec& frame, DrawnFrame& out) {
+  out.surface = makeImageSurface(frame.width, frame.height);
   if (!ok(out.surface.get())) return false;
   {
     ContextHandle cr = makeContext(out.surface.get());
-    spec.draw(cr.get());
+    frame.draw(cr.get());
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) return false;
   }
   out.trimmed = visibleBounds(out.surface.get());

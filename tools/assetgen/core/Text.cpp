@@ -23,16 +23,22 @@ void releaseFtFace(void* face) {
 class FontCache {
  public:
   ~FontCache() {
-    for (auto& entry : faces_) cairo_font_face_destroy(entry.second);
+    for (auto& entry : faces_) {
+      if (entry.second != nullptr) cairo_font_face_destroy(entry.second);
+    }
   }
 
+  // Failures are remembered as null entries, so each bad font is reported once.
   cairo_font_face_t* get(const FontFile& font) {
     const auto key = std::make_pair(font.path, font.faceIndex);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     cairo_font_face_t* face = load(font);
-    if (face != nullptr) faces_.emplace(key, face);
+    if (face == nullptr) failed_ = true;
+    faces_.emplace(key, face);
     return face;
   }
+
+  bool failed() const { return failed_; }
 
  private:
   cairo_font_face_t* load(const FontFile& font) {
@@ -55,6 +61,7 @@ class FontCache {
   }
 
   std::map<std::pair<std::string, int>, cairo_font_face_t*> faces_;
+  bool failed_ = false;
 };
 
 FontCache& fontCache() {
@@ -90,6 +97,10 @@ FontFile fontFor(const std::string& utf8) {
 
 cairo_font_face_t* fontFace(const FontFile& font) {
   return fontCache().get(font);
+}
+
+bool allFontsLoaded() {
+  return !fontCache().failed();
 }
 
 Box measureText(cairo_t* cr, const std::string& utf8, const FontFile& font, double size) {

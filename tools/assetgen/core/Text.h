@@ -30,9 +30,13 @@ struct TextLook {
   double shadowOffset = 2;  // drop shadow towards the lower right; 0 for none
 };
 
-// Loads the font face once per file and index; null (and a message) when the file is unusable.
-// Faces live for the whole run.
+// Loads the font face once per file and index; null (and one message) when the file is
+// unusable. Faces live for the whole run.
 cairo_font_face_t* fontFace(const FontFile& font);
+
+// False once any font failed to load: pictures drawn since then lack their text, so the run
+// must fail even though each drawing went on.
+bool allFontsLoaded();
 
 // Ink size of the text at the look's size, without outline.
 Box measureText(cairo_t* cr, const std::string& utf8, const FontFile& font, double size);

@@ -82,6 +82,25 @@ void cloud(cairo_t* cr, double x, double y, double s) {
   cairo_fill(cr);
 }
 
+void rockMound(cairo_t* cr, double x, double ground) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x - 90, ground + 2);
+  cairo_curve_to(cr, x - 60, ground - 200, x + 40, ground - 300, x + 180, ground - 290);
+  cairo_curve_to(cr, x + 320, ground - 280, x + 380, ground - 160, x + 420, ground + 2);
+  cairo_close_path(cr);
+  const Box bounds{x - 90, ground - 300, 510, 302};
+  paintShape(cr, palette::stoneWarm, bounds, 3);
+  Rng rng(55);
+  for (int i = 0; i < 14; ++i) {
+    const double bx = rng.range(x - 40, x + 360);
+    const double by = rng.range(ground - 230, ground - 30);
+    const double r = rng.range(10, 22);
+    ellipsePath(cr, {bx - r, by - r * 0.6, 2 * r, 1.2 * r});
+    setSource(cr, palette::stoneWarm.darker(0.2).withAlpha(0.7));
+    cairo_fill(cr);
+  }
+}
+
 void mineEntrance(cairo_t* cr, double x, double ground) {
   const Box mouth{x, ground - 210, 250, 210};
   cairo_new_path(cr);
@@ -97,44 +116,100 @@ void mineEntrance(cairo_t* cr, double x, double ground) {
   timberPost(cr, {mouth.right() - 16, mouth.y + 30, 34, mouth.h - 30}, 4);
   timberPost(cr, {mouth.x - 40, mouth.y + 8, mouth.w + 80, 36}, 5);
   lampGlow(cr, mouth.cx(), mouth.y + 84);
-  for (int i = 0; i < 2; ++i) {
-    cairo_move_to(cr, mouth.x + 60 + i * 130, mouth.bottom());
-    cairo_line_to(cr, mouth.x + 10 + i * 330, H);
+}
+
+// Rails leaving the mine towards the right, on sleepers.
+void track(cairo_t* cr, double fromX, double toX, double y) {
+  for (double x = fromX; x < toX; x += 34) {
+    const Box sleeper{x, y - 6, 20, 22};
+    roundedRectPath(cr, sleeper, 4);
+    paintShape(cr, palette::woodDark, sleeper, 2);
   }
-  setSource(cr, palette::iron.darker(0.2));
-  cairo_set_line_width(cr, 6);
+  for (int i = 0; i < 2; ++i) {
+    const Box rail{fromX - 10, y - 4 + i * 12, toX - fromX + 20, 6};
+    roundedRectPath(cr, rail, 3);
+    paintShape(cr, palette::iron.lighter(0.15), rail, 2);
+  }
+}
+
+void oreCart(cairo_t* cr, double x, double railY) {
+  contactShadow(cr, {x - 10, railY - 4, 200, 18});
+  coinHeap(cr, {x + 20, railY - 118, 140, 62}, 9);
+  gem(cr, {x + 70, railY - 128, 36, 32}, palette::red);
+  gem(cr, {x + 118, railY - 112, 28, 26}, palette::teal);
+  const double tub[] = {x,       railY - 80, x + 180, railY - 80,
+                        x + 164, railY - 24, x + 16,  railY - 24};
+  polygonPath(cr, tub, 4);
+  paintShape(cr, palette::wood, {x, railY - 80, 180, 56}, 3);
+  roundedRectPath(cr, {x - 6, railY - 88, 192, 16}, 6);
+  paintShape(cr, palette::iron, {x - 6, railY - 88, 192, 16}, 2.5);
+  for (int i = 0; i < 2; ++i) {
+    const double cx = x + 44 + i * 92;
+    circlePath(cr, cx, railY - 16, 18);
+    paintShape(cr, Color::hex(0x45474f), {cx - 18, railY - 34, 36, 36}, 3);
+    circlePath(cr, cx, railY - 16, 7);
+    paintShape(cr, palette::gold, {cx - 7, railY - 23, 14, 14}, 2);
+  }
+}
+
+void grassTufts(cairo_t* cr, double ground, std::uint32_t seed) {
+  Rng rng(seed);
+  for (int i = 0; i < 30; ++i) {
+    const double x = rng.range(0, W);
+    const double y = ground + rng.range(-4, 30);
+    for (int blade = -1; blade <= 1; ++blade) {
+      cairo_move_to(cr, x + blade * 4, y);
+      cairo_line_to(cr, x + blade * 8, y - rng.range(8, 16));
+    }
+  }
+  setSource(cr, palette::grass.darker(0.15));
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
 }
 
 }  // namespace
 
+// A kestrel in a roundel beside the maker's name.
 void studioLogo(cairo_t* cr, bool lit) {
-  const Box plate{60, 40, 520, 140};
-  if (lit) softGlow(cr, 320, 110, 300, palette::gold.withAlpha(0.35));
+  const Color tint = lit ? palette::orange : palette::stone;
+  const Color wood = lit ? palette::woodDark : palette::stone.darker(0.3);
+  const Box plate{60, 50, 540, 120};
   roundedRectPath(cr, plate, 60);
-  paintShape(cr, lit ? palette::woodDark : palette::stone.darker(0.3), plate, 4);
-  const Color wing = lit ? palette::orange : palette::stone;
+  paintShape(cr, wood, plate, 4);
+  circlePath(cr, 130, 110, 76);
+  paintShape(cr, lit ? palette::gold : palette::stone.lighter(0.2), {54, 34, 152, 152}, 4);
+  circlePath(cr, 130, 110, 62);
+  shadeFill(cr, lit ? palette::sky : palette::stone.lighter(0.4), {68, 48, 124, 124});
   cairo_new_path(cr);
-  cairo_move_to(cr, 110, 110);
-  cairo_curve_to(cr, 130, 60, 180, 50, 210, 70);
-  cairo_curve_to(cr, 180, 80, 170, 100, 170, 120);
-  cairo_curve_to(cr, 150, 110, 130, 112, 110, 110);
+  cairo_move_to(cr, 96, 150);
+  cairo_curve_to(cr, 92, 110, 110, 74, 142, 70);
+  cairo_curve_to(cr, 160, 68, 172, 80, 174, 92);
+  cairo_line_to(cr, 188, 100);
+  cairo_line_to(cr, 172, 104);
+  cairo_curve_to(cr, 166, 130, 140, 150, 96, 150);
   cairo_close_path(cr);
-  paintShape(cr, wing, {100, 50, 120, 80}, 3);
-  TextLook look = titleLook(76);
+  paintShape(cr, tint, {90, 68, 100, 84}, 3);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 110, 120);
+  cairo_curve_to(cr, 70, 110, 58, 86, 62, 70);
+  cairo_curve_to(cr, 86, 86, 112, 96, 132, 112);
+  cairo_close_path(cr);
+  paintShape(cr, tint.darker(0.2), {58, 68, 76, 54}, 3);
+  circlePath(cr, 160, 86, 5);
+  setSource(cr, palette::ink);
+  cairo_fill(cr);
+  TextLook look = titleLook(72);
   if (!lit) {
     look.top = palette::stone.lighter(0.3);
     look.bottom = palette::stone;
     look.outline = palette::stone.darker(0.6);
   }
-  drawText(cr, "KESTRUN", latinFont(), look, 370, 112, 360);
+  drawText(cr, "KESTRUN", latinFont(), look, 398, 112, 360);
 }
 
 void commonBackdrop(cairo_t* cr) {
   rockWall(cr, 77);
-  timberPost(cr, {40, 0, 46, H}, 1);
-  timberPost(cr, {W - 86, 0, 46, H}, 2);
-  timberPost(cr, {0, 16, W, 44}, 3);
   lampGlow(cr, 300, 110);
   lampGlow(cr, W - 300, 110);
   cairo_pattern_t* vignette = cairo_pattern_create_radial(W / 2, H / 2, 200, W / 2, H / 2, 720);
@@ -147,23 +222,32 @@ void commonBackdrop(cairo_t* cr) {
 
 void menuBackdrop(cairo_t* cr) {
   verticalGradient(cr, {0, 0, W, H * 0.7}, Color::hex(0x5fb6ea), Color::hex(0xffd9a0));
-  softGlow(cr, 560, 330, 260, palette::gold.withAlpha(0.45));
-  cloud(cr, 120, 90, 1.1);
-  cloud(cr, 620, 60, 0.8);
-  cloud(cr, 940, 140, 1.0);
+  softGlow(cr, 600, 360, 300, palette::gold.withAlpha(0.5));
+  cloud(cr, 700, 70, 0.8);
+  cloud(cr, 960, 170, 1.0);
+  cloud(cr, 40, 300, 0.7);
   hills(cr, 380, 40, 700, 0.5, Color::hex(0x9fcf6a));
   hills(cr, 440, 30, 520, 2.0, Color::hex(0x7bb24a));
   hills(cr, 500, 12, 900, 1.0, palette::ochre.darker(0.1));
-  verticalGradient(cr, {0, 520, W, H - 520}, palette::ochre.darker(0.15),
+  verticalGradient(cr, {0, 510, W, H - 510}, palette::ochre.darker(0.1),
                    palette::terracotta.darker(0.3));
+  grassTufts(cr, 506, 8);
+  rockMound(cr, 110, 520);
   mineEntrance(cr, 150, 520);
-  coinHeap(cr, {430, 470, 150, 60}, 9);
-  gem(cr, {470, 440, 34, 30}, palette::red);
-  gem(cr, {520, 452, 26, 24}, palette::teal);
+  track(cr, 400, 1110, 532);
+  oreCart(cr, 470, 532);
   // The title board stands over the hills, clear of the play and store buttons on the right.
-  const Box board{90, 90, 520, 150};
+  const Box board{90, 70, 540, 156};
+  for (int side = 0; side < 2; ++side) {
+    const double x = board.x + 60 + side * (board.w - 120);
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x, board.y + 6);
+  }
+  setSource(cr, palette::woodDark);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
   woodPanel(cr, board, 40, 21);
-  drawText(cr, "OREVAULT", latinFont(), titleLook(96), board.cx(), board.cy() - 4, board.w - 40);
+  drawText(cr, "OREVAULT", latinFont(), titleLook(100), board.cx(), board.cy() - 4, board.w - 40);
   pickaxeIcon(cr, {board.x - 40, board.y - 40, 100, 100});
   gem(cr, {board.right() - 40, board.y - 24, 64, 54}, palette::teal);
 }
@@ -173,8 +257,9 @@ void levelMapBackdrop(cairo_t* cr) {
   // Every wave below has a period dividing the width, so the page tiles.
   hills(cr, 150, 30, W / 2, 0.3, Color::hex(0x86c458));
   hills(cr, 360, 24, W / 3, 1.3, Color::hex(0x74b04a));
+  // The trail runs on past both edges so its sloped ends are not cut square at the seam.
   cairo_new_path(cr);
-  for (double x = 0; x <= W; x += 4) {
+  for (double x = -40; x <= W + 40; x += 4) {
     const double y = 330 + 170 * std::sin(2 * M_PI * x / W) + 40 * std::sin(6 * M_PI * x / W);
     cairo_line_to(cr, x, y);
   }
@@ -186,15 +271,39 @@ void levelMapBackdrop(cairo_t* cr) {
   cairo_set_line_width(cr, 50);
   cairo_stroke(cr);
   Rng rng(404);
-  for (int i = 0; i < 40; ++i) {
-    const double x = rng.range(30, W - 30), y = rng.range(20, H - 20);
+  for (int i = 0; i < 60; ++i) {
+    const double x = rng.range(40, W - 40), y = rng.range(30, H - 20);
     const double r = rng.range(12, 26);
-    if (i % 2 == 0) {
-      circlePath(cr, x, y, r);
-      paintShape(cr, palette::green.darker(0.15), {x - r, y - r, 2 * r, 2 * r});
-    } else {
-      ellipsePath(cr, {x - r * 0.6, y - r * 0.3, r * 1.2, r * 0.7});
-      paintShape(cr, palette::stoneWarm, {x - r, y - r, 2 * r, 2 * r});
+    switch (i % 4) {
+      case 0: {
+        const Box trunk{x - r * 0.18, y, r * 0.36, r * 0.9};
+        roundedRectPath(cr, trunk, 3);
+        paintShape(cr, palette::wood, trunk, 2);
+        circlePath(cr, x, y - r * 0.2, r);
+        paintShape(cr, palette::green.darker(0.1), {x - r, y - r * 1.2, 2 * r, 2 * r});
+        break;
+      }
+      case 1:
+        circlePath(cr, x, y, r * 0.8);
+        paintShape(cr, palette::green.darker(0.2), {x - r, y - r, 2 * r, 2 * r});
+        break;
+      case 2:
+        ellipsePath(cr, {x - r * 0.6, y - r * 0.3, r * 1.2, r * 0.7});
+        paintShape(cr, palette::stoneWarm, {x - r, y - r, 2 * r, 2 * r});
+        break;
+      default: {
+        const Color petals = rng.uniform() < 0.5 ? palette::pink : palette::cream;
+        for (int p = 0; p < 5; ++p) {
+          const double a = p * 2 * M_PI / 5;
+          circlePath(cr, x + 4 * std::cos(a), y + 4 * std::sin(a), 3);
+        }
+        setSource(cr, petals);
+        cairo_fill(cr);
+        circlePath(cr, x, y, 2.2);
+        setSource(cr, palette::gold);
+        cairo_fill(cr);
+        break;
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 // stars and the hint bubble). Loaded once at start-up and never released.
 #include <cmath>
 
+#include "art/ui/Panels.h"
 #include "core/SheetSpec.h"
 #include "core/StepRegistry.h"
 #include "core/Style.h"
@@ -28,10 +29,12 @@ void backButton(cairo_t* cr, ButtonFace face) {
   paintShape(cr, palette::cream, f, 3);
 }
 
-// One L-shaped gilded corner piece, drawn for the upper left; the others are mirrors of it.
+// One L-shaped timber corner with a gilded corner plate, drawn for the upper left; the other
+// three are mirrors of it.
 void borderCorner(cairo_t* cr, bool flipX, bool flipY) {
   constexpr double w = 220;
   constexpr double h = 150;
+  constexpr double beam = 24;
   cairo_save(cr);
   if (flipX) {
     cairo_translate(cr, w, 0);
@@ -41,21 +44,26 @@ void borderCorner(cairo_t* cr, bool flipX, bool flipY) {
     cairo_translate(cr, 0, h);
     cairo_scale(cr, 1, -1);
   }
-  cairo_new_path(cr);
-  cairo_move_to(cr, 2, 2);
-  cairo_line_to(cr, w - 2, 2);
-  cairo_curve_to(cr, w - 40, 14, w - 90, 16, 40, 22);
-  cairo_curve_to(cr, 26, 40, 22, 80, 18, h - 2);
-  cairo_curve_to(cr, 10, h - 40, 4, 60, 2, 2);
-  cairo_close_path(cr);
-  paintShape(cr, palette::gold, {0, 0, w, h}, 3);
-  rivet(cr, 16, 14, 6);
-  const double gemAt[] = {70, 12, 12, 62};
-  for (int i = 0; i < 2; ++i) {
-    gem(cr, {gemAt[2 * i] - 7, gemAt[2 * i + 1] - 6, 14, 12},
-        i == 0 ? palette::red : palette::teal);
-  }
+  woodPanel(cr, {0, 4, w - 14, beam}, 10, 11);
+  woodPanel(cr, {4, 0, beam, h - 14}, 10, 12);
+  const double tipX[] = {w - 16, w - 2, w - 16};
+  const double tipY[] = {6, 16, 26};
+  const double hTip[] = {tipX[0], tipY[0], tipX[1], tipY[1], tipX[2], tipY[2]};
+  const double vTip[] = {6, h - 16, 16, h - 2, 26, h - 16};
+  polygonPath(cr, hTip, 3);
+  paintShape(cr, palette::gold, {w - 16, 6, 14, 20}, 2);
+  polygonPath(cr, vTip, 3);
+  paintShape(cr, palette::gold, {6, h - 16, 20, 14}, 2);
+  const Box plate{0, 0, 62, 62};
+  roundedRectPath(cr, plate.inset(2), 16);
+  paintShape(cr, palette::gold, plate, 3);
+  rivet(cr, 54, 16, 4);
+  rivet(cr, 16, 54, 4);
   cairo_restore(cr);
+  // The gem stays upright in every corner, so it is placed after the mirroring.
+  const double gemX = flipX ? w - 45 : 17;
+  const double gemY = flipY ? h - 42 : 16;
+  gem(cr, {gemX, gemY, 28, 26}, palette::red);
 }
 
 void star(cairo_t* cr, double size, int points, Color c) {
@@ -69,14 +77,11 @@ void star(cairo_t* cr, double size, int points, Color c) {
   cairo_stroke(cr);
 }
 
+// Hint texts are centred on the bubble without a width limit; the longest (French, Russian and
+// Japanese tutorial notices at 24 points) run to about 600 points.
 void hintBubble(cairo_t* cr) {
-  const Box box{2, 2, 676, 86};
-  roundedRectPath(cr, box, 40);
-  setSource(cr, palette::ink.withAlpha(0.82));
-  cairo_fill_preserve(cr);
-  setSource(cr, palette::gold);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  const Box box{2, 2, 776, 86};
+  darkPlaque(cr, box, 40);
   roundedRectPath(cr, box.inset(6), 34);
   setSource(cr, palette::gold.withAlpha(0.35));
   cairo_set_line_width(cr, 1.5);
@@ -98,7 +103,7 @@ SheetSpec commSheet() {
           {"star_0.png", 32, 32, [](cairo_t* cr) { star(cr, 32, 4, palette::gold); }},
           {"star_1.png", 28, 28, [](cairo_t* cr) { star(cr, 28, 5, palette::cream); }},
           {"star_2.png", 36, 36, [](cairo_t* cr) { star(cr, 36, 4, palette::ice); }},
-          {"hint_bg.png", 680, 90, hintBubble},
+          {"hint_bg.png", 780, 90, hintBubble},
       }};
 }
 

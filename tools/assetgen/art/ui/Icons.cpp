@@ -170,20 +170,22 @@ void cloverIcon(cairo_t* cr, Box b) {
   strokeOutline(cr, palette::green, std::max(2.0, u * 0.07));
 }
 
-void muscleIcon(cairo_t* cr, Box b) {
+void strengthIcon(cairo_t* cr, Box b) {
   const double u = unit(b);
   const double x = b.cx(), y = b.cy();
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - u * 0.42, y + u * 0.4);
-  cairo_line_to(cr, x - u * 0.42, y + u * 0.08);
-  cairo_curve_to(cr, x - u * 0.3, y - u * 0.2, x - u * 0.1, y - u * 0.34, x + u * 0.06,
-                 y - u * 0.4);
-  cairo_curve_to(cr, x + u * 0.3, y - u * 0.44, x + u * 0.36, y - u * 0.2, x + u * 0.18,
-                 y - u * 0.14);
-  cairo_curve_to(cr, x + u * 0.42, y - u * 0.04, x + u * 0.46, y + u * 0.3, x + u * 0.2,
-                 y + u * 0.4);
-  cairo_close_path(cr);
-  paintShape(cr, Color::hex(0xf2b98a), b, 2.5);
+  const Box neck{x - u * 0.1, b.y + u * 0.04, u * 0.2, u * 0.26};
+  roundedRectPath(cr, neck, u * 0.04);
+  paintShape(cr, palette::ice, neck, 2);
+  const Box cork{x - u * 0.12, b.y, u * 0.24, u * 0.1};
+  roundedRectPath(cr, cork, u * 0.03);
+  paintShape(cr, palette::wood, cork, 2);
+  circlePath(cr, x, y + u * 0.16, u * 0.32);
+  paintShape(cr, palette::red, b, 2.5);
+  const double bolt[] = {x + u * 0.04, y - u * 0.08, x - u * 0.12, y + u * 0.2, x, y + u * 0.2,
+                         x - u * 0.06, y + u * 0.4,  x + u * 0.12, y + u * 0.1, x, y + u * 0.1};
+  polygonPath(cr, bolt, 6);
+  paintShape(cr, palette::gold, b, 2);
+  glint(cr, x - u * 0.16, y + u * 0.02, u * 0.08);
 }
 
 void chestIcon(cairo_t* cr, Box b) {

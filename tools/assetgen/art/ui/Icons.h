@@ -19,7 +19,7 @@ void targetIcon(cairo_t* cr, Box box);
 void pickaxeIcon(cairo_t* cr, Box box);
 void bombIcon(cairo_t* cr, Box box);
 void cloverIcon(cairo_t* cr, Box box);
-void muscleIcon(cairo_t* cr, Box box);
+void strengthIcon(cairo_t* cr, Box box);  // the strength potion
 void chestIcon(cairo_t* cr, Box box);
 void trophyIcon(cairo_t* cr, Box box);
 void homeIcon(cairo_t* cr, Box box);

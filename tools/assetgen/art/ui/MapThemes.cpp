@@ -15,8 +15,9 @@ constexpr double H = kBackgroundHeight;
 struct Theme {
   Color skyTop;
   Color skyBottom;
-  Color surface;   // the strip the vehicles stand on
-  Color earthTop;  // first earth layer; deeper layers darken from it
+  Color surface;    // the strip the vehicles stand on
+  Color earthTop;   // first earth layer
+  Color earthDeep;  // what the layers darken towards with depth
   void (*decorate)(cairo_t*, Rng&);
 };
 
@@ -83,17 +84,40 @@ void crystals(cairo_t* cr, Rng& rng, Color c, int count) {
   }
 }
 
+// Faint timber props of old workings, drawn into the earth so they never look catchable.
+void oldWorkings(cairo_t* cr, Rng& rng, Color wood) {
+  for (int i = 0; i < 3; ++i) {
+    const double x = 140 + i * 380 + rng.range(-50, 50);
+    const double y = rng.range(kGroundLine + 80, H - 140);
+    setSource(cr, wood.withAlpha(0.28));
+    cairo_rectangle(cr, x, y, 14, 110);
+    cairo_rectangle(cr, x + 110, y, 14, 110);
+    cairo_rectangle(cr, x - 10, y - 10, 144, 14);
+    cairo_fill(cr);
+  }
+}
+
 void outbackDecor(cairo_t* cr, Rng& rng) {
+  softGlow(cr, 900, kGroundLine - 50, 110, palette::gold.withAlpha(0.6));
+  circlePath(cr, 900, kGroundLine - 50, 34);
+  setSource(cr, palette::cream.withAlpha(0.85));
+  cairo_fill(cr);
   for (int i = 0; i < 3; ++i) {
     const double x = 120 + i * 390 + rng.range(-40, 40);
     const double w = rng.range(140, 220);
     const double top = kGroundLine - rng.range(50, 80);
     const double mesa[] = {x, kGroundLine, x + 26, top, x + w - 26, top, x + w, kGroundLine};
     polygonPath(cr, mesa, 4);
-    setSource(cr, palette::terracotta.darker(0.15).withAlpha(0.85));
+    setSource(cr, palette::terracotta.darker(0.15).withAlpha(0.9));
     cairo_fill(cr);
   }
-  softGlow(cr, 900, kGroundLine - 40, 90, palette::gold.withAlpha(0.55));
+  for (int i = 0; i < 14; ++i) {
+    const double x = rng.range(10, W - 10);
+    ellipsePath(cr, {x - 14, kGroundLine - 22, 28, 18});
+    setSource(cr, Color::hex(0x9a9a4a));
+    cairo_fill(cr);
+  }
+  oldWorkings(cr, rng, palette::woodDark);
   pebbles(cr, rng, palette::ochre, 70);
 }
 
@@ -137,11 +161,30 @@ void iceDecor(cairo_t* cr, Rng& rng) {
   pebbles(cr, rng, palette::ice.darker(0.2), 30);
 }
 
+void templeFront(cairo_t* cr, double x) {
+  const Color stone = palette::sand.darker(0.15);
+  const Box roof{x - 14, kGroundLine - 132, 228, 26};
+  const double gable[] = {roof.x, roof.y, roof.cx(), roof.y - 40, roof.right(), roof.y};
+  polygonPath(cr, gable, 3);
+  paintShape(cr, stone, roof, 2.5);
+  roundedRectPath(cr, roof, 4);
+  paintShape(cr, stone, roof, 2.5);
+  for (int i = 0; i < 4; ++i) {
+    const Box column{x + 8 + i * 58, roof.bottom(), 26, kGroundLine - roof.bottom()};
+    cairo_rectangle(cr, column.x, column.y, column.w, column.h);
+    paintShape(cr, stone.lighter(0.15), column, 2.5);
+  }
+  circlePath(cr, roof.cx(), roof.y - 14, 9);
+  paintShape(cr, palette::gold, {roof.cx() - 9, roof.y - 23, 18, 18}, 2);
+}
+
 void templeDecor(cairo_t* cr, Rng& rng) {
+  softGlow(cr, 300, 70, 90, palette::cream.withAlpha(0.8));
   const double pyramid[] = {700, kGroundLine, 860, kGroundLine - 110, 1020, kGroundLine};
   polygonPath(cr, pyramid, 3);
   setSource(cr, palette::sand.darker(0.12));
   cairo_fill(cr);
+  templeFront(cr, 90);
   for (int row = 0; row < 5; ++row) {
     const double y = 260 + row * 78;
     for (int col = 0; col < 6; ++col) {
@@ -154,7 +197,16 @@ void templeDecor(cairo_t* cr, Rng& rng) {
       setSource(cr, palette::woodDark.withAlpha(0.35));
       cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
-      if (rng.uniform() < 0.4) {
+      // Carved eye or inlaid band, as on the temple's own walls.
+      if (rng.uniform() < 0.5) {
+        ellipsePath(cr, {block.cx() - 18, block.cy() - 8, 36, 16});
+        setSource(cr, palette::woodDark.withAlpha(0.35));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        circlePath(cr, block.cx(), block.cy(), 4);
+        setSource(cr, palette::gold.withAlpha(0.7));
+        cairo_fill(cr);
+      } else {
         cairo_rectangle(cr, block.x + 14, block.cy() - 3, block.w - 28, 6);
         setSource(cr, palette::gold.withAlpha(0.65));
         cairo_fill(cr);
@@ -166,13 +218,13 @@ void templeDecor(cairo_t* cr, Rng& rng) {
 
 const Theme kThemes[kMapCount] = {
     {palette::dusk.darker(0.1), Color::hex(0xffc878), Color::hex(0xc9773e), Color::hex(0xb35a30),
-     outbackDecor},
+     Color::hex(0x5a2414), outbackDecor},
     {Color::hex(0x7cc6f0), Color::hex(0xd8f0ff), Color::hex(0x7a5634), Color::hex(0x6b4a2e),
-     farmDecor},
-    {Color::hex(0x3d6fa8), Color::hex(0xa9dcf2), Color::hex(0xdaf2fb), Color::hex(0x9cc9e6),
-     iceDecor},
+     Color::hex(0x2e1e12), farmDecor},
+    {Color::hex(0x3d6fa8), Color::hex(0xa9dcf2), Color::hex(0xdaf2fb), Color::hex(0xa8dcf0),
+     Color::hex(0x1e4a7a), iceDecor},
     {Color::hex(0xf3b45a), Color::hex(0xffe3a6), Color::hex(0xe6c27f), Color::hex(0xd4a862),
-     templeDecor},
+     Color::hex(0x7a4e22), templeDecor},
 };
 
 }  // namespace
@@ -191,9 +243,10 @@ void paintMapBackground(cairo_t* cr, int map) {
   cairo_pattern_destroy(sky);
   for (int layer = 0; layer < 5; ++layer) {
     const double top = kGroundLine + layer * (H - kGroundLine) / 5.0;
-    wavyBand(cr, top, layer == 0 ? 0 : 7, layer * 1.7 + map, t.earthTop.darker(layer * 0.1));
+    wavyBand(cr, top, layer == 0 ? 0 : 7, layer * 1.7 + map,
+             t.earthTop.mix(t.earthDeep, layer * 0.16));
   }
-  cairo_rectangle(cr, 0, kGroundLine - 12, W, 16);
+  cairo_rectangle(cr, 0, kGroundLine - 20, W, 24);
   setSource(cr, t.surface);
   cairo_fill(cr);
   cairo_rectangle(cr, 0, kGroundLine + 4, W, 4);
@@ -202,8 +255,9 @@ void paintMapBackground(cairo_t* cr, int map) {
   t.decorate(cr, rng);
   // Depth darkening over everything below the surface.
   cairo_pattern_t* depth = cairo_pattern_create_linear(0, kGroundLine, 0, H);
-  cairo_pattern_add_color_stop_rgba(depth, 0, 0.1, 0.05, 0.02, 0);
-  cairo_pattern_add_color_stop_rgba(depth, 1, 0.1, 0.05, 0.02, 0.35);
+  const Color deep = t.earthDeep.darker(0.4);
+  cairo_pattern_add_color_stop_rgba(depth, 0, deep.r, deep.g, deep.b, 0);
+  cairo_pattern_add_color_stop_rgba(depth, 1, deep.r, deep.g, deep.b, 0.35);
   cairo_rectangle(cr, 0, kGroundLine + 8, W, H);
   cairo_set_source(cr, depth);
   cairo_fill(cr);

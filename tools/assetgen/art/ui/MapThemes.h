@@ -9,8 +9,9 @@ namespace assetgen {
 inline constexpr int kMapCount = 4;
 inline constexpr double kBackgroundWidth = 1136;
 inline constexpr double kBackgroundHeight = 640;
-// Where the surface meets the earth, from the top: the vehicles stand just above it.
-inline constexpr double kGroundLine = 182;
+// Where the surface meets the earth, from the top. The vehicles' wheels end 142 to 185 points
+// down depending on the vehicle, so the surface band above this line is 20 points deep.
+inline constexpr double kGroundLine = 176;
 
 // Paints map `map`'s background over [0,1136] x [0,640] in the current user space.
 void paintMapBackground(cairo_t* cr, int map);

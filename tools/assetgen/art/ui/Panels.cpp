@@ -25,6 +25,15 @@ void signPlate(cairo_t* cr, Box box, std::uint32_t seed) {
   woodPanel(cr, box, std::min(box.h * 0.3, 22.0), seed);
 }
 
+void darkPlaque(cairo_t* cr, Box box, double radius, Color fill) {
+  roundedRectPath(cr, box, radius);
+  setSource(cr, fill);
+  cairo_fill_preserve(cr);
+  setSource(cr, palette::gold);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
 void ribbon(cairo_t* cr, Box b, Color base) {
   const double tail = b.h * 0.5;
   for (int side = 0; side < 2; ++side) {

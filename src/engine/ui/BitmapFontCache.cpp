@@ -1,0 +1,65 @@
+#include "engine/ui/BitmapFontCache.h"
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
+
+namespace ov {
+namespace {
+
+constexpr std::string_view kLog = "res";
+
+std::unique_ptr<BitmapFontCache>& instanceSlot() {
+  static std::unique_ptr<BitmapFontCache> instance;
+  return instance;
+}
+
+// "fonts/a.fnt" -> "fonts/"; pages sit beside their font.
+std::string folderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+}  // namespace
+
+BitmapFontCache* BitmapFontCache::getInstance() {
+  auto& slot = instanceSlot();
+  if (!slot) slot.reset(new BitmapFontCache());
+  return slot.get();
+}
+
+void BitmapFontCache::destroyInstance() {
+  instanceSlot().reset();
+}
+
+BitmapFont* BitmapFontCache::fontForFile(const std::string& fntName) {
+  if (const auto it = fonts_.find(fntName); it != fonts_.end()) return it->second.get();
+  BitmapFont* font = load(fntName);
+  fonts_.emplace(fntName, font);
+  return font;
+}
+
+BitmapFont* BitmapFontCache::load(const std::string& fntName) const {
+  FileUtils* files = FileUtils::getInstance();
+  const std::string path = files->fullPathForFilename(fntName);
+  std::string text;
+  if (path.empty() || !files->readFile(path, text, kMaxFontFileBytes)) {
+    logErrorOnce(kLog, "missing font " + fntName);
+    return nullptr;
+  }
+  BitmapFontData data;
+  std::string error;
+  if (!parseBitmapFont(text, data, error)) {
+    logErrorOnce(kLog, "unusable font " + fntName + ": " + error);
+    return nullptr;
+  }
+  std::vector<RefPtr<Texture>> pages;
+  for (const std::string& page : data.pageFiles) {
+    pages.emplace_back(TextureCache::getInstance()->addImage(folderOf(fntName) + page));
+  }
+  return BitmapFont::create(std::move(data), std::move(pages));
+}
+
+}  // namespace ov

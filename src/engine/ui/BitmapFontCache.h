@@ -1,0 +1,32 @@
+// The bitmap-font cache: ".fnt" files loaded by resource name with their page pictures, kept
+// until the cache is destroyed, so every caption in "btnFont.fnt" shares one parse and one page.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/RefPtr.h"
+#include "engine/ui/BitmapFont.h"
+
+namespace ov {
+
+class BitmapFontCache {
+ public:
+  static constexpr std::size_t kMaxFontFileBytes = 4 * 1024 * 1024;
+
+  static BitmapFontCache* getInstance();
+  static void destroyInstance();
+
+  // The font of a resource name, loaded on first use; its pages are looked up beside it through
+  // the texture cache. Null when the file is missing, too large or not a font (logged once by
+  // name); the failure is remembered, so later calls stay quiet and cheap.
+  BitmapFont* fontForFile(const std::string& fntName);
+
+ private:
+  BitmapFontCache() = default;
+  BitmapFont* load(const std::string& fntName) const;
+
+  std::unordered_map<std::string, RefPtr<BitmapFont>> fonts_;
+};
+
+}  // namespace ov

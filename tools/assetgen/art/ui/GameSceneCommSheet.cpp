@@ -1,0 +1,125 @@
+// game_scene_comm: the game screen's frames used in every mode: top-bar boxes and timer, pause
+// button, fog, the money popup sign, and the level-end board with its buttons and glow.
+#include "art/ui/Icons.h"
+#include "art/ui/Panels.h"
+#include "core/SheetSpec.h"
+#include "core/StepRegistry.h"
+
+namespace assetgen {
+namespace {
+
+// The bijou slots sit at fixed fractions of this box, 24/145 of its width apart.
+constexpr int kBoxW = 160;
+constexpr int kBoxH = 62;
+constexpr int kTimerW = 236;
+constexpr int kTimerH = 52;
+constexpr int kEndButtonW = 112;
+constexpr int kEndButtonH = 92;
+
+void topBox(cairo_t* cr) {
+  const Box box{2, 2, kBoxW - 4.0, kBoxH - 4.0};
+  darkPlaque(cr, box, 22, palette::ink.withAlpha(0.72));
+  roundedRectPath(cr, box.inset(5), 17);
+  setSource(cr, palette::gold.withAlpha(0.3));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+}
+
+// A gold frame with a see-through window for the bar drawn behind it.
+void timerFrame(cairo_t* cr) {
+  const Box outer{2, 2, kTimerW - 4.0, kTimerH - 4.0};
+  // Centred, and exactly the bar's size: the bar is centred behind the frame.
+  const Box window{18, 13, kTimerW - 36.0, kTimerH - 26.0};
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  roundedRectPath(cr, outer, 24);
+  roundedRectPath(cr, window, 12);
+  shadeFill(cr, palette::gold, outer);
+  cairo_new_path(cr);
+  roundedRectPath(cr, outer, 24);
+  roundedRectPath(cr, window, 12);
+  setSource(cr, palette::goldDeep.outline());
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void timerBar(cairo_t* cr) {
+  const Box bar{0, 0, kTimerW - 36.0, kTimerH - 26.0};
+  cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h);
+  shadeFill(cr, palette::green.lighter(0.1), bar);
+  cairo_new_path(cr);
+  glossHighlight(cr, bar, 6);
+}
+
+void pauseButton(cairo_t* cr, ButtonFace face) {
+  const Box f = roundButton(cr, 40, 40, 40, palette::orange, face);
+  for (int i = 0; i < 2; ++i) {
+    const Box bar{f.cx() - 13 + i * 16, f.cy() - 15, 10, 30};
+    roundedRectPath(cr, bar, 3);
+    paintShape(cr, palette::white, bar, 2);
+  }
+}
+
+// Puffs kept inside the picture, so no glow is cut off at its edges.
+void fog(cairo_t* cr) {
+  const double puffs[][3] = {{95, 120, 70}, {150, 95, 68}, {205, 120, 70}, {150, 140, 60}};
+  for (const auto& p : puffs) softGlow(cr, p[0], p[1], p[2] * 1.3, Color{1, 1, 1, 0.7});
+}
+
+void goldSign(cairo_t* cr) {
+  const double plus[] = {15, 2,  25, 2,  25, 15, 38, 15, 38, 25, 25, 25,
+                         25, 38, 15, 38, 15, 25, 2,  25, 2,  15, 15, 15};
+  polygonPath(cr, plus, 12);
+  paintShape(cr, palette::gold, {0, 0, 40, 40}, 3);
+}
+
+void endBoard(cairo_t* cr) {
+  boardPanel(cr, 580, 250, 91);
+}
+
+void endButton(cairo_t* cr, Color base, ButtonFace face, void (*icon)(cairo_t*, Box)) {
+  const Box f = glossyButton(cr, {0, 0, kEndButtonW, kEndButtonH}, 30, base, face);
+  icon(cr, f.inset(20));
+}
+
+FrameSpec endButtonFrame(const char* name, Color base, ButtonFace face,
+                         void (*icon)(cairo_t*, Box)) {
+  return {name, kEndButtonW, kEndButtonH,
+          [base, face, icon](cairo_t* cr) { endButton(cr, base, face, icon); }};
+}
+
+SheetSpec gameSceneCommSheet() {
+  return {
+      "game_scene_comm",
+      {
+          {"top_target_bg.png", kBoxW, kBoxH, topBox},
+          {"top_icon_gold.png", 40, 40, [](cairo_t* cr) { coin(cr, 20, 20, 19); }},
+          {"top_progress_fg.png", kTimerW, kTimerH, timerFrame},
+          {"top_icon_time.png", 48, 48,
+           [](cairo_t* cr) {
+             clockIcon(cr, {1, 1, 46, 46});
+           }},
+          {"top_progress.png", kTimerW - 36, kTimerH - 26, timerBar},
+          {"btn_pause_nor.png", 80, 80, [](cairo_t* cr) { pauseButton(cr, ButtonFace::Normal); }},
+          {"btn_pause_dow.png", 80, 80, [](cairo_t* cr) { pauseButton(cr, ButtonFace::Pressed); }},
+          {"fog.png", 300, 220, fog},
+          {"game_over_gold_sign.png", 40, 40, goldSign},
+          {"game_over_panel.png", 580, 250, endBoard},
+          {"flash_bg.png", 520, 520,
+           [](cairo_t* cr) { rays(cr, 260, 260, 258, 14, palette::gold.withAlpha(0.75)); }},
+          endButtonFrame("btn_restart_nor.png", palette::blue, ButtonFace::Normal, restartIcon),
+          endButtonFrame("btn_restart_down.png", palette::blue, ButtonFace::Pressed, restartIcon),
+          endButtonFrame("btn_home_nor.png", palette::orange, ButtonFace::Normal, homeIcon),
+          endButtonFrame("btn_home_down.png", palette::orange, ButtonFace::Pressed, homeIcon),
+          endButtonFrame("btn_next_nor.png", palette::green, ButtonFace::Normal, playIcon),
+          endButtonFrame("btn_next_down.png", palette::green, ButtonFace::Pressed, playIcon),
+          endButtonFrame("btn_next_dis.png", palette::green, ButtonFace::Disabled, playIcon),
+      }};
+}
+
+const bool registered = registerStep({"ui_game_scene_comm", [](const std::filesystem::path& out) {
+                                        return writeSheet(out, gameSceneCommSheet());
+                                      }});
+
+}  // namespace
+}  // namespace assetgen

@@ -1,0 +1,91 @@
+// level_scene: the level buttons in three states with their lock, pass sign and stars, the map
+// name plate with its localised names, and the store button.
+#include <string>
+
+#include "art/ui/Icons.h"
+#include "art/ui/Labels.h"
+#include "art/ui/Panels.h"
+#include "core/SheetSpec.h"
+#include "core/StepRegistry.h"
+
+namespace assetgen {
+namespace {
+
+// 171 : 161 as the star positions expect, small enough for the squeezed slots at 1136 x 640.
+constexpr int kLevelW = 136;
+constexpr int kLevelH = 128;
+
+void levelButton(cairo_t* cr, ButtonFace face) {
+  const Color base = faceColor(palette::sand.darker(0.1), face);
+  const double drop = face == ButtonFace::Pressed ? 2 : 0;
+  const Box shield{4, 4, kLevelW - 8.0, kLevelH - 10.0};
+  roundedRectPath(cr, shield.moved(0, 4), 36);
+  setSource(cr, base.darker(0.5));
+  cairo_fill(cr);
+  stoneBlock(cr, shield.moved(0, drop), 36, base, 61);
+  const Box inner = shield.moved(0, drop).inset(14);
+  roundedRectPath(cr, inner, 26);
+  setSource(cr, (face == ButtonFace::Disabled ? palette::stone : palette::gold).withAlpha(0.9));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  if (face != ButtonFace::Disabled) glossHighlight(cr, shield.moved(0, drop), 30);
+}
+
+void passSign(cairo_t* cr) {
+  ribbon(cr, {2, 2, 116, 40}, palette::green);
+  const double tick[] = {44, 20, 54, 30, 76, 8, 80, 13, 54, 38, 40, 24};
+  polygonPath(cr, tick, 6);
+  paintShape(cr, palette::white, {40, 6, 40, 34}, 2);
+}
+
+void storeButton(cairo_t* cr, ButtonFace face) {
+  const Box f = glossyButton(cr, {0, 0, 190, 90}, 30, palette::purple, face);
+  coin(cr, f.x + 20, f.cy(), 13);
+}
+
+SheetSpec levelSceneSheet() {
+  std::vector<FrameSpec> frames = {
+      {"btn_store_nor.png", 190, 90, [](cairo_t* cr) { storeButton(cr, ButtonFace::Normal); }},
+      {"btn_store_dow.png", 190, 90, [](cairo_t* cr) { storeButton(cr, ButtonFace::Pressed); }},
+      {"map_name_bg.png", 460, 112,
+       [](cairo_t* cr) {
+         signPlate(cr, {0, 0, 460, 112}, 71);
+       }},
+      {"btn_level_nor.png", kLevelW, kLevelH,
+       [](cairo_t* cr) { levelButton(cr, ButtonFace::Normal); }},
+      {"btn_level_dow.png", kLevelW, kLevelH,
+       [](cairo_t* cr) { levelButton(cr, ButtonFace::Pressed); }},
+      {"btn_level_dis.png", kLevelW, kLevelH,
+       [](cairo_t* cr) { levelButton(cr, ButtonFace::Disabled); }},
+      {"level_lock.png", 54, 64,
+       [](cairo_t* cr) {
+         padlockIcon(cr, {2, 2, 50, 60});
+       }},
+      {"level_pass_sign.png", 120, 44, passSign},
+      {"level_star_0.png", 40, 40,
+       [](cairo_t* cr) {
+         starIcon(cr, {2, 2, 36, 36}, palette::gold);
+       }},
+      {"level_star_1.png", 34, 34,
+       [](cairo_t* cr) {
+         starIcon(cr, {2, 2, 30, 30}, palette::gold);
+       }},
+  };
+  addLocalised(frames, "str_store.png", 120, 50, {"商店", "SHOP"}, captionLook(34));
+  const LocalisedText names[] = {{"红土矿场", "OUTBACK MINE"},
+                                 {"谷仓农场", "BARN FARM"},
+                                 {"冰晶洞窟", "ICE CAVE"},
+                                 {"沙漠神殿", "SAND TEMPLE"}};
+  for (int map = 0; map < 4; ++map) {
+    addLocalised(frames, "str_map_name_" + std::to_string(map) + ".png", 360, 60, names[map],
+                 titleLook(42));
+  }
+  return {"level_scene", std::move(frames)};
+}
+
+const bool registered = registerStep({"ui_level_scene", [](const std::filesystem::path& out) {
+                                        return writeSheet(out, levelSceneSheet());
+                                      }});
+
+}  // namespace
+}  // namespace assetgen
