@@ -1,57 +1,13 @@
-// UTF-8 <-> UTF-16 for the bridge. Decoding follows the Unicode rules for well-formed UTF-8
-// (no overlong forms, no surrogates, nothing above U+10FFFF); anything else is replaced rather
-// than passed on, so the Java side never sees invalid text.
+// UTF-8 <-> UTF-16 for the bridge. Broken input is replaced rather than passed on, so the Java
+// side never sees invalid text.
 #include "lib/platform/JniText.h"
 
-#include <cstdint>
+#include "engine/ui/Utf8.h"
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-struct LeadByte {
-  std::uint8_t mask, value;
-  int continuationBytes;
-  char32_t smallest;  // below this the sequence is overlong
-};
-
-constexpr LeadByte kLeadBytes[] = {
-    {0x80, 0x00, 0, 0x0},
-    {0xE0, 0xC0, 1, 0x80},
-    {0xF0, 0xE0, 2, 0x800},
-    {0xF8, 0xF0, 3, 0x10000},
-};
-
-bool isContinuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
 bool isSurrogate(char32_t c) {
   return c >= 0xD800 && c <= 0xDFFF;
-}
-
-// Decodes the character at text[pos] and moves pos past it (past one byte when it is broken).
-char32_t decodeOne(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  for (const LeadByte& form : kLeadBytes) {
-    if ((lead & form.mask) != form.value) continue;
-    const std::size_t length = 1 + form.continuationBytes;
-    if (text.size() - pos < length) break;
-    char32_t c = lead & static_cast<unsigned char>(~form.mask);
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[pos + i]);
-      if (!isContinuation(next)) {
-        ++pos;
-        return kReplacement;
-      }
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (c < form.smallest || c > 0x10FFFF || isSurrogate(c)) break;
-    pos += length;
-    return c;
-  }
-  ++pos;
-  return kReplacement;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -77,8 +33,7 @@ void appendUtf8(std::string& out, char32_t c) {
 std::u16string JniText::utf8ToUtf16(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const char32_t c = decodeOne(text, pos);
+  for (const char32_t c : ov::decodeUtf8(text)) {
     if (c < 0x10000) {
       out.push_back(static_cast<char16_t>(c));
     } else {
@@ -101,7 +56,7 @@ std::string JniText::utf16ToUtf8(std::u16string_view text) {
       c = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
       ++i;
     } else if (isSurrogate(unit)) {
-      c = kReplacement;
+      c = ov::kReplacementCharacter;
     }
     appendUtf8(out, c);
   }

@@ -14,8 +14,7 @@ class JniText {
  public:
   JniText() = delete;
 
-  // A Java string holding text; each byte that does not start a well-formed
-  // UTF-8 character becomes U+FFFD. Null (with the
+  // A Java string holding text; each malformed UTF-8 sequence becomes U+FFFD. Null (with the
   // JVM's OutOfMemoryError pending) when the string could not be made.
   static JniLocalRef<jstring> toJava(JNIEnv* env, std::string_view text);
   // The UTF-8 form of a Java string; unpaired surrogates become U+FFFD. Empty for null.
