@@ -19,7 +19,7 @@ struct DesktopDialogButton {
 class DesktopDialog : public ov::Layer {
  public:
   static constexpr float kFontSize = 28.0f;
-  static constexpr float kMessageWidth = 600.0f;  // points; longer lines wrap
+  static constexpr float kMessageWidth = 680.0f;  // points; longer lines wrap
   static constexpr float kButtonScale = 0.55f;    // of the "btn_nor.png" face
 
   // Shows the dialog over the running scene; null when no scene is running.

@@ -127,6 +127,15 @@ TEST_F(DesktopSideTest, TheQuitConfirmationEndsTheGameOnlyOnQuit) {
   EXPECT_TRUE(director()->isEndRequested());
 }
 
+TEST_F(DesktopSideTest, TheQuitConfirmationSpeaksChineseOnAChineseDesktop) {
+  ov::setLanguageOverride("zh");
+  WQPlatformHandler::showExitView();
+  steps(1);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog()->getCaptions(), (std::vector<std::string>{"退出", "取消"}));
+  screenshot("desktop_exit_view_zh.png");
+}
+
 TEST_F(DesktopSideTest, ADialogSwallowsTheTouchesOfTheSceneBeneath) {
   tap({100, 100});
   EXPECT_EQ(touchesBeneath_, 1);

@@ -2,10 +2,16 @@
 // breaks of the desktop dialogs.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/ui/LabelTTF.h"
+#include "engine/ui/SystemFontCache.h"
 #include "lib/platform/JniText.h"
 #include "lib/platform/ToastText.h"
+#include "lib/platform/WrappedText.h"
 
 namespace {
 
@@ -53,6 +59,53 @@ TEST(JniTextTest, BrokenTextBecomesReplacementCharactersInBothDirections) {
   EXPECT_EQ(JniText::utf16ToUtf8(std::u16string(u"a") + char16_t(0xD800) + u"b"),
             "a\xEF\xBF\xBD"
             "b");
+}
+
+class WrappedTextTest : public testing::Test {
+ protected:
+  void TearDown() override { ov::SystemFontCache::destroyInstance(); }
+
+  static constexpr float kFontSize = 28.0f;
+  static constexpr float kWidth = 300.0f;
+
+  static std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static float widthOf(const std::string& line) {
+    ov::RefPtr<ov::LabelTTF> label = ov::LabelTTF::create(line, "Arial", kFontSize);
+    return label->getContentSize().width;
+  }
+};
+
+TEST_F(WrappedTextTest, LinesFitTheBoxAndKeepEveryWordAndBreak) {
+  const std::string text =
+      "A new version is out: deeper mines, shinier diamonds and a faster claw.\nUpdate now?";
+  const std::vector<std::string> lines =
+      linesOf(WrappedText::wrap(text, "Arial", kFontSize, kWidth));
+  ASSERT_GT(lines.size(), 2u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(widthOf(line), kWidth) << line;
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(lines.back(), "Update now?");
+  EXPECT_EQ(joined,
+            "A new version is out: deeper mines, shinier diamonds and a faster claw. "
+            "Update now?");
+}
+
+TEST_F(WrappedTextTest, ChineseBreaksBetweenCharactersAndALongWordStaysWhole) {
+  std::string han;
+  for (int i = 0; i < 40; ++i) han += "金";
+  for (const std::string& line : linesOf(WrappedText::wrap(han, "Arial", kFontSize, kWidth))) {
+    EXPECT_LE(widthOf(line), kWidth) << line;
+  }
+  const std::string word(60, 'w');
+  EXPECT_EQ(WrappedText::wrap(word, "Arial", kFontSize, kWidth), word);
 }
 
 }  // namespace
