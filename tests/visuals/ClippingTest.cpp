@@ -113,6 +113,15 @@ TEST_F(ScrollViewTest, DraggingFollowsTheAllowedAxisAndStaysWithinTheContent) {
   EXPECT_EQ(touchesBehind_, 0);
 }
 
+TEST_F(ScrollViewTest, ANewFingerTakesOverADragWhoseEndNeverArrived) {
+  dispatcher()->touchBegan(1, {250, 150});
+  view_->pause();  // the end of touch 1 is lost while the view is paused
+  dispatcher()->touchEnded(1, {250, 150});
+  view_->resume();
+  drag({250, 150}, {230, 150});
+  EXPECT_EQ(view_->getContentOffset(), ov::Vec2(-20, 0));
+}
+
 TEST_F(ScrollViewTest, BounceableViewOvershootsAndSpringsBack) {
   view_->setBounceable(true);
   drag({150, 150}, {180, 150});

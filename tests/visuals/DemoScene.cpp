@@ -105,13 +105,14 @@ void addTimers(ov::Scene* scene) {
     ov::Vec2 at;
   };
   const BarTimer bars[] = {
-      {{0, 0}, {1, 0}, 60, {930, 540}},     // empties towards the left
-      {{0.5f, 0}, {1, 0}, 40, {930, 420}},  // shrinks to the middle
+      {{0, 0}, {1, 0}, 60, {930, 510}},     // empties towards the left
+      {{0.5f, 0}, {1, 0}, 40, {930, 410}},  // shrinks to the middle
   };
   for (const BarTimer& b : bars) {
     auto* frame = ov::Sprite::createWithSpriteFrameName("btn_dow.png");
     frame->setPosition(b.at);
     frame->setOpacity(90);
+    frame->setScale(0.8f);
     scene->addChild(frame);
     auto* bar = ov::ProgressTimer::create(ov::Sprite::createWithSpriteFrameName("btn_nor.png"));
     bar->setType(ov::ProgressTimer::Type::Bar);
@@ -119,16 +120,38 @@ void addTimers(ov::Scene* scene) {
     bar->setBarChangeRate(b.rate);
     bar->setPercentage(b.percentage);
     bar->setPosition(b.at);
+    bar->setScale(0.8f);
     scene->addChild(bar);
   }
-  const float pies[] = {70, 25};
-  for (int i = 0; i < 2; ++i) {
-    auto* pie =
-        ov::ProgressTimer::create(ov::Sprite::createWithSpriteFrameName("btn_help_nor.png"));
-    pie->setPercentage(pies[i]);
-    pie->setPosition(850 + 150 * i, 300);
-    scene->addChild(pie);
-  }
+  auto* pie = ov::ProgressTimer::create(ov::Sprite::createWithSpriteFrameName("btn_help_nor.png"));
+  pie->setPercentage(70);
+  pie->setPosition(850, 280);
+  scene->addChild(pie);
+
+  // The game's own pieces: the level timer in its frame, and a prop's countdown over its button
+  // (a trimmed frame: 72 x 72 inside 74 x 74).
+  auto* timerFrame = ov::Sprite::createWithSpriteFrameName("top_progress_fg.png");
+  timerFrame->setPosition(930, 606);
+  const ov::Size frameSize = timerFrame->getContentSize();
+  auto* levelTimer =
+      ov::ProgressTimer::create(ov::Sprite::createWithSpriteFrameName("top_progress.png"));
+  levelTimer->setType(ov::ProgressTimer::Type::Bar);
+  levelTimer->setMidpoint({0, 0});
+  levelTimer->setBarChangeRate({1, 0});
+  levelTimer->setPercentage(45);
+  levelTimer->setPosition(frameSize.width * 0.5f, frameSize.height * 0.5f);
+  timerFrame->addChild(levelTimer, -1);
+  scene->addChild(timerFrame);
+
+  auto* prop = ov::Sprite::createWithSpriteFrameName("btn_prop_power_nor.png");
+  prop->setPosition(1010, 280);
+  const ov::Size propSize = prop->getContentSize();
+  auto* countdown =
+      ov::ProgressTimer::create(ov::Sprite::createWithSpriteFrameName("prop_progress_bar.png"));
+  countdown->setPercentage(60);
+  countdown->setPosition(propSize.width * 0.5f, propSize.height * 0.5f);
+  prop->addChild(countdown, 1);
+  scene->addChild(prop);
 }
 
 void addScrollView(ov::Scene* scene, DemoLandmarks* landmarks) {
@@ -174,6 +197,8 @@ void addParticles(ov::Scene* scene) {
 ov::Scene* buildVisualsDemoScene(DemoLandmarks* landmarks) {
   ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist");
   ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("menu_scene.plist");
+  ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_scene_comm.plist");
+  ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("game_scene_not_pk.plist");
   ov::Scene* scene = ov::Scene::create();
   scene->addChild(ov::LayerColor::create({36, 40, 72, 255}));
   addLabels(scene);

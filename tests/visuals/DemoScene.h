@@ -17,7 +17,7 @@ struct DemoLandmarks {
   ov::Rect scrollContentBand;  // world rectangle the scrolled content spans, wider than the view
 };
 
-// Builds the scene (loads "comm.plist" and "menu_scene.plist"); landmarks may be null.
+// Builds the scene (loads the menu and game sheets it draws from); landmarks may be null.
 ov::Scene* buildVisualsDemoScene(DemoLandmarks* landmarks);
 
 }  // namespace ovtest

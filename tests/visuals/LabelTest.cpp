@@ -223,7 +223,10 @@ TEST_F(LabelBMFontTest, GeneratedButtonFontLaysOutOnItsLineHeight) {
   ov::LabelBMFont* label = ov::LabelBMFont::create("Start\nStore", "btnFont.fnt");
   ASSERT_FALSE(label->getPlacedGlyphs().empty());
   EXPECT_GT(label->getContentSize().width, 0.0f);
-  EXPECT_EQ(label->getContentSize().height, 2 * 41.0f);
+  const ov::BitmapFont* font = ov::BitmapFontCache::getInstance()->fontForFile("btnFont.fnt");
+  ASSERT_NE(font, nullptr);
+  EXPECT_GT(font->data().lineHeight, 0);
+  EXPECT_EQ(label->getContentSize().height, 2.0f * font->data().lineHeight);
 }
 
 TEST_F(VisualsTest, SystemFontLabelMeasuresItsTextAndKeepsGivenDimensions) {

@@ -121,6 +121,15 @@ TEST_F(MenuTest, ReleaseOutsideOrCancelActivatesNothing) {
   EXPECT_EQ(activations_, 0);
 }
 
+TEST_F(MenuTest, ATouchWhoseEndWasLostWhilePausedDoesNotBlockTheNextTap) {
+  dispatcher()->touchBegan(1, kInside);
+  menu_->pause();
+  dispatcher()->touchEnded(1, kInside);
+  menu_->resume();
+  tap(kInside, kInside);
+  EXPECT_EQ(activations_, 1);
+}
+
 TEST_F(MenuTest, TopMostOfOverlappingItemsTakesTheTouch) {
   int upper = 0;
   auto* top = ov::MenuItemSprite::create(face(), nullptr, [&upper](ov::Ref*) { ++upper; });

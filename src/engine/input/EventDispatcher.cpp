@@ -137,8 +137,7 @@ bool EventDispatcher::isListenerAvailable(const EventListener* listener, bool to
   return !touch || isShown(node);
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type,
-                                                              bool /*touch*/) const {
+std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type) const {
   std::vector<EventListener*> negative, graph, positive;
   for (const auto& entry : listeners_) {
     EventListener* l = entry.get();
@@ -214,7 +213,7 @@ void EventDispatcher::dispatchTouches(int code, std::span<const TouchPoint> poin
   ++dispatching_;
   const auto codeEnum = static_cast<EventTouch::EventCode>(code);
   std::vector<Touch*> unswallowed;
-  const auto oneByOne = orderedListeners(EventListener::Type::TouchOneByOne, true);
+  const auto oneByOne = orderedListeners(EventListener::Type::TouchOneByOne);
   for (const RefPtr<Touch>& touch : touches) {
     EventTouch event(codeEnum, {touch.get()});
     bool swallowed = false;
@@ -256,7 +255,7 @@ void EventDispatcher::dispatchTouches(int code, std::span<const TouchPoint> poin
 
   if (!unswallowed.empty()) {
     EventTouch event(codeEnum, unswallowed);
-    for (EventListener* base : orderedListeners(EventListener::Type::TouchAllAtOnce, true)) {
+    for (EventListener* base : orderedListeners(EventListener::Type::TouchAllAtOnce)) {
       auto* listener = static_cast<EventListenerTouchAllAtOnce*>(base);
       if (!isListenerAvailable(listener, true)) continue;
       RefPtr<EventListener> keepListener(listener);
@@ -301,31 +300,24 @@ void EventDispatcher::touchesCancelled(std::span<const TouchPoint> points) {
 }
 
 void EventDispatcher::keyPressed(KeyCode key) {
-  ++dispatching_;
-  EventKeyboard event(key, true);
-  for (EventListener* base : orderedListeners(EventListener::Type::Keyboard, false)) {
-    auto* listener = static_cast<EventListenerKeyboard*>(base);
-    if (!isListenerAvailable(listener, false)) continue;
-    RefPtr<EventListener> keepListener(listener);
-    RefPtr<Node> keepNode(listener->node_);
-    event.setCurrentTarget(listener->node_);
-    if (auto callback = listener->onKeyPressed) callback(key, &event);
-    if (event.isStopped()) break;
-  }
-  --dispatching_;
-  purge();
+  dispatchKey(key, true);
+}
+void EventDispatcher::keyReleased(KeyCode key) {
+  dispatchKey(key, false);
 }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
   ++dispatching_;
-  EventKeyboard event(key, false);
-  for (EventListener* base : orderedListeners(EventListener::Type::Keyboard, false)) {
+  EventKeyboard event(key, pressed);
+  for (EventListener* base : orderedListeners(EventListener::Type::Keyboard)) {
     auto* listener = static_cast<EventListenerKeyboard*>(base);
     if (!isListenerAvailable(listener, false)) continue;
     RefPtr<EventListener> keepListener(listener);
     RefPtr<Node> keepNode(listener->node_);
     event.setCurrentTarget(listener->node_);
-    if (auto callback = listener->onKeyReleased) callback(key, &event);
+    if (auto callback = pressed ? listener->onKeyPressed : listener->onKeyReleased) {
+      callback(key, &event);
+    }
     if (event.isStopped()) break;
   }
   --dispatching_;

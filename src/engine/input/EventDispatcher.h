@@ -76,9 +76,10 @@ class EventDispatcher {
   std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
 
  private:
-  std::vector<EventListener*> orderedListeners(EventListener::Type type, bool touch) const;
+  std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
   bool isListenerAvailable(const EventListener* listener, bool touch) const;
   void dispatchTouches(int code, std::span<const TouchPoint> points);
+  void dispatchKey(KeyCode key, bool pressed);
   void purge();
 
   std::vector<RefPtr<EventListener>> listeners_;

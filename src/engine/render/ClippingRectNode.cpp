@@ -1,6 +1,6 @@
 #include "engine/render/ClippingRectNode.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ScissorScope.h"
 
 namespace ov {
 
@@ -27,9 +27,8 @@ void ClippingRectNode::visit(Renderer& renderer, const AffineTransform& parentTr
     return;
   }
   const bool dirty = updateWorldTransform(parentTransform, parentDirty);
-  renderer.pushClip(getWorldTransformCache().applyToRect(region_));
+  const ScissorScope scissor(renderer, getWorldTransformCache().applyToRect(region_));
   visitChildrenAndSelf(renderer, dirty);
-  renderer.popClip();
 }
 
 }  // namespace ov

@@ -1,6 +1,8 @@
-// Drags are measured in the view's own space, so a scaled view scrolls with the finger. The
-// offset animation is a schedule of the view rather than an action on the container, so it
-// pauses with the view that owns it and never fights the container's own actions.
+// Drags are measured in the view's own space, so a scaled view scrolls with the finger. A new
+// finger takes the drag over from an older one, so a touch whose end never arrived (the screen
+// was paused meanwhile) cannot leave the view deaf. The offset animation is a schedule of the
+// view rather than an action on the container, so it pauses with the view that owns it and never
+// fights the container's own actions.
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
@@ -37,8 +39,8 @@ bool ScrollView::init(const Size& viewSize, Node* container) {
   listener_->setSwallowTouches(true);
   listener_->onTouchBegan = [this](Touch* touch, Event*) { return onTouchBegan(touch); };
   listener_->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
-  listener_->onTouchEnded = [this](Touch*, Event*) { onTouchEnded(); };
-  listener_->onTouchCancelled = [this](Touch*, Event*) { onTouchEnded(); };
+  listener_->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
+  listener_->onTouchCancelled = [this](Touch* touch, Event*) { onTouchEnded(touch); };
   Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
       listener_.get(), this);
   return true;
@@ -126,7 +128,6 @@ void ScrollView::stopAnimation() {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch) {
-  if (dragging_) return false;
   if (!Rect(Vec2(), viewSize_).containsPoint(convertToNodeSpace(touch->getLocation()))) {
     return false;
   }
@@ -146,8 +147,8 @@ void ScrollView::onTouchMoved(Touch* touch) {
   moveContainer(bounceable_ ? wanted : clampedOffset(wanted));
 }
 
-void ScrollView::onTouchEnded() {
-  if (!dragging_) return;
+void ScrollView::onTouchEnded(Touch* touch) {
+  if (!dragging_ || touch != dragTouch_) return;
   dragging_ = false;
   dragTouch_ = nullptr;
   const Vec2 inside = clampedOffset(getContentOffset());

@@ -59,7 +59,7 @@ class ScrollView : public ClippingRectNode {
  private:
   bool onTouchBegan(Touch* touch);
   void onTouchMoved(Touch* touch);
-  void onTouchEnded();
+  void onTouchEnded(Touch* touch);
   void moveContainer(const Vec2& offset);
   void stopAnimation();
   Vec2 clampedOffset(const Vec2& offset) const;
