@@ -9,6 +9,7 @@
 
 #include "jvm/JvmBridgeFixture.h"
 #include "jvm/JvmEnvironment.h"
+#include "lib/platform/DesktopPlatform.h"
 #include "lib/platform/JavaBridge.h"
 #include "lib/platform/PlatformHandler.h"
 #include "lib/platform/WQPlatformHandler.h"
@@ -103,6 +104,15 @@ TEST_F(JavaAnswersTest, TextAnswersComeBackAndNullStringsTakeTheirOwnFallbacks) 
   JavaTestSide::setText("channelId", nullptr);
   EXPECT_EQ(WQPlatformHandler::getAppVersion(), "");
   EXPECT_EQ(PlatformHandler::getChannelId(), "kestrun");
+}
+
+TEST_F(JavaAnswersTest, WithAVmTheJavaSideAnswersEvenWhenADesktopSideIsInstalled) {
+  DesktopPlatform::install();
+  EXPECT_EQ(WQPlatformHandler::getAppVersion(), "2.5.1");
+  WQPlatformHandler::showExitView();
+  EXPECT_EQ(JavaTestSide::drainCalls(),
+            (std::vector<JavaCall>{{"WQPlatformHandler.getAppVersion"},
+                                   {"WQPlatformHandler.showExitView"}}));
 }
 
 TEST_F(JavaAnswersTest, YesNoAnswersComeBack) {
