@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppVersion.h"
+#include "data/GameData.h"
 #include "engine/scene/Director.h"
 #include "lib/config/WQChannelData.h"
 #include "lib/config/WQConfigManager.h"
@@ -88,11 +89,17 @@ BridgeValue showTipsDialog(const BridgeArgs& args) {
   return BridgeNull{};
 }
 
+// A phone's app passes through the background on its way out, which saves the game; quitting
+// here skips that, so the game is saved before the loop is told to end.
+void quitGame() {
+  GameData::getInstance()->saveData();
+  ov::Director::getInstance()->end();
+}
+
 BridgeValue showExitView(const BridgeArgs&) {
-  DesktopDialog::show(
-      DesktopCaptions::quitQuestion(),
-      {{DesktopCaptions::get(DesktopCaption::Quit), [] { ov::Director::getInstance()->end(); }},
-       closeButton(DesktopCaption::Cancel)});
+  DesktopDialog::show(DesktopCaptions::quitQuestion(),
+                      {{DesktopCaptions::get(DesktopCaption::Quit), &quitGame},
+                       closeButton(DesktopCaption::Cancel)});
   return BridgeNull{};
 }
 

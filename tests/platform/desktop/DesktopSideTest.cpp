@@ -113,7 +113,9 @@ TEST_F(DesktopSideTest, ANewToastReplacesTheOneShowing) {
   EXPECT_EQ(director()->getRunningScene()->getChildrenCount(), 2u);
 }
 
-TEST_F(DesktopSideTest, TheQuitConfirmationEndsTheGameOnlyOnQuit) {
+TEST_F(DesktopSideTest, TheQuitConfirmationEndsTheGameOnlyOnQuitAndSavesItFirst) {
+  GameData::getInstance()->addMoney(55);
+  const unsigned unsaved = money();
   WQPlatformHandler::showExitView();
   steps(1);
   ASSERT_NE(dialog(), nullptr);
@@ -125,6 +127,8 @@ TEST_F(DesktopSideTest, TheQuitConfirmationEndsTheGameOnlyOnQuit) {
   WQPlatformHandler::showExitView();
   tapButton("Quit");
   EXPECT_TRUE(director()->isEndRequested());
+  releaseGame();
+  EXPECT_EQ(money(), unsaved);
 }
 
 TEST_F(DesktopSideTest, TheQuitConfirmationSpeaksChineseOnAChineseDesktop) {
