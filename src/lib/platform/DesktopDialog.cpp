@@ -69,9 +69,30 @@ bool DesktopDialog::init(const std::string& message, std::vector<DesktopDialogBu
   swallower_ = ov::EventListenerTouchOneByOne::create();
   swallower_->setSwallowTouches(true);
   swallower_->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      swallower_.get(), this);
+  ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+  dispatcher->addEventListenerWithSceneGraphPriority(swallower_.get(), this);
+
+  // The screen beneath would take the back key for its own (the main menu asks to quit again).
+  backKey_ = ov::EventListenerKeyboard::create();
+  backKey_->onKeyPressed = [](ov::KeyCode key, ov::Event* event) {
+    if (key == ov::KeyCode::Back) event->stopPropagation();
+  };
+  backKey_->onKeyReleased = [this](ov::KeyCode key, ov::Event* event) {
+    if (key != ov::KeyCode::Back) return;
+    event->stopPropagation();
+    onBackKey();
+  };
+  dispatcher->addEventListenerWithSceneGraphPriority(backKey_.get(), this);
   return true;
+}
+
+void DesktopDialog::onBackKey() {
+  for (std::size_t i = buttons_.size(); i-- > 0;) {
+    if (!buttons_[i].action) {
+      press(i);
+      return;
+    }
+  }
 }
 
 void DesktopDialog::addPanel(const std::string& wrappedMessage) {

@@ -1,6 +1,8 @@
 // The desktop's dialogs: a message on a rounded panel with a row of buttons, over a dimmed
-// running scene whose touches it swallows while it shows. Pressing a button closes the dialog,
-// then runs the button's action. One dialog shows at a time; a new one replaces it.
+// running scene whose touches and back key it swallows while it shows. Pressing a button closes
+// the dialog, then runs the button's action; the back key presses the last button that only
+// closes (none in a dialog that cannot be declined). One dialog shows at a time; a new one
+// replaces it.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
 
@@ -44,5 +47,8 @@ class DesktopDialog : public ov::Layer {
   std::string message_;
   std::vector<DesktopDialogButton> buttons_;
   std::vector<ov::Vec2> buttonPositions_;
+  void onBackKey();
+
   ov::RefPtr<ov::EventListenerTouchOneByOne> swallower_;
+  ov::RefPtr<ov::EventListenerKeyboard> backKey_;
 };

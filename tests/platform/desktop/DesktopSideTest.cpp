@@ -11,6 +11,7 @@
 #include "GameFixture.h"
 #include "desktop/StandInBrowser.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -55,6 +56,9 @@ class DesktopSideTest : public ovtest::OffscreenFixture, protected GameFixture {
       return true;
     };
     director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(beneath, scene);
+    auto* keys = ov::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](ov::KeyCode, ov::Event*) { ++keysBeneath_; };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
     director()->runWithScene(scene);
     director()->step(0.0f);
   }
@@ -84,6 +88,7 @@ class DesktopSideTest : public ovtest::OffscreenFixture, protected GameFixture {
   ovtest::ScratchFolder folder_;
   StandInBrowser browser_{folder_.path()};
   int touchesBeneath_ = 0;
+  int keysBeneath_ = 0;
 };
 
 TEST_F(DesktopSideTest, AToastShowsNearTheBottomCentreForAboutTwoSeconds) {
@@ -138,6 +143,23 @@ TEST_F(DesktopSideTest, TheQuitConfirmationSpeaksChineseOnAChineseDesktop) {
   ASSERT_NE(dialog(), nullptr);
   EXPECT_EQ(dialog()->getCaptions(), (std::vector<std::string>{"退出", "取消"}));
   screenshot("desktop_exit_view_zh.png");
+}
+
+TEST_F(DesktopSideTest, TheBackKeyDeclinesADialogWithoutReachingTheSceneBeneath) {
+  WQPlatformHandler::showExitView();
+  steps(1);
+  director()->getEventDispatcher()->keyPressed(ov::KeyCode::Back);
+  director()->getEventDispatcher()->keyReleased(ov::KeyCode::Back);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_FALSE(director()->isEndRequested());
+  EXPECT_EQ(keysBeneath_, 0);
+  WQPlatformHandler::showWebDialog("You must update.", "https://example.com/u", true);
+  director()->getEventDispatcher()->keyReleased(ov::KeyCode::Back);
+  EXPECT_NE(dialog(), nullptr);
+  EXPECT_EQ(keysBeneath_, 0);
+  dialog()->removeFromParent();
+  director()->getEventDispatcher()->keyReleased(ov::KeyCode::Back);
+  EXPECT_EQ(keysBeneath_, 1);
 }
 
 TEST_F(DesktopSideTest, ADialogSwallowsTheTouchesOfTheSceneBeneath) {
