@@ -13,6 +13,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "lib/platform/DesktopOverlays.h"
 #include "lib/platform/RoundedPanel.h"
+#include "lib/platform/TextCut.h"
 #include "lib/platform/WrappedText.h"
 
 namespace {
@@ -59,11 +60,11 @@ DesktopDialog* DesktopDialog::create(const std::string& message,
 
 bool DesktopDialog::init(const std::string& message, std::vector<DesktopDialogButton> buttons) {
   if (!Layer::init()) return false;
-  message_ = message;
+  message_ = TextCut::fitBytes(message, kMaxMessageBytes);
   buttons_ = std::move(buttons);
   ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kButtonSheet);
   addChild(ov::LayerColor::create(kDim));
-  addPanel(WrappedText::wrap(message, kFont, kFontSize, kMessageWidth));
+  addPanel(WrappedText::wrap(message_, kFont, kFontSize, kMessageWidth));
   addButtons();
 
   swallower_ = ov::EventListenerTouchOneByOne::create();

@@ -24,6 +24,8 @@ class DesktopDialog : public ov::Layer {
   static constexpr float kFontSize = 28.0f;
   static constexpr float kMessageWidth = 680.0f;  // points; longer lines wrap
   static constexpr float kButtonScale = 0.55f;    // of the "btn_nor.png" face
+  // Messages come from the remote document; a longer one is cut to what the window can show.
+  static constexpr std::size_t kMaxMessageBytes = 400;
 
   // Shows the dialog over the running scene; null when no scene is running.
   static DesktopDialog* show(const std::string& message, std::vector<DesktopDialogButton> buttons);

@@ -1,12 +1,8 @@
 #include "lib/platform/ToastText.h"
 
-namespace {
+#include <utility>
 
-bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-}  // namespace
+#include "lib/platform/TextCut.h"
 
 std::string ToastText::make(const std::string& format, int amount) {
   std::string text;
@@ -24,9 +20,5 @@ std::string ToastText::make(const std::string& format, int amount) {
       text += format[i];
     }
   }
-  if (text.size() <= kMaxBytes) return text;
-  std::size_t cut = kMaxBytes;
-  while (cut > 0 && isContinuationByte(text[cut])) --cut;
-  text.resize(cut);
-  return text;
+  return TextCut::fitBytes(std::move(text), kMaxBytes);
 }

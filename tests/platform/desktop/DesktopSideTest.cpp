@@ -194,6 +194,18 @@ TEST_F(DesktopSideTest, TheUpdateDialogOpensItsLinkAndAForcedOneCannotBeDeclined
   EXPECT_EQ(dialog()->getCaptions(), std::vector<std::string>{"OK"});
 }
 
+TEST_F(DesktopSideTest, AnEndlessMessageIsCutSoTheDialogStaysInsideTheWindow) {
+  std::string message;
+  for (int i = 0; i < 5000; ++i) message += "dig 金 ";
+  WQPlatformHandler::showWebDialog(message, "https://example.com/", false);
+  steps(1);
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_LE(dialog()->getMessage().size(), DesktopDialog::kMaxMessageBytes);
+  EXPECT_EQ(message.compare(0, dialog()->getMessage().size(), dialog()->getMessage()), 0);
+  EXPECT_GT(dialog()->getButtonPosition(0).y, 40.0f);
+  screenshot("desktop_long_message.png");
+}
+
 TEST_F(DesktopSideTest, SharingFromTheShareDialogOpensTheLinkAndPaysTheShareReward) {
   rapidjson::Document document;
   document.Parse(R"({"share_setting": {"share_reward_count": 30, "share_key": "s2"}})");
