@@ -1,0 +1,20 @@
+#include "lib/platform/PlatformConfigHooks.h"
+
+#include "lib/platform/PlatformHandler.h"
+#include "lib/platform/WQPlatformHandler.h"
+
+WQConfigPlatform::Hooks PlatformConfigHooks::make() {
+  WQConfigPlatform::Hooks hooks;
+  hooks.getChannelId = &PlatformHandler::getChannelId;
+  hooks.getAppVersion = &WQPlatformHandler::getAppVersion;
+  hooks.showCommentDialog = &WQPlatformHandler::showCommentDialog;
+  hooks.showShareDialog = &WQPlatformHandler::showShareDialog;
+  hooks.showWebDialog = &WQPlatformHandler::showWebDialog;
+  hooks.simpleShareGame = &WQPlatformHandler::simpleShareGame;
+  hooks.openWebUrl = &WQPlatformHandler::openWebUrl;
+  return hooks;
+}
+
+void PlatformConfigHooks::install() {
+  WQConfigPlatform::install(make());
+}

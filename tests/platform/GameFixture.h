@@ -1,0 +1,60 @@
+// A clean game for each bridge test: its own writable folder and settings store, English texts
+// from the generated resources, silent audio, and the operations layer connected to the bridge
+// as the launch connects it. The desktop side is not installed; tests that want it say so.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/GameData.h"
+#include "engine/ScratchFolder.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/SettingsStore.h"
+#include "lib/config/WQChannelData.h"
+#include "lib/config/WQConfigManager.h"
+#include "lib/config/WQConfigPlatform.h"
+#include "lib/platform/DesktopBrowser.h"
+#include "lib/platform/PlatformBridge.h"
+#include "lib/platform/PlatformConfigHooks.h"
+#include "lib/platform/WQGameUtils.h"
+#include "lib/text/WQTextManager.h"
+
+class GameFixture {
+ protected:
+  void setUpGame(const std::string& writableFolder) {
+    releaseGame();
+    ov::FileUtils::getInstance()->setWritablePath(writableFolder);
+    savedSearchPaths_ = ov::FileUtils::getInstance()->searchPaths();
+    ov::FileUtils::getInstance()->addSearchPathFront(OREVAULT_TEST_RES_DIR);
+    ov::setLanguageOverride("en");
+    ov::AudioEngine::useNullDevice(true);
+    PlatformConfigHooks::install();
+    WQConfigManager::getInstance()->setExtraRewardCallback(&WQGameUtils::receiveExtraReward);
+  }
+
+  void tearDownGame() {
+    releaseGame();
+    WQConfigPlatform::install({});
+    PlatformBridge::setDesktopSide({});
+    DesktopBrowser::setCommand("");
+    ov::AudioEngine::destroyInstance();
+    ov::setLanguageOverride("");
+    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+  }
+
+  static void releaseGame() {
+    GameData::releaseInstance();
+    WQConfigManager::releaseInstance();
+    WQChannelData::releaseInstance();
+    WQTextManager::releaseInstance();
+    ov::SettingsStore::destroyInstance();
+  }
+
+  static unsigned money() { return GameData::getInstance()->money.getValue(); }
+
+ private:
+  std::vector<std::string> savedSearchPaths_;
+};
