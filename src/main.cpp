@@ -13,6 +13,8 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "lib/platform/DesktopBrowser.h"
+#include "lib/platform/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
   ov::AudioEngine::useNullDevice(options.headless);
   // Downloads finish on the main thread, between two frames.
   ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());
+
+  if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
+  DesktopPlatform::install();
 
   ov::Application application(options);
   AppDelegate delegate(options.configServer);

@@ -9,6 +9,8 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "lib/config/WQConfigManager.h"
+#include "lib/platform/PlatformConfigHooks.h"
+#include "lib/platform/WQGameUtils.h"
 
 AppDelegate::AppDelegate(std::string configServer) : configServer_(std::move(configServer)) {}
 
@@ -17,7 +19,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setDisplayStats(false);
   director->setAnimationInterval(kFrameInterval);
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
-  WQConfigManager::getInstance()->initWithConfigUrl(WQConfigManager::makeConfigUrl(configServer_));
+  PlatformConfigHooks::install();
+  WQConfigManager* config = WQConfigManager::getInstance();
+  config->initWithConfigUrl(WQConfigManager::makeConfigUrl(configServer_));
+  config->setExtraRewardCallback(&WQGameUtils::receiveExtraReward);
   director->runWithScene(SplashScene::create());
   return true;
 }

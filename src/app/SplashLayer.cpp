@@ -9,6 +9,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "lib/platform/PlatformHandler.h"
 
 SplashLayer* SplashLayer::create() {
   return ov::create<SplashLayer>();
@@ -33,6 +34,8 @@ bool SplashLayer::init() {
 
   reveal->runAction(ov::Sequence::create(ov::ProgressTo::create(kRevealSeconds, 100.0f),
                                          ov::CallFunc::create([this] { progressEndCallback(); })));
+  PlatformHandler::loadInterstitial();
+  PlatformHandler::loadRewardAd();
   return true;
 }
 

@@ -27,6 +27,7 @@ constexpr OptionSpec kOptions[] = {
     {"--lang", &LaunchOptions::language, "CODE", "language code (en, zh, ...)"},
     {"--config-server", &LaunchOptions::configServer, "URL",
      "configuration server (http or https)"},
+    {"--browser", &LaunchOptions::browser, "CMD", "program that opens web links (xdg-open)"},
     {"--headless", &LaunchOptions::headless, "", "no visible window, no sound device"},
     {"--frames", &LaunchOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &LaunchOptions::screenshot, "FILE", "save the last frame as PNG"},

@@ -13,6 +13,7 @@ struct LaunchOptions {
   std::string resDir;        // --res-dir: searched for resources before the defaults
   std::string language;      // --lang: two-letter language code overriding the system's
   std::string configServer;  // --config-server: http(s) URL of the configuration server; none
+  std::string browser;       // --browser: program that opens web links; empty: xdg-open
   bool headless = false;     // --headless: offscreen window, software drawing, silent audio
   int frames = 0;            // --frames: frames to run before quitting; 0 runs until closed
   std::string screenshot;    // --screenshot: PNG written after the last frame
