@@ -137,6 +137,13 @@ TEST_F(StoreResourcesTest, StoreOverTheMenuLeavesTheMenuSheetToTheMenu) {
   EXPECT_TRUE(imageCached("menu_scene.png"));
 }
 
+TEST_F(StoreResourcesTest, StoreFromTheMenuLoadsNoMenuSheetOfItsOwn) {
+  StoreScene* store = StoreScene::create();
+  store->gotoStore(ENTER_STORE_FROM_MENU);
+  EXPECT_EQ(store->getEnterFrom(), ENTER_STORE_FROM_MENU);
+  EXPECT_FALSE(framesLoaded("menu_scene.plist"));
+}
+
 TEST_F(StoreResourcesTest, StoreAwayFromTheMenuLoadsTheMenuSheetAndReleasesItWhenDestroyed) {
   for (FROM_WHERE_RNTER_STORE from : {ENTER_STORE_FROM_LEVEL, ENTER_STORE_FROM_GAME}) {
     SCOPED_TRACE(from);

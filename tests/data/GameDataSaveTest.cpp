@@ -133,7 +133,11 @@ TEST_F(GameDataSaveTest, PerLevelValuesAreNeverStored) {
 }
 
 TEST_F(GameDataSaveTest, MissingEntriesReadAsTheirDefaults) {
-  GameData::getInstance();
+  // Both switches saved off, so that only the missing entries can turn them back on.
+  GameData* data = GameData::getInstance();
+  data->needTeaching = false;
+  data->soundOn = false;
+  data->saveData();
   // An entry holding nothing readable is what a missing key reads like.
   store().setString(save_keys::kMoney, "");
   store().setString(familyKey(save_keys::kPropCountPrefix, 2), "");
@@ -146,6 +150,31 @@ TEST_F(GameDataSaveTest, MissingEntriesReadAsTheirDefaults) {
   EXPECT_EQ(loaded->propCount[1], 4u);
   EXPECT_TRUE(loaded->needTeaching);
   EXPECT_TRUE(loaded->soundOn);
+}
+
+TEST_F(GameDataSaveTest, AStoreWithOnlyTheMarkerReadsEveryEntryAsMissing) {
+  // What an interrupted first save of an older build leaves behind: the marker and nothing else.
+  store().setBool(save_keys::kHasSaveFile, true);
+  store().flush();
+  const GameData* loaded = restart();
+  EXPECT_TRUE(loaded->soundOn);
+  EXPECT_FALSE(loaded->rated);
+  EXPECT_FALSE(loaded->reservedFlag);
+  EXPECT_EQ(loaded->reservedNumber, 0);
+  EXPECT_EQ(loaded->machineId, "xx-xx");
+  EXPECT_EQ(loaded->playerName, "kestrun");
+  EXPECT_FALSE(loaded->reservedFlag2);
+  EXPECT_TRUE(loaded->needTeaching);
+  EXPECT_EQ(loaded->money, 0u);
+  EXPECT_EQ(loaded->equippedCar, 0u);
+  EXPECT_EQ(loaded->currentLevel, 0u);
+  EXPECT_EQ(loaded->currentMap, 0u);
+  EXPECT_EQ(loaded->gameMode, 0);
+  EXPECT_EQ(loaded->mapProgress, (std::array<int, 4>{0, 0, 0, 0}));
+  for (const WQEncryptData jewel : loaded->bijouCollected[0]) EXPECT_EQ(jewel, 0u);
+  for (const WQEncryptData owned : loaded->carOwned) EXPECT_EQ(owned, 0u);
+  for (const WQEncryptData count : loaded->propCount) EXPECT_EQ(count, 0u);
+  for (const WQEncryptData score : loaded->levelScore) EXPECT_EQ(score, 0u);
 }
 
 TEST_F(GameDataSaveTest, NumbersAreReadLikeAtoi) {

@@ -78,6 +78,8 @@ TEST_F(WQExitableLayerTest, QuittingWhileStillGrowingEndsWithPanelAndDimmingRemo
   steps(10);
   panel->onQuit();
   steps(25);
+  tap({20.0f, 20.0f});  // shrinking, the panel still blocks the screen
+  EXPECT_EQ(touchesBeneath_, 0);
   panel->onQuit();  // a second quit during the shrink removes nothing twice
   steps(40);
   EXPECT_EQ(scene_->getChildByTag(EXITABLE_LAYER_TAG), nullptr);
