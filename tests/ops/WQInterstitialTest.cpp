@@ -5,6 +5,8 @@
 #include "AdNodeFixture.h"
 #include "JsonText.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LabelTTF.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "lib/ad/WQInterstitialManager.h"
 #include "lib/ad/WQInterstitialNode.h"
 
@@ -45,6 +47,15 @@ TEST_F(WQInterstitialTest, ShowsOverTheSceneAndATapOnThePictureOpensItsLinkAndCl
   tap({kCentre.x - 200, kCentre.y});
   EXPECT_EQ(platform_.lines, std::vector<std::string>{"open:https://first.example/"});
   EXPECT_EQ(shownNode(), nullptr);
+}
+
+TEST_F(WQInterstitialTest, CloseMarkIsAnXLabelOfSeventyTwoPoints) {
+  havePicture("first.png", 100, 50);
+  ASSERT_TRUE(loadAds()->showWQInterstitial());
+  const auto* mark = dynamic_cast<ov::LabelTTF*>(shownNode()->getCloseItem()->getLabel());
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->getString(), "X");
+  EXPECT_FLOAT_EQ(mark->getFontSize(), 72.0f);
 }
 
 TEST_F(WQInterstitialTest, CloseMarkClosesWithoutOpeningAndTouchesBesideThePictureDoNothing) {
