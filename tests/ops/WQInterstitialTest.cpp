@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/MenuItemLabel.h"
+#include "lib/ad/WQDialogAdManager.h"
 #include "lib/ad/WQInterstitialManager.h"
 #include "lib/ad/WQInterstitialNode.h"
 
@@ -95,6 +96,24 @@ TEST_F(WQInterstitialTest, NothingIsShownWithoutAReadyPictureAndTheIndexStays) {
   EXPECT_FALSE(ads->showWQInterstitial());
   EXPECT_EQ(ads->getAdIndex(), 1);
   EXPECT_EQ(shownNode(), nullptr);
+}
+
+TEST_F(WQInterstitialTest, SecondMainMenuVisitOfARunShowsNeitherADialogAdNorAnInterstitial) {
+  havePicture("first.png");
+  havePicture("second.png");
+  loadAds();
+  // The main menu's ad step: a dialog ad if one can be shown, else an interstitial.
+  const auto menuAdStep = [] {
+    WQDialogAdManager::getInstance()->setIsOnlyShowOneTime(true);
+    if (WQDialogAdManager::getInstance()->showWQDialogAd()) return true;
+    WQInterstitialManager::getInstance()->setIsOnlyShowOneTime(true);
+    return WQInterstitialManager::getInstance()->showWQInterstitial();
+  };
+  ASSERT_TRUE(menuAdStep());
+  shownNode()->onClose();
+  EXPECT_FALSE(menuAdStep());
+  EXPECT_EQ(shownNode(), nullptr);
+  EXPECT_TRUE(platform_.lines.empty());
 }
 
 TEST_F(WQInterstitialTest, PictureThatCannotBeLoadedStillCountsAsTheShowingOfTheRun) {
