@@ -3,6 +3,7 @@
 
 #include "AdNodeFixture.h"
 #include "JsonText.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "lib/ad/WQBtnAdNode.h"
 
 namespace {
@@ -38,6 +39,25 @@ TEST_F(WQBtnAdNodeTest, TapOpensTheShownAdsLinkAndTheButtonMovesOnToTheNextAd) {
   tap(kMenuSpot);
   EXPECT_EQ(platform_.lines.back(), "open:https://b.example/");
   EXPECT_EQ(node->getShownAdIndex(), 0);
+}
+
+TEST_F(WQBtnAdNodeTest, ButtonPulsesAndShowsItsPressedPictureWhileHeld) {
+  haveButtonPicturesOf('a');
+  WQBtnAdManager::getInstance()->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  ov::MenuItemSprite* item = placeButton()->getItem();
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->getSelectedImage(), nullptr);
+  ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+  dispatcher->touchBegan(0, kMenuSpot);
+  EXPECT_TRUE(item->getSelectedImage()->isVisible());
+  EXPECT_FALSE(item->getNormalImage()->isVisible());
+  dispatcher->touchEnded(0, kMenuSpot);
+
+  for (int frame = 0; frame < 15; ++frame) step();
+  EXPECT_NEAR(item->getScale(), 0.8f, 0.01f);
+  for (int frame = 0; frame < 15; ++frame) step();
+  EXPECT_NEAR(item->getScale(), 1.0f, 0.01f);
 }
 
 TEST_F(WQBtnAdNodeTest, TouchBesideTheButtonDoesNothing) {

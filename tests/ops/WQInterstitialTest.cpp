@@ -5,6 +5,9 @@
 #include "AdNodeFixture.h"
 #include "JsonText.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LabelTTF.h"
+#include "engine/ui/MenuItemLabel.h"
+#include "lib/ad/WQDialogAdManager.h"
 #include "lib/ad/WQInterstitialManager.h"
 #include "lib/ad/WQInterstitialNode.h"
 
@@ -47,6 +50,15 @@ TEST_F(WQInterstitialTest, ShowsOverTheSceneAndATapOnThePictureOpensItsLinkAndCl
   EXPECT_EQ(shownNode(), nullptr);
 }
 
+TEST_F(WQInterstitialTest, CloseMarkIsAnXLabelOfSeventyTwoPoints) {
+  havePicture("first.png", 100, 50);
+  ASSERT_TRUE(loadAds()->showWQInterstitial());
+  const auto* mark = dynamic_cast<ov::LabelTTF*>(shownNode()->getCloseItem()->getLabel());
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->getString(), "X");
+  EXPECT_FLOAT_EQ(mark->getFontSize(), 72.0f);
+}
+
 TEST_F(WQInterstitialTest, CloseMarkClosesWithoutOpeningAndTouchesBesideThePictureDoNothing) {
   havePicture("first.png", 100, 50);
   ASSERT_TRUE(loadAds()->showWQInterstitial());
@@ -84,6 +96,24 @@ TEST_F(WQInterstitialTest, NothingIsShownWithoutAReadyPictureAndTheIndexStays) {
   EXPECT_FALSE(ads->showWQInterstitial());
   EXPECT_EQ(ads->getAdIndex(), 1);
   EXPECT_EQ(shownNode(), nullptr);
+}
+
+TEST_F(WQInterstitialTest, SecondMainMenuVisitOfARunShowsNeitherADialogAdNorAnInterstitial) {
+  havePicture("first.png");
+  havePicture("second.png");
+  loadAds();
+  // The main menu's ad step: a dialog ad if one can be shown, else an interstitial.
+  const auto menuAdStep = [] {
+    WQDialogAdManager::getInstance()->setIsOnlyShowOneTime(true);
+    if (WQDialogAdManager::getInstance()->showWQDialogAd()) return true;
+    WQInterstitialManager::getInstance()->setIsOnlyShowOneTime(true);
+    return WQInterstitialManager::getInstance()->showWQInterstitial();
+  };
+  ASSERT_TRUE(menuAdStep());
+  shownNode()->onClose();
+  EXPECT_FALSE(menuAdStep());
+  EXPECT_EQ(shownNode(), nullptr);
+  EXPECT_TRUE(platform_.lines.empty());
 }
 
 TEST_F(WQInterstitialTest, PictureThatCannotBeLoadedStillCountsAsTheShowingOfTheRun) {

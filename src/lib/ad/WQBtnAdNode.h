@@ -9,9 +9,7 @@
 #include "engine/scene/Node.h"
 
 namespace ov {
-class EventListenerTouchOneByOne;
-class Sprite;
-class Touch;
+class MenuItemSprite;
 }  // namespace ov
 
 class WQBtnAdNode : public ov::Node {
@@ -28,7 +26,10 @@ class WQBtnAdNode : public ov::Node {
   std::int32_t getShownAdIndex() const { return shownAdIndex_; }
   bool getIsShowing() const { return isShowing_; }
 
-  // Registers with the button manager and listens for taps while on stage.
+  // The pulsing menu item of the shown ad; null while the button is empty.
+  ov::MenuItemSprite* getItem() const { return item_; }
+
+  // Registered with the button manager while on stage.
   void onEnter() override;
   void onExit() override;
 
@@ -36,14 +37,8 @@ class WQBtnAdNode : public ov::Node {
   ~WQBtnAdNode() override;
 
  private:
-  bool isOnButton(const ov::Touch& touch) const;
-  void showPressed(bool pressed);
-
   std::int32_t shownAdIndex_ = -1;
   bool isShowing_ = false;
-  // The pulsing item and its two faces; children of this node while a button is shown.
-  ov::Node* item_ = nullptr;
-  ov::Sprite* normalFace_ = nullptr;
-  ov::Sprite* pressedFace_ = nullptr;
-  ov::RefPtr<ov::EventListenerTouchOneByOne> touchListener_;
+  // A grandchild of this node (through its menu) while a button is shown.
+  ov::MenuItemSprite* item_ = nullptr;
 };

@@ -8,17 +8,18 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemLabel.h"
 #include "lib/config/WQConfigPlatform.h"
 
 namespace {
 
 constexpr ov::Color4B kDimming{0, 0, 0, 200};
 constexpr float kPictureHeightShare = 0.8f;
-// The close mark: an "X" of two white bars in a 72-point square.
-constexpr float kCloseMarkSize = 72.0f;
-constexpr float kCloseBarLength = 64.0f;
-constexpr float kCloseBarWidth = 10.0f;
-constexpr ov::Color4B kCloseBarColour{255, 255, 255, 255};
+constexpr const char* kCloseMarkText = "X";
+constexpr const char* kCloseMarkFont = "Arial";
+constexpr float kCloseMarkFontSize = 72.0f;
 
 }  // namespace
 
@@ -48,30 +49,24 @@ bool WQInterstitialNode::init(const std::string& picturePath, const std::string&
   adPicture_->setPosition(centre);
   addChild(adPicture_);
 
+  // The menu stands at the window centre, where the picture's middle is, so half the scaled
+  // picture from its origin is the picture's upper right corner.
   const ov::Size picture = adPicture_->getContentSize();
-  addCloseMark({centre.x + picture.width * scale / 2, centre.y + picture.height * scale / 2});
+  addCloseMark({picture.width * scale / 2, picture.height * scale / 2});
   return true;
 }
 
 void WQInterstitialNode::addCloseMark(const ov::Vec2& corner) {
-  closeMark_ = ov::Node::create();
-  closeMark_->setContentSize({kCloseMarkSize, kCloseMarkSize});
-  closeMark_->setAnchorPoint({0.5f, 0.5f});
-  closeMark_->setPosition(corner);
-  for (const float angle : {45.0f, -45.0f}) {
-    ov::LayerColor* bar = ov::LayerColor::create(kCloseBarColour, kCloseBarLength, kCloseBarWidth);
-    // Centred and turned about its middle, unlike a layer's usual corner placement.
-    bar->setIgnoreAnchorPointForPosition(false);
-    bar->setAnchorPoint({0.5f, 0.5f});
-    bar->setPosition({kCloseMarkSize / 2, kCloseMarkSize / 2});
-    bar->setRotation(angle);
-    closeMark_->addChild(bar);
-  }
-  addChild(closeMark_);
+  ov::LabelTTF* mark = ov::LabelTTF::create(kCloseMarkText, kCloseMarkFont, kCloseMarkFontSize);
+  closeItem_ = ov::MenuItemLabel::create(mark, [this](ov::Ref*) { onClose(); });
+  closeItem_->setPosition(corner);
+  closeMenu_ = ov::Menu::create({closeItem_});
+  addChild(closeMenu_);
 }
 
 ov::Rect WQInterstitialNode::getCloseMarkBox() const {
-  return closeMark_->getBoundingBox();
+  const ov::Rect inMenu = closeItem_->getBoundingBox();
+  return {inMenu.origin + closeMenu_->getPosition(), inMenu.size};
 }
 
 void WQInterstitialNode::onEnter() {
@@ -80,10 +75,8 @@ void WQInterstitialNode::onEnter() {
   touchListener_->setSwallowTouches(true);
   touchListener_->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
   touchListener_->onTouchEnded = [this](ov::Touch* touch, ov::Event*) {
-    const ov::Vec2 point = convertToNodeSpace(touch->getLocation());
-    if (getCloseMarkBox().containsPoint(point)) {
-      onClose();
-    } else if (adPicture_->getBoundingBox().containsPoint(point)) {
+    // A touch on the close mark is its menu's, which sits above the picture and swallows it.
+    if (adPicture_->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
       WQConfigPlatform::openWebUrl(clickUrl_);
       onClose();
     }

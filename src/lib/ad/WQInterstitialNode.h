@@ -11,6 +11,8 @@
 
 namespace ov {
 class EventListenerTouchOneByOne;
+class Menu;
+class MenuItemLabel;
 class Sprite;
 }  // namespace ov
 
@@ -26,6 +28,8 @@ class WQInterstitialNode : public ov::Node {
 
   const std::string& getClickUrl() const { return clickUrl_; }
   ov::Sprite* getAdPicture() const { return adPicture_; }
+  // The close mark: an "X" label item of its own menu.
+  ov::MenuItemLabel* getCloseItem() const { return closeItem_; }
   // The close mark's area, in the node's space.
   ov::Rect getCloseMarkBox() const;
 
@@ -41,6 +45,7 @@ class WQInterstitialNode : public ov::Node {
 
   std::string clickUrl_;
   ov::Sprite* adPicture_ = nullptr;
-  ov::Node* closeMark_ = nullptr;
+  ov::Menu* closeMenu_ = nullptr;
+  ov::MenuItemLabel* closeItem_ = nullptr;
   ov::RefPtr<ov::EventListenerTouchOneByOne> touchListener_;
 };
