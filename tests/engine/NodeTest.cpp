@@ -207,6 +207,25 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsForTheNextEntry) {
   node->release();
 }
 
+TEST_F(NodeTest, RemovalWithCleanupStopsTheWholeSubtreeForGood) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> parent(ov::Node::create());
+  ov::Node* child = ov::Node::create();
+  parent->addChild(child);
+  scene->addChild(parent.get());
+  int ticks = 0;
+  child->schedule([&](float) { ++ticks; }, "tick");
+  child->runAction(ov::MoveBy::create(1.0f, {60, 0}));
+  steps(2);
+  scene->removeChild(parent.get(), true);
+  scene->addChild(parent.get());  // coming back on stage revives nothing
+  steps(5);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FLOAT_EQ(child->getPositionX(), 2.0f);
+  EXPECT_FALSE(child->isScheduled("tick"));
+  EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(NodeTest, PausingANodeDoesNotPauseItsChildren) {
   ov::Scene* scene = runScene();
   ov::Node* parent = ov::Node::create();
