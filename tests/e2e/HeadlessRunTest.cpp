@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,7 +23,8 @@ namespace {
 class HeadlessRunTest : public ::testing::Test {
  protected:
   // Runs the program with the arguments (and a data folder of the test's own); returns its
-  // exit code, or -1 when it did not exit normally. Its stderr goes to stderrText().
+  // exit code, or -1 when it did not exit normally. Its stdout and stderr go to stdoutText()
+  // and stderrText().
   int run(std::vector<std::string> args) {
     args.insert(args.begin(), {OREVAULT_EXECUTABLE, "--data-dir", folder_.path() + "data"});
     std::vector<char*> argv;
@@ -30,6 +32,8 @@ class HeadlessRunTest : public ::testing::Test {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, path("stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, path("stderr.txt").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
@@ -41,8 +45,10 @@ class HeadlessRunTest : public ::testing::Test {
     return WEXITSTATUS(status);
   }
   std::string path(const std::string& name) const { return folder_.path() + name; }
-  std::string stderrText() const {
-    std::ifstream in(path("stderr.txt"));
+  std::string stdoutText() const { return readText("stdout.txt"); }
+  std::string stderrText() const { return readText("stderr.txt"); }
+  std::string readText(const std::string& name) const {
+    std::ifstream in(path(name));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -87,6 +93,17 @@ TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsAndQuits) {
   SurfacePtr shot = load(path("mid.png"));
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 1136);
+}
+
+TEST_F(HeadlessRunTest, StatsReportTheDrawCallsAndQuadsOfADrawnFrame) {
+  ASSERT_EQ(run({"--headless", "--frames", "60", "--stats"}), 0) << stderrText();
+  // One second in the start-up logo is drawn: at least one call with at least one quad.
+  const std::regex line("frame 60: ([0-9]+) draw calls, ([0-9]+) quads\n");
+  std::smatch match;
+  const std::string out = stdoutText();
+  ASSERT_TRUE(std::regex_search(out, match, line)) << out;
+  EXPECT_GE(std::stoi(match[1]), 1);
+  EXPECT_GE(std::stoi(match[2]), 1);
 }
 
 TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

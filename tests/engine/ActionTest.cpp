@@ -181,6 +181,70 @@ TEST_F(ActionTest, RepeatForeverCarriesTheOvershootOfEachCycle) {
   EXPECT_NEAR(node_->getPositionX(), 7.0f, 1e-3f);
 }
 
+struct NestedCase {
+  const char* name;
+  // Builds the action; `call` records the step it runs on.
+  std::function<ov::Action*(std::function<void()> call)> make;
+  std::vector<int> callFrames;
+  int endFrame;
+  float endX;
+};
+
+const NestedCase kNestedCases[] = {
+    {"SequenceInRepeat",
+     [](auto call) {
+       return ov::Repeat::create(
+           ov::Sequence::create(ov::MoveBy::create(0.25f, {4, 0}), ov::CallFunc::create(call)), 3);
+     },
+     {15, 30, 45},
+     45,
+     12},
+    {"LeadingCallOfARepeatedSequenceRunsAsTheCycleBeforeEnds",
+     [](auto call) {
+       return ov::Repeat::create(
+           ov::Sequence::create(ov::CallFunc::create(call), ov::MoveBy::create(0.25f, {4, 0})), 2);
+     },
+     {1, 15},
+     30,
+     8},
+    {"SequenceInSpawnLongerThanIt",
+     [](auto call) {
+       return ov::Spawn::create(
+           ov::Sequence::create(ov::DelayTime::create(0.5f), ov::CallFunc::create(call)),
+           ov::MoveBy::create(1.0f, {60, 0}));
+     },
+     {30},
+     60,
+     60},
+    {"SpawnInSequenceThenCall",  // a panel's entrance: fade and hold together, then move on
+     [](auto call) {
+       return ov::Sequence::create(
+           ov::Spawn::create(ov::FadeTo::create(0.5f, 255), ov::DelayTime::create(2.71f)),
+           ov::CallFunc::create(call));
+     },
+     {163},
+     163,
+     0},
+};
+
+class NestedActionTest : public ActionTest, public ::testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedActionTest, CallsBackOnTheStepsThatReachEachCallAndEndsWithTheWhole) {
+  const NestedCase& c = GetParam();
+  std::vector<int> calls;
+  int frame = 0;
+  node_->runAction(c.make([&] { calls.push_back(frame); }));
+  for (frame = 1; frame <= 400 && node_->getNumberOfRunningActions() > 0; ++frame) {
+    director()->step(ovtest::kFrame);
+  }
+  EXPECT_EQ(calls, c.callFrames);
+  EXPECT_EQ(frame - 1, c.endFrame);
+  EXPECT_NEAR(node_->getPositionX(), c.endX, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NestedActionTest, ::testing::ValuesIn(kNestedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ActionTest, SequenceReversesItsReversedPartsInReverseOrder) {
   ov::Sequence* forward =
       ov::Sequence::create(ov::MoveBy::create(0.5f, {10, 0}), ov::ScaleBy::create(0.5f, 2.0f));

@@ -157,6 +157,33 @@ TEST_F(NodeTest, ConvertToNodeSpaceUndoesTheWholeChain) {
   expectNear(child->convertToWorldSpace({0, 0}), {2, 8});
 }
 
+TEST_F(NodeTest, HitTestOnARotatedChildOfAStretchedParentFindsTheTurnedBox) {
+  ov::Node* parent = ov::Node::create();
+  parent->setPosition(100, 100);
+  parent->setScale(2.0f, 1.0f);
+  ov::Node* child = ov::Node::create();
+  child->setContentSize({20, 10});
+  child->setAnchorPoint({0, 0});
+  child->setPosition(10, 0);
+  child->setRotation(90.0f);  // clockwise: the box hangs below its origin
+  parent->addChild(child);
+  // Child (x, y) lands on world (120 + 2y, 100 - x): the box covers [120, 140] x [80, 100].
+  expectNear(child->convertToNodeSpace({130, 90}), {10, 5});
+  struct Probe {
+    ov::Vec2 world;
+    bool inside;
+  };
+  const Probe probes[] = {
+      {{125, 99}, true},  {{139, 81}, true},   {{130, 101}, false},
+      {{141, 90}, false}, {{110, 110}, false},  // where a counter-clockwise turn would put it
+  };
+  const ov::Rect box(0, 0, 20, 10);
+  for (const Probe& p : probes) {
+    EXPECT_EQ(box.containsPoint(child->convertToNodeSpace(p.world)), p.inside)
+        << p.world.x << "," << p.world.y;
+  }
+}
+
 TEST_F(NodeTest, DrawGetsAFreshWorldTransformAfterAnAncestorMovedWhileItWasHidden) {
   struct Probe : ov::Node {
     void draw(ov::Renderer&, const ov::AffineTransform& world) override { x = world.tx; }
@@ -205,6 +232,25 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsForTheNextEntry) {
   scene->removeChild(node, true);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
   node->release();
+}
+
+TEST_F(NodeTest, RemovalWithCleanupStopsTheWholeSubtreeForGood) {
+  ov::Scene* scene = runScene();
+  ov::RefPtr<ov::Node> parent(ov::Node::create());
+  ov::Node* child = ov::Node::create();
+  parent->addChild(child);
+  scene->addChild(parent.get());
+  int ticks = 0;
+  child->schedule([&](float) { ++ticks; }, "tick");
+  child->runAction(ov::MoveBy::create(1.0f, {60, 0}));
+  steps(2);
+  scene->removeChild(parent.get(), true);
+  scene->addChild(parent.get());  // coming back on stage revives nothing
+  steps(5);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FLOAT_EQ(child->getPositionX(), 2.0f);
+  EXPECT_FALSE(child->isScheduled("tick"));
+  EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(NodeTest, PausingANodeDoesNotPauseItsChildren) {

@@ -95,10 +95,10 @@ TEST(ScriptTest, ATapPressesOnItsFrameAndLiftsOnTheNext) {
             (std::vector<std::string>{"120 began 512,300", "121 ended 512,300"}));
 }
 
-TEST(ScriptTest, ADragMovesEveryFrameAndEndsOnItsTargetAfterItsDuration) {
+TEST(ScriptTest, ADragMovesEveryFrameAllTheWayToItsTargetAndLiftsThereAfterItsDuration) {
   const auto events = play("at 1.0 drag 120 0 0 60 0.05\n", 100);
   EXPECT_EQ(events, (std::vector<std::string>{"60 began 120,0", "61 moved 80,20", "62 moved 40,40",
-                                              "63 ended 0,60"}));
+                                              "63 moved 0,60", "63 ended 0,60"}));
 }
 
 TEST(ScriptTest, KeysScreenshotsAndQuitComeOnTheirFrames) {

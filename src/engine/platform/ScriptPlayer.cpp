@@ -27,6 +27,9 @@ bool ScriptPlayer::finished() const {
 void ScriptPlayer::moveGestures(double gameTime, ScriptSink& sink) {
   std::erase_if(gestures_, [&](const Gesture& g) {
     if (gameTime + kTimeSlack >= g.end) {
+      // A finger reaches its target before it lifts; screens that add up the moves (pagers,
+      // scrolling grids) would otherwise come one frame's distance short.
+      if (g.to != g.from) sink.touchMoved(g.id, g.to);
       sink.touchEnded(g.id, g.to);
       return true;
     }

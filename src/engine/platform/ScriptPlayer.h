@@ -1,5 +1,6 @@
 // Plays a parsed input script against game time: taps press on their frame and lift on the
-// next, drags move every frame from start to end over their duration, keys press and release.
+// next, drags move every frame from start to end over their duration (the last move on the
+// target itself) and lift there, keys press and release.
 #pragma once
 
 #include <string>
