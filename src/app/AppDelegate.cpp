@@ -14,6 +14,18 @@
 
 AppDelegate::AppDelegate(std::string configServer) : configServer_(std::move(configServer)) {}
 
+ov::ContextAttributes AppDelegate::contextAttributes() const {
+  ov::ContextAttributes attributes;
+  attributes.redBits = 8;
+  attributes.greenBits = 8;
+  attributes.blueBits = 8;
+  attributes.alphaBits = 8;
+  attributes.depthBits = 24;
+  attributes.stencilBits = 8;
+  attributes.multisampleSamples = 0;
+  return attributes;
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
   ov::Director* director = ov::Director::getInstance();
   director->setDisplayStats(false);

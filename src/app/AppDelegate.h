@@ -16,6 +16,10 @@ class AppDelegate : public ov::ApplicationDelegate {
   // asked for.
   explicit AppDelegate(std::string configServer = {});
 
+  // 8 bits each of red, green, blue and alpha, a 24-bit depth and an 8-bit stencil buffer, no
+  // multisampling.
+  ov::ContextAttributes contextAttributes() const override;
+
   // Sets up the director (no statistics, 60 frames a second, 1136 x 640 exact fit), hands the
   // configuration manager its document's URL and runs the start-up screen. Always true.
   bool applicationDidFinishLaunching() override;

@@ -249,6 +249,7 @@ int Application::run(ApplicationDelegate& delegate) {
   Window::Settings settings;
   settings.headless = options_.headless;
   settings.fullscreen = options_.fullscreen;
+  settings.context = delegate.contextAttributes();
   int exitCode = kExitFailure;
   if (window_->open(settings)) {
     Loop loop(options_, *window_, delegate, std::move(script));

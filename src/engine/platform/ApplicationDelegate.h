@@ -1,11 +1,15 @@
 // What the game supplies to the desktop program: its launch and the two lifecycle moments.
 #pragma once
 
+#include "engine/platform/ContextAttributes.h"
+
 namespace ov {
 
 class ApplicationDelegate {
  public:
   virtual ~ApplicationDelegate() = default;
+  // Asked before the window exists: what the drawing surface should offer.
+  virtual ContextAttributes contextAttributes() const { return {}; }
   // Called once the window and the director exist: set the design resolution and frame
   // interval, run the first scene. False ends the program with a failure.
   virtual bool applicationDidFinishLaunching() = 0;

@@ -13,6 +13,17 @@ namespace {
 
 constexpr std::string_view kLog = "window";
 
+void requestContextAttributes(const ContextAttributes& context) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, context.redBits);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, context.greenBits);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, context.blueBits);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, context.alphaBits);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, context.depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencilBits);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, context.multisampleSamples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.multisampleSamples);
+}
+
 }  // namespace
 
 void Window::prepareHeadlessEnvironment() {
@@ -26,6 +37,7 @@ Window::~Window() {
 }
 
 bool Window::open(const Settings& settings) {
+  requestContextAttributes(settings.context);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.headless) flags = 0;
   if (settings.fullscreen && !settings.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

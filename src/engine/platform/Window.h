@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Size.h"
+#include "engine/platform/ContextAttributes.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -19,6 +20,7 @@ class Window {
     int height = 640;
     bool headless = false;
     bool fullscreen = false;
+    ContextAttributes context;  // asked of the drawing surface before the window is made
   };
 
   // Sets the environment SDL reads at start-up for headless runs (offscreen video, software
