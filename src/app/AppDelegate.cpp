@@ -15,15 +15,13 @@
 AppDelegate::AppDelegate(std::string configServer) : configServer_(std::move(configServer)) {}
 
 ov::ContextAttributes AppDelegate::contextAttributes() const {
-  ov::ContextAttributes attributes;
-  attributes.redBits = 8;
-  attributes.greenBits = 8;
-  attributes.blueBits = 8;
-  attributes.alphaBits = 8;
-  attributes.depthBits = 24;
-  attributes.stencilBits = 8;
-  attributes.multisampleSamples = 0;
-  return attributes;
+  return {.redBits = 8,
+          .greenBits = 8,
+          .blueBits = 8,
+          .alphaBits = 8,
+          .depthBits = 24,
+          .stencilBits = 8,
+          .multisampleSamples = 0};
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
