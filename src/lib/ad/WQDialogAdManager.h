@@ -2,16 +2,14 @@
 // showing, in turn across runs (the index to show next is kept in the settings store).
 #pragma once
 
-#include <cstdint>
-
-#include "lib/ad/WQAdList.h"
 #include "lib/ad/WQDialogAdData.h"
+#include "lib/ad/WQShownAdList.h"
 #include "lib/config/WQSingleton.h"
 
 // Settings-store key of the next dialog ad's index.
 inline constexpr const char* data_dialog_ad_index = "wq7ad8iudig_wieninxed";
 
-class WQDialogAdManager : public WQAdList<WQDialogAdData> {
+class WQDialogAdManager : public WQShownAdList<WQDialogAdData> {
  public:
   // The process-wide manager; creating it reads the stored index.
   static WQDialogAdManager* getInstance() { return WQSingleton<WQDialogAdManager>::get(); }
@@ -23,16 +21,4 @@ class WQDialogAdManager : public WQAdList<WQDialogAdData> {
   // Shows the next dialog ad; false when the ads are off, there are none, or the one showing
   // allowed in this run has happened.
   bool showWQDialogAd();
-
-  void setIsOnlyShowOneTime(bool onlyOnce) { isOnlyShowOneTime_ = onlyOnce; }
-  bool getIsOnlyShowOneTime() const { return isOnlyShowOneTime_; }
-
-  // Re-reads the index from the settings store.
-  void readData();
-  // Writes the index to the settings store and flushes it.
-  void saveData();
-
- private:
-  bool isOnlyShowOneTime_ = false;
-  std::uint32_t shownCount_ = 0;
 };

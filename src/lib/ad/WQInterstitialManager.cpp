@@ -3,7 +3,6 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/SettingsStore.h"
 #include "lib/ad/WQInterstitialNode.h"
 #include "lib/config/WQConfigUtils.h"
 
@@ -13,13 +12,11 @@ constexpr int kInterstitialZOrder = 99;
 
 }  // namespace
 
-WQInterstitialManager::WQInterstitialManager() : WQAdList("wq_insterstitial_ad") {
-  readData();
-}
+WQInterstitialManager::WQInterstitialManager()
+    : WQShownAdList("wq_insterstitial_ad", data_intes_ad_index) {}
 
 bool WQInterstitialManager::showWQInterstitial() {
-  if (!isAdEnable_ || (isOnlyShowOneTime_ && shownCount_ > 0)) return false;
-  if (adList_.empty()) return false;
+  if (!isAdEnable_ || adList_.empty() || !mayShowAgain()) return false;
   const std::size_t count = adList_.size();
   std::size_t chosen = count;
   for (std::size_t i = 0; i < count && chosen == count; ++i) {
@@ -36,13 +33,7 @@ bool WQInterstitialManager::showWQInterstitial() {
   ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   const bool shown = node != nullptr && scene != nullptr;
   if (shown) scene->addChild(node, kInterstitialZOrder);
-  ++shownCount_;
-
-  const auto next = static_cast<std::int32_t>((chosen + 1) % count);
-  if (next != adIndex_) {
-    adIndex_ = next;
-    saveData();
-  }
+  recordShowing(chosen);
   return shown;
 }
 
@@ -53,14 +44,4 @@ std::vector<std::string> WQInterstitialManager::getAllAdImgUrl() const {
     if (!ad.getAdImgUrl().empty()) urls.push_back(ad.getAdImgUrl());
   }
   return urls;
-}
-
-void WQInterstitialManager::readData() {
-  adIndex_ = ov::SettingsStore::getInstance()->getInt(data_intes_ad_index, 0);
-}
-
-void WQInterstitialManager::saveData() {
-  ov::SettingsStore* store = ov::SettingsStore::getInstance();
-  store->setInt(data_intes_ad_index, adIndex_);
-  store->flush();
 }

@@ -3,18 +3,17 @@
 // each showing, across runs.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "lib/ad/WQAdList.h"
 #include "lib/ad/WQInterstitialData.h"
+#include "lib/ad/WQShownAdList.h"
 #include "lib/config/WQSingleton.h"
 
 // Settings-store key of the next interstitial's index.
 inline constexpr const char* data_intes_ad_index = "wqins4tsiti_uuddex934";
 
-class WQInterstitialManager : public WQAdList<WQInterstitialData> {
+class WQInterstitialManager : public WQShownAdList<WQInterstitialData> {
  public:
   // The process-wide manager; creating it reads the stored index.
   static WQInterstitialManager* getInstance() { return WQSingleton<WQInterstitialManager>::get(); }
@@ -31,16 +30,4 @@ class WQInterstitialManager : public WQAdList<WQInterstitialData> {
 
   // Every non-empty picture URL, in list order; none while the ads are off.
   std::vector<std::string> getAllAdImgUrl() const;
-
-  void setIsOnlyShowOneTime(bool onlyOnce) { isOnlyShowOneTime_ = onlyOnce; }
-  bool getIsOnlyShowOneTime() const { return isOnlyShowOneTime_; }
-
-  // Re-reads the index from the settings store.
-  void readData();
-  // Writes the index to the settings store and flushes it.
-  void saveData();
-
- private:
-  bool isOnlyShowOneTime_ = false;
-  std::uint32_t shownCount_ = 0;
 };
