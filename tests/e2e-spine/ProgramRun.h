@@ -5,10 +5,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "FileText.h"
 
 extern char** environ;
 
@@ -31,14 +31,6 @@ inline int runProgram(std::vector<std::string> args, const std::string& stderrFi
   int status = 0;
   if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
-}
-
-// The whole text of a file the program wrote; empty when there is none.
-inline std::string readText(const std::string& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace spinetest

@@ -3,19 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
+#include "e2e-spine/FileText.h"
 #include "lib/config/WQConfigUtils.h"
 
 namespace {
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::size_t entriesIn(const std::string& folder) {
   std::error_code ignored;
@@ -42,7 +37,7 @@ TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
   ASSERT_TRUE(runUntil([&url] { return WQConfigUtils::isImgDownloaded(url); }));
   runFor(std::chrono::milliseconds(50));
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
-  EXPECT_EQ(readWhole(adImgFolder() + "gold.png"), picture);
+  EXPECT_EQ(spinetest::readText(adImgFolder() + "gold.png"), picture);
   // Once it is there, asking again downloads nothing.
   manager->downloadImg(url);
   runFor(std::chrono::milliseconds(50));
@@ -57,8 +52,8 @@ TEST_F(PictureDownloadTest, DocumentDownloadsThePicturesAndTheButtonAdBecomesRea
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
   ASSERT_TRUE(runUntil([ads] { return ads->getBtnAdDataByIndex(0)->getIsAdReady(); }));
-  EXPECT_EQ(readWhole(adImgFolder() + "nor.png"), normal);
-  EXPECT_EQ(readWhole(adImgFolder() + "dow.png"), pressed);
+  EXPECT_EQ(spinetest::readText(adImgFolder() + "nor.png"), normal);
+  EXPECT_EQ(spinetest::readText(adImgFolder() + "dow.png"), pressed);
 }
 
 TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "e2e-spine/FileText.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ const char* const kGameFolders[] = {"app", "ui", "data", "game", "lib"};
 const std::set<std::string> kTemplates = {
     "wqgameinfo.plist",  // the language tag goes in before the dot
 };
-
-std::string readWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The string literals of a C++ source, comments left out.
 std::vector<std::string> stringLiterals(const std::string& source) {
@@ -64,7 +57,7 @@ std::set<std::string> resourceNamesInGameCode() {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const std::string extension = entry.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
-      for (const std::string& literal : stringLiterals(readWhole(entry.path()))) {
+      for (const std::string& literal : stringLiterals(spinetest::readText(entry.path()))) {
         if (std::regex_match(literal, kResourceName)) names.insert(literal);
       }
     }
@@ -78,7 +71,7 @@ std::set<std::string> generatedFramesAndFiles() {
   for (const auto& entry : fs::directory_iterator(OREVAULT_TEST_RES_DIR)) {
     names.insert(entry.path().filename().string());
     if (entry.path().extension() != ".plist") continue;
-    const std::string text = readWhole(entry.path());
+    const std::string text = spinetest::readText(entry.path());
     for (std::sregex_iterator it(text.begin(), text.end(), kFrameKey), end; it != end; ++it) {
       names.insert((*it)[1].str());
     }
