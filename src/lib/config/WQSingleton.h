@@ -1,4 +1,4 @@
-// The process-wide instance of one class of the operations layer: created on first use, kept
+// The process-wide instance of one of the game's manager classes: created on first use, kept
 // until released, so that every getInstance()/releaseInstance() pair reads the same.
 #pragma once
 
@@ -7,11 +7,15 @@
 template <typename T>
 class WQSingleton {
  public:
+  // The instance, created on the first call. Made here rather than by std::make_unique so that
+  // a class may keep its constructor private and befriend WQSingleton<T>.
   static T* get() {
     std::unique_ptr<T>& instance = slot();
-    if (!instance) instance = std::make_unique<T>();
+    if (!instance) instance.reset(new T());
     return instance.get();
   }
+
+  // Deletes the instance; the next get() creates a new one.
 
   static void release() { slot().reset(); }
 

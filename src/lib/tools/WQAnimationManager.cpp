@@ -12,23 +12,11 @@
 
 namespace {
 
-WQAnimationManager* animationManagerInstance = nullptr;
-
 std::string numberedPicture(const std::string& stem, int index) {
   return stem + "_" + std::to_string(index) + ".png";
 }
 
 }  // namespace
-
-WQAnimationManager* WQAnimationManager::getInstance() {
-  if (animationManagerInstance == nullptr) animationManagerInstance = new WQAnimationManager();
-  return animationManagerInstance;
-}
-
-void WQAnimationManager::releaseInstance() {
-  delete animationManagerInstance;
-  animationManagerInstance = nullptr;
-}
 
 ov::Animation* WQAnimationManager::getAnimationByName(const char* name, int count, float delay) {
   const std::string key = name != nullptr ? name : "";

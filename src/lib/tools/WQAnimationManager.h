@@ -3,6 +3,8 @@
 // later request for the same name gets the same animation.
 #pragma once
 
+#include "lib/config/WQSingleton.h"
+
 namespace ov {
 class Animation;
 }
@@ -10,9 +12,9 @@ class Animation;
 class WQAnimationManager {
  public:
   // The one manager, created on first use.
-  static WQAnimationManager* getInstance();
+  static WQAnimationManager* getInstance() { return WQSingleton<WQAnimationManager>::get(); }
   // Deletes the manager; cached animations stay in the engine's cache.
-  static void releaseInstance();
+  static void releaseInstance() { WQSingleton<WQAnimationManager>::release(); }
 
   // The animation cached under `name`, or a new one of the sprite frames name_0.png ...
   // name_(count-1).png played once with `delay` seconds per frame, cached under `name`. Frames
@@ -26,5 +28,6 @@ class WQAnimationManager {
   ov::Animation* getAnimationByFirstFrameName(const char* firstFrame, int count, float delay);
 
  private:
+  friend class WQSingleton<WQAnimationManager>;
   WQAnimationManager() = default;
 };
