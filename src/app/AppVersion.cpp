@@ -1,3 +1,4 @@
+// The version string comes from the build, so a release never reports a stale hand-typed one.
 #include "app/AppVersion.h"
 
 #include "app/BuildInfo.h"

@@ -1,3 +1,4 @@
+// Saving and loading the game data: first run, restarts, missing and damaged entries.
 #include <gtest/gtest.h>
 
 #include <string>

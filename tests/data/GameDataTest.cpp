@@ -1,3 +1,4 @@
+// The game data in play: defaults, level targets, equipment, purchases and gold.
 #include <gtest/gtest.h>
 
 #include "data/GameData.h"

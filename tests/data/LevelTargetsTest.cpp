@@ -1,3 +1,4 @@
+// Level targets: the gold a level asks for, checked against worked examples of the formula.
 #include <gtest/gtest.h>
 
 #include "data/LevelTargets.h"

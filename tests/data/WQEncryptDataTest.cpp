@@ -1,3 +1,4 @@
+// Scrambled numbers: what they store, how they wrap and how they compare.
 #include <gtest/gtest.h>
 
 #include "data/WQEncryptData.h"

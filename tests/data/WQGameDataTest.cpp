@@ -1,3 +1,4 @@
+// The data listeners, the audio switch and the rating flag.
 #include <gtest/gtest.h>
 
 #include <functional>

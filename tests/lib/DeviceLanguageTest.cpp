@@ -1,3 +1,4 @@
+// Device language codes and the file tags they map to.
 #include <gtest/gtest.h>
 
 #include "lib/text/DeviceLanguage.h"

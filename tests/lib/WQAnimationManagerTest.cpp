@@ -1,3 +1,4 @@
+// Frame animations from numbered sheet frames and picture files, and which of them are cached.
 #include <gtest/gtest.h>
 
 #include <string>

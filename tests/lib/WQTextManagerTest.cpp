@@ -1,3 +1,5 @@
+// The localised texts: which file a device language reads, how its entries read, and the
+// fallbacks when files or keys are missing.
 #include <gtest/gtest.h>
 
 #include <string>

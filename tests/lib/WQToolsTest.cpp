@@ -1,3 +1,4 @@
+// The game's text codec and cipher, the collision test and the string helpers.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The ad picture check reads the size from the file's own header fields, so a hostile download
+// is refused before any decoder sees it.
 #include "lib/ad/AdPictureCheck.h"
 
 #include <cstddef>

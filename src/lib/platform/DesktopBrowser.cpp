@@ -1,3 +1,4 @@
+// Starting the desktop browser with posix_spawnp, no shell in between.
 #include "lib/platform/DesktopBrowser.h"
 
 #include <spawn.h>

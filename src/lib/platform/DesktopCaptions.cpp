@@ -1,3 +1,4 @@
+// The desktop dialog captions by language.
 #include "lib/platform/DesktopCaptions.h"
 
 #include "lib/text/DeviceLanguage.h"

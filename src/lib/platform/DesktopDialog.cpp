@@ -1,3 +1,4 @@
+// The desktop dialog panel and its buttons.
 #include "lib/platform/DesktopDialog.h"
 
 #include <algorithm>

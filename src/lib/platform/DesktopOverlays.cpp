@@ -1,3 +1,4 @@
+// Adding and finding the desktop side's overlays on the running scene.
 #include "lib/platform/DesktopOverlays.h"
 
 #include "engine/scene/Director.h"

@@ -1,3 +1,4 @@
+// The desktop toast bubble.
 #include "lib/platform/DesktopToast.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Installs the platform bridge calls as the operations layer's hooks.
 #include "lib/platform/PlatformConfigHooks.h"
 
 #include "lib/platform/PlatformHandler.h"

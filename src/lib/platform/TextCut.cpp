@@ -1,3 +1,4 @@
+// Cutting UTF-8 texts at a character boundary.
 #include "lib/platform/TextCut.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Filling a toast format with its amount.
 #include "lib/platform/ToastText.h"
 
 #include <utility>

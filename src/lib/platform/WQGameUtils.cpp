@@ -1,3 +1,4 @@
+// The reward gold grants.
 #include "lib/platform/WQGameUtils.h"
 
 #include "data/GameData.h"

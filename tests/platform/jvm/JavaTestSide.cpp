@@ -1,3 +1,4 @@
+// Reading and setting the Java test side's fields through JNI.
 #include "jvm/JavaTestSide.h"
 
 #include <gtest/gtest.h>

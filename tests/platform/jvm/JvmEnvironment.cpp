@@ -1,3 +1,4 @@
+// Creating the test process's Java VM.
 #include "jvm/JvmEnvironment.h"
 
 #include <string>
