@@ -23,6 +23,7 @@ class WQConfigPlatform {
   // Replaces every hook; an empty Hooks{} brings the fallbacks back.
   static void install(Hooks hooks);
 
+  // Each passes its arguments to the installed hook, or takes the fallback named above.
   static std::string getChannelId();
   static std::string getAppVersion();
   static void showCommentDialog(const std::string& info);
