@@ -4,12 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/ScratchFolder.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "lib/ad/WQBtnAdManager.h"
@@ -31,12 +30,10 @@ struct PlatformCalls {
 class OpsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "opstest-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern + "/";
+    ASSERT_FALSE(folder_.path().empty());
     releaseLayer();
     ov::SettingsStore::destroyInstance();
-    ov::FileUtils::getInstance()->setWritablePath(folder_);
+    ov::FileUtils::getInstance()->setWritablePath(folder_.path());
     ov::setLanguageOverride("en");
     installRecordingPlatform();
   }
@@ -46,8 +43,6 @@ class OpsFixture : public ::testing::Test {
     ov::SettingsStore::destroyInstance();
     WQConfigPlatform::install({});
     ov::setLanguageOverride("");
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   // Ends a run of the game: everything in memory is gone, the settings store is on disk.
@@ -82,13 +77,13 @@ class OpsFixture : public ::testing::Test {
 
   void record(std::string line) { platform_.lines.push_back(std::move(line)); }
 
-  const std::string& folder() const { return folder_; }
-  std::string adImgFolder() const { return folder_ + "wq_ad_imgs/"; }
+  const std::string& folder() const { return folder_.path(); }
+  std::string adImgFolder() const { return folder_.path() + "wq_ad_imgs/"; }
 
   PlatformCalls platform_;
 
  private:
-  std::string folder_;
+  ovtest::ScratchFolder folder_;
 };
 
 }  // namespace opstest

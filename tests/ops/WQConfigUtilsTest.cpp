@@ -1,6 +1,7 @@
 // The text helpers behind version comparison, localised members and ad picture names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "OpsFixture.h"
