@@ -7,6 +7,7 @@
 
 #include "e2e-spine/ProgramRun.h"
 #include "engine/ScratchFolder.h"
+#include "lib/text/WQTextManager.h"
 #include "ops/TestHttpServer.h"
 
 namespace {
@@ -15,20 +16,12 @@ constexpr const char* kDocumentPath = "/app/orevault/orevault.json";
 // The example switches its interstitial off, so only the button ad's two faces are fetched.
 constexpr const char* kPictures[] = {"diver_nor.png", "diver_dow.png"};
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return text;
-}
-
 TEST(ExampleDocumentRunTest, FetchesTheDocumentDownloadsItsPicturesAndTheButtonAdIsReady) {
   opstest::TestHttpServer server;
   ASSERT_TRUE(server.isRunning());
   // The example points its pictures at the server it is served from on port 8000.
-  const std::string document = replaceAll(spinetest::readText(OREVAULT_EXAMPLE_CONFIG),
-                                          "http://127.0.0.1:8000", server.base());
+  std::string document = spinetest::readText(OREVAULT_EXAMPLE_CONFIG);
+  WQTextManager::replace_all(document, "http://127.0.0.1:8000", server.base());
   server.serve(kDocumentPath, document);
   const std::string picture =
       spinetest::readText(std::string(OREVAULT_TEST_RES_DIR) + "/star3.png");
