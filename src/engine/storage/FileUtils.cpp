@@ -12,20 +12,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 
 namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "files";
-
-std::unique_ptr<FileUtils>& instanceSlot() {
-  static std::unique_ptr<FileUtils> instance;
-  return instance;
-}
 
 std::string withTrailingSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path.push_back('/');
@@ -120,13 +115,11 @@ std::string& languageOverride() {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-  std::unique_ptr<FileUtils>& slot = instanceSlot();
-  if (!slot) slot.reset(new FileUtils());
-  return slot.get();
+  return InstanceSlot<FileUtils>::get([] { return new FileUtils(); });
 }
 
 void FileUtils::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<FileUtils>::reset();
 }
 
 FileUtils::FileUtils() {

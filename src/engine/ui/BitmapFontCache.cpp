@@ -1,7 +1,6 @@
 #include "engine/ui/BitmapFontCache.h"
 
-#include <memory>
-
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -10,11 +9,6 @@ namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "res";
-
-std::unique_ptr<BitmapFontCache>& instanceSlot() {
-  static std::unique_ptr<BitmapFontCache> instance;
-  return instance;
-}
 
 // "fonts/a.fnt" -> "fonts/"; pages sit beside their font.
 std::string folderOf(const std::string& name) {
@@ -25,13 +19,11 @@ std::string folderOf(const std::string& name) {
 }  // namespace
 
 BitmapFontCache* BitmapFontCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new BitmapFontCache());
-  return slot.get();
+  return InstanceSlot<BitmapFontCache>::get([] { return new BitmapFontCache(); });
 }
 
 void BitmapFontCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<BitmapFontCache>::reset();
 }
 
 BitmapFont* BitmapFontCache::fontForFile(const std::string& fntName) {
