@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kLog = "res";
 
-std::string folderOf(const std::string& name) {
-  const auto slash = name.find_last_of('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {

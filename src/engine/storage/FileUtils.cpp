@@ -247,6 +247,11 @@ bool FileUtils::removeFile(const std::string& path) const {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+std::string folderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
 std::string systemLanguageCode() {
   if (!languageOverride().empty()) return languageOverride();
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::string_view kLog = "res";
 
-// "fonts/a.fnt" -> "fonts/"; pages sit beside their font.
-std::string folderOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 }  // namespace
 
 BitmapFontCache* BitmapFontCache::getInstance() {
