@@ -24,7 +24,6 @@ class ActionManager {
   void addAction(Action* action, Node* target, bool paused);
   void removeAction(Action* action);
   void removeActionByTag(int tag, const Node* target);
-  void removeAllActionsByTag(int tag, const Node* target);
   void removeAllActionsFromTarget(const Node* target);
   void removeAllActions();
   Action* getActionByTag(int tag, const Node* target) const;

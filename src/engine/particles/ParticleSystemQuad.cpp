@@ -50,12 +50,6 @@ ParticleSystemQuad* ParticleSystemQuad::create(const ParticleSettings& settings)
   });
 }
 
-ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int totalParticles) {
-  return autoreleasedIf(new ParticleSystemQuad(), [&](ParticleSystemQuad* system) {
-    return system->initWithTotalParticles(totalParticles);
-  });
-}
-
 bool ParticleSystemQuad::init() {
   return initWithTotalParticles(ParticleSettings{}.totalParticles);
 }

@@ -28,7 +28,6 @@ class ParticleSystemQuad : public Node {
   static constexpr int kMaxParticles = 10000;
 
   static ParticleSystemQuad* create(const ParticleSettings& settings);
-  static ParticleSystemQuad* createWithTotalParticles(int totalParticles);
 
   // Public for ov::create; use the factories above.
   ParticleSystemQuad();

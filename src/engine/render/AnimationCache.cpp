@@ -22,8 +22,4 @@ Animation* AnimationCache::getAnimation(const std::string& name) const {
   return it == animations_.end() ? nullptr : it->second.get();
 }
 
-void AnimationCache::removeAnimation(const std::string& name) {
-  animations_.erase(name);
-}
-
 }  // namespace ov

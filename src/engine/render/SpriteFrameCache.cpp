@@ -74,13 +74,4 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& frameName
   return it->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName) {
-  frames_.erase(frameName);
-}
-
-void SpriteFrameCache::removeSpriteFrames() {
-  frames_.clear();
-  framesOfFile_.clear();
-}
-
 }  // namespace ov

@@ -42,8 +42,4 @@ void TextureCache::removeUnusedTextures() {
                 [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() {
-  textures_.clear();
-}
-
 }  // namespace ov

@@ -59,11 +59,6 @@ void Scheduler::unscheduleUpdate(const void* target) {
   if (!ticking_) purgeDead();
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const {
-  return std::any_of(updates_.begin(), updates_.end(),
-                     [target](const auto& e) { return e->target == target && !e->dead; });
-}
-
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
   for (const auto& timer : timers_) {
     if (!timer->dead && timer->target == target && timer->key == key) return timer.get();
@@ -123,14 +118,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (entry->target == target) entry->dead = true;
   }
   pausedTargets_.erase(target);
-  needsPurge_ = true;
-  if (!ticking_) purgeDead();
-}
-
-void Scheduler::unscheduleAll() {
-  for (auto& timer : timers_) timer->dead = true;
-  for (auto& entry : updates_) entry->dead = true;
-  pausedTargets_.clear();
   needsPurge_ = true;
   if (!ticking_) purgeDead();
 }

@@ -36,7 +36,6 @@ class Scheduler {
   // One update schedule per target; scheduling again replaces it. dt is the frame's dt.
   void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
   void unscheduleUpdate(const void* target);
-  bool isUpdateScheduled(const void* target) const;
 
   // A keyed timer: interval 0 = every tick; repeat n = n + 1 calls (kRepeatForever: forever);
   // delay before the first call (0: the first call comes after one interval). The callback gets
@@ -49,7 +48,6 @@ class Scheduler {
 
   // Update schedule and timers of the target.
   void unscheduleAllForTarget(const void* target);
-  void unscheduleAll();
 
   void pauseTarget(const void* target);
   void resumeTarget(const void* target);
