@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/ResourceReset.h"
 #include "engine/ScratchFolder.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/render/BatchingRenderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/ui/BitmapFontCache.h"
-#include "engine/ui/SystemFontCache.h"
 
 namespace ovtest {
 
@@ -46,15 +41,10 @@ class RecordingRenderer : public ov::BatchingRenderer {
 
 class VisualsTest : public EngineTest {
  protected:
-  void SetUp() override {
-    resetCaches();
-    ov::FileUtils::destroyInstance();
-    ov::FileUtils::getInstance()->setSearchPaths({scratch_.path(), OREVAULT_TEST_RES_DIR});
-  }
+  void SetUp() override { useFreshResources({scratch_.path(), OREVAULT_TEST_RES_DIR}); }
   void TearDown() override {
     EngineTest::TearDown();
-    resetCaches();
-    ov::FileUtils::destroyInstance();
+    resetResources();
   }
 
   // A path in the test's own resource folder, searched before the generated one.
@@ -71,14 +61,6 @@ class VisualsTest : public EngineTest {
   RecordingRenderer recorder;
 
  private:
-  static void resetCaches() {
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::BitmapFontCache::destroyInstance();
-    ov::SystemFontCache::destroyInstance();
-    ov::SpriteFrameCache::destroyInstance();
-    ov::TextureCache::destroyInstance();
-  }
-
   ScratchFolder scratch_;
 };
 
