@@ -1,3 +1,5 @@
+// Touch and key dispatch: listener order, claiming and swallowing, deaf or paused nodes, and
+// listeners or nodes removed while a touch is being dispatched.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
