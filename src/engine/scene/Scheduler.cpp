@@ -33,10 +33,11 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
   unscheduleUpdate(target);
-  if (paused)
-    pausedTargets_.insert(target);
-  else
-    pausedTargets_.erase(target);
+  if (paused) {
+    pauseTarget(target);
+  } else {
+    resumeTarget(target);
+  }
   auto entry = std::make_unique<UpdateEntry>();
   entry->target = target;
   entry->priority = priority;
@@ -68,10 +69,11 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
-  if (paused)
-    pausedTargets_.insert(target);
-  else
-    pausedTargets_.erase(target);
+  if (paused) {
+    pauseTarget(target);
+  } else {
+    resumeTarget(target);
+  }
   auto timer = std::make_unique<Timer>();
   timer->target = target;
   timer->key = key;
