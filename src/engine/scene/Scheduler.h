@@ -43,12 +43,15 @@ class Scheduler {
   // same target replaces the old timer. `paused` sets the target's paused state.
   void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                 bool paused, const std::string& key);
+  // Safe from inside any callback, including the timer's own; a missing key does nothing.
   void unschedule(const std::string& key, const void* target);
   bool isScheduled(const std::string& key, const void* target) const;
 
   // Update schedule and timers of the target.
   void unscheduleAllForTarget(const void* target);
 
+  // A paused target's update and timers hold without losing time. The state is kept per target
+  // whether or not it has schedules yet; scheduling with `paused` overwrites it.
   void pauseTarget(const void* target);
   void resumeTarget(const void* target);
   bool isTargetPaused(const void* target) const;
