@@ -13,8 +13,6 @@ class EventDispatcherTest : public EngineTest {
  protected:
   void SetUp() override { scene_ = runScene(); }
 
-  ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
-
   // A one-by-one listener that logs its name for every callback and claims when asked.
   ov::EventListenerTouchOneByOne* touchListener(const std::string& name, bool claim, bool swallow) {
     auto* listener = ov::EventListenerTouchOneByOne::create();

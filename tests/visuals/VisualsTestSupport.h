@@ -12,6 +12,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/ResourceReset.h"
 #include "engine/ScratchFolder.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/BatchingRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +57,17 @@ class VisualsTest : public EngineTest {
     director()->step(0.0f);
     director()->setRenderer(nullptr);
     return recorder.batches;
+  }
+
+  // A listener after the scene graph (fixed priority 1) that counts the touches it is offered
+  // and claims none: what a widget lets through reaches it.
+  void countTouchesBehind(int& count) {
+    auto* behind = ov::EventListenerTouchOneByOne::create();
+    behind->onTouchBegan = [&count](ov::Touch*, ov::Event*) {
+      ++count;
+      return false;
+    };
+    dispatcher()->addEventListenerWithFixedPriority(behind, 1);
   }
 
   RecordingRenderer recorder;
