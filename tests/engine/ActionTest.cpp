@@ -1,3 +1,5 @@
+// Interval and instant actions: exact end steps, start on the step after runAction, easing,
+// jumps, and the timing of nested sequences, spawns and repeats.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,3 +1,5 @@
+// Frame animations: each frame shown from the step that reaches it, looping, restoring the
+// original frame, and reverse.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"

@@ -1,3 +1,5 @@
+// The director's scene stack (changes applied between steps, covered scenes kept), pause, the
+// per-step task queue and pool, and the window-to-design mapping.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -63,6 +64,7 @@ class EngineTest : public ::testing::Test {
   }
 
   ov::Director* director() { return ov::Director::getInstance(); }
+  ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
 
   // Shared by recording nodes; it outlives the test body because tearing the director down
   // still exits the scene that is running.

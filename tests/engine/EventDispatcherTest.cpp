@@ -1,3 +1,5 @@
+// Touch and key dispatch: listener order, claiming and swallowing, deaf or paused nodes, and
+// listeners or nodes removed while a touch is being dispatched.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
@@ -10,8 +12,6 @@ using ovtest::EngineTest;
 class EventDispatcherTest : public EngineTest {
  protected:
   void SetUp() override { scene_ = runScene(); }
-
-  ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
 
   // A one-by-one listener that logs its name for every callback and claims when asked.
   ov::EventListenerTouchOneByOne* touchListener(const std::string& name, bool claim, bool swallow) {

@@ -4,10 +4,9 @@
 
 #include <filesystem>
 
-#include "engine/base/AutoreleasePool.h"
+#include "ResourceReset.h"
 #include "engine/render/FramesFile.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -23,8 +22,7 @@ TEST(GeneratedSheetsTest, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
   }
   if (sheets.empty()) GTEST_SKIP() << "no sheets generated in " << OREVAULT_TEST_RES_DIR;
 
-  ov::FileUtils::destroyInstance();
-  ov::FileUtils::getInstance()->setSearchPaths({std::string(OREVAULT_TEST_RES_DIR) + "/"});
+  ovtest::useFreshResources({std::string(OREVAULT_TEST_RES_DIR) + "/"});
   ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
   for (const std::string& sheet : sheets) {
     ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet;
@@ -48,10 +46,7 @@ TEST(GeneratedSheetsTest, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     }
     cache->removeSpriteFramesFromFile(sheet);
   }
-  ov::AutoreleasePool::getInstance()->clear();
-  ov::SpriteFrameCache::destroyInstance();
-  ov::TextureCache::destroyInstance();
-  ov::FileUtils::destroyInstance();
+  ovtest::resetResources();
 }
 
 }  // namespace

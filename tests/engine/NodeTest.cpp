@@ -1,3 +1,5 @@
+// The scene graph: enter/exit order, draw order by z, cascading opacity and colour, transforms
+// and the space conversions and hit tests built on them.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Reference counting: the autorelease pool, RefPtr's one reference, and two-phase create().
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"

@@ -6,27 +6,16 @@
 
 #include <string>
 
+#include "ResourceReset.h"
 #include "ScratchFolder.h"
 #include "SheetFiles.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/AnimationCache.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
-#include "engine/storage/FileUtils.h"
 
 namespace ovtest {
 
 class RenderCacheFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetCaches();
-    ov::FileUtils::destroyInstance();
-    ov::FileUtils::getInstance()->setSearchPaths({folder_.path()});
-  }
-  void TearDown() override {
-    resetCaches();
-    ov::FileUtils::destroyInstance();
-  }
+  void SetUp() override { useFreshResources({folder_.path()}); }
+  void TearDown() override { resetResources(); }
 
   // Path inside the test's resource folder.
   std::string resource(const std::string& name) const { return folder_.path() + name; }
@@ -37,13 +26,6 @@ class RenderCacheFixture : public ::testing::Test {
   }
 
  private:
-  static void resetCaches() {
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::SpriteFrameCache::destroyInstance();
-    ov::AnimationCache::destroyInstance();
-    ov::TextureCache::destroyInstance();
-  }
-
   ScratchFolder folder_;
 };
 

@@ -1,3 +1,4 @@
+// Per-node schedules: exact due times, pausing, priority order, and unscheduling mid-tick.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"

@@ -1,3 +1,4 @@
+// The main-thread task queue: tasks posted from any thread run in order on the next runPending.
 #include <gtest/gtest.h>
 
 #include <thread>

@@ -28,15 +28,9 @@ class ScrollViewTest : public ovtest::VisualsTest, public ov::ScrollViewDelegate
     view_->setDirection(ov::ScrollView::Direction::Horizontal);
     view_->setDelegate(this);
     scene_->addChild(view_);
-    auto* behind = ov::EventListenerTouchOneByOne::create();
-    behind->onTouchBegan = [this](ov::Touch*, ov::Event*) {
-      ++touchesBehind_;
-      return false;
-    };
-    dispatcher()->addEventListenerWithFixedPriority(behind, 1);
+    countTouchesBehind(touchesBehind_);
   }
   void scrollViewDidScroll(ov::ScrollView*) override { ++scrolls_; }
-  ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
   void drag(ov::Vec2 from, ov::Vec2 to) {
     dispatcher()->touchBegan(1, from);
     dispatcher()->touchMoved(1, to);

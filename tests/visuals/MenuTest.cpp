@@ -31,15 +31,8 @@ class MenuTest : public ovtest::VisualsTest {
     item_ = ov::MenuItemSprite::create(normal_, pressed_, [this](ov::Ref*) { ++activations_; });
     menu_ = ov::Menu::create({item_});
     scene_->addChild(menu_);
-    // Sees the touches the menu lets through.
-    auto* behind = ov::EventListenerTouchOneByOne::create();
-    behind->onTouchBegan = [this](ov::Touch*, ov::Event*) {
-      ++touchesBehind_;
-      return false;
-    };
-    dispatcher()->addEventListenerWithFixedPriority(behind, 1);
+    countTouchesBehind(touchesBehind_);
   }
-  ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
   void tap(ov::Vec2 down, ov::Vec2 up) {
     dispatcher()->touchBegan(1, down);
     dispatcher()->touchEnded(1, up);

@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/ResourceReset.h"
 #include "engine/ScratchFolder.h"
-#include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/BatchingRenderer.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/ui/BitmapFontCache.h"
-#include "engine/ui/SystemFontCache.h"
 
 namespace ovtest {
 
@@ -46,15 +42,10 @@ class RecordingRenderer : public ov::BatchingRenderer {
 
 class VisualsTest : public EngineTest {
  protected:
-  void SetUp() override {
-    resetCaches();
-    ov::FileUtils::destroyInstance();
-    ov::FileUtils::getInstance()->setSearchPaths({scratch_.path(), OREVAULT_TEST_RES_DIR});
-  }
+  void SetUp() override { useFreshResources({scratch_.path(), OREVAULT_TEST_RES_DIR}); }
   void TearDown() override {
     EngineTest::TearDown();
-    resetCaches();
-    ov::FileUtils::destroyInstance();
+    resetResources();
   }
 
   // A path in the test's own resource folder, searched before the generated one.
@@ -68,17 +59,20 @@ class VisualsTest : public EngineTest {
     return recorder.batches;
   }
 
+  // A listener after the scene graph (fixed priority 1) that counts the touches it is offered
+  // and claims none: what a widget lets through reaches it.
+  void countTouchesBehind(int& count) {
+    auto* behind = ov::EventListenerTouchOneByOne::create();
+    behind->onTouchBegan = [&count](ov::Touch*, ov::Event*) {
+      ++count;
+      return false;
+    };
+    dispatcher()->addEventListenerWithFixedPriority(behind, 1);
+  }
+
   RecordingRenderer recorder;
 
  private:
-  static void resetCaches() {
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::BitmapFontCache::destroyInstance();
-    ov::SystemFontCache::destroyInstance();
-    ov::SpriteFrameCache::destroyInstance();
-    ov::TextureCache::destroyInstance();
-  }
-
   ScratchFolder scratch_;
 };
 

@@ -86,16 +86,6 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
   if (!ticking_) purge();
 }
 
-void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
-  std::vector<RefPtr<Action>> released;
-  if (Element* element = find(target)) {
-    for (Action*& action : element->actions) {
-      if (action && action->getTag() == tag) takeOut(action, released);
-    }
-  }
-  if (!ticking_) purge();
-}
-
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
   std::vector<RefPtr<Action>> released;
   if (Element* element = find(target)) {

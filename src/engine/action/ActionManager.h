@@ -22,14 +22,18 @@ class ActionManager {
 
   // Retains the action and starts it on the target. `paused` is the target's paused state.
   void addAction(Action* action, Node* target, bool paused);
+  // Stop actions at once and release them; safe from inside an action's step (the manager
+  // drops them after the tick). ByTag removes the target's first action with that tag.
   void removeAction(Action* action);
   void removeActionByTag(int tag, const Node* target);
-  void removeAllActionsByTag(int tag, const Node* target);
   void removeAllActionsFromTarget(const Node* target);
   void removeAllActions();
+  // The target's first running action with the tag, or null; the manager keeps its reference.
   Action* getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 
+  // A paused target's actions keep their progress and do not step. The state lives with the
+  // target's actions: a target without any is not tracked, and each addAction sets it anew.
   void pauseTarget(const Node* target);
   void resumeTarget(const Node* target);
   bool isTargetPaused(const Node* target) const;

@@ -47,15 +47,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     logErrorOnce("input", "scene-graph listener without a listener or a node");
     return;
   }
-  if (listener->registered_) {
-    logErrorOnce("input", "a listener was registered twice");
-    return;
-  }
-  listener->node_ = node;
-  listener->fixedPriority_ = 0;
-  listener->registered_ = true;
-  listener->order_ = nextOrder_++;
-  listeners_.emplace_back(listener);
+  enlist(listener, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
@@ -65,11 +57,15 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     logErrorOnce("input", "fixed priority 0 is reserved for scene-graph listeners");
     return;
   }
+  enlist(listener, nullptr, fixedPriority);
+}
+
+void EventDispatcher::enlist(EventListener* listener, Node* node, int fixedPriority) {
   if (listener->registered_) {
     logErrorOnce("input", "a listener was registered twice");
     return;
   }
-  listener->node_ = nullptr;
+  listener->node_ = node;
   listener->fixedPriority_ = fixedPriority;
   listener->registered_ = true;
   listener->order_ = nextOrder_++;

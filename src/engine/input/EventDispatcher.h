@@ -76,6 +76,8 @@ class EventDispatcher {
   std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
 
  private:
+  // Registers a checked listener: bound to the node (scene graph, priority 0) or to none.
+  void enlist(EventListener* listener, Node* node, int fixedPriority);
   std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
   bool isListenerAvailable(const EventListener* listener, bool touch) const;
   void dispatchTouches(int code, std::span<const TouchPoint> points);

@@ -23,17 +23,6 @@ Color4F varied(const Color4F& base, const Color4F& variance, float r, float g, f
           clamp01(base.b + variance.b * b), clamp01(base.a + variance.a * a)};
 }
 
-// Two-phase creation for the init functions ov::create cannot name.
-template <class Init>
-ParticleSystemQuad* autoreleasedIf(ParticleSystemQuad* system, Init init) {
-  if (!init(system)) {
-    delete system;
-    return nullptr;
-  }
-  system->autorelease();
-  return system;
-}
-
 float radians(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180.0f;
 }
@@ -45,15 +34,7 @@ ParticleSystemQuad::ParticleSystemQuad() : random_(std::random_device{}()) {
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const ParticleSettings& settings) {
-  return autoreleasedIf(new ParticleSystemQuad(), [&](ParticleSystemQuad* system) {
-    return system->initWithSettings(settings);
-  });
-}
-
-ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int totalParticles) {
-  return autoreleasedIf(new ParticleSystemQuad(), [&](ParticleSystemQuad* system) {
-    return system->initWithTotalParticles(totalParticles);
-  });
+  return ov::create<ParticleSystemQuad>(settings);
 }
 
 bool ParticleSystemQuad::init() {
@@ -63,10 +44,10 @@ bool ParticleSystemQuad::init() {
 bool ParticleSystemQuad::initWithTotalParticles(int totalParticles) {
   ParticleSettings settings;
   settings.totalParticles = totalParticles;
-  return initWithSettings(settings);
+  return init(settings);
 }
 
-bool ParticleSystemQuad::initWithSettings(const ParticleSettings& settings) {
+bool ParticleSystemQuad::init(const ParticleSettings& settings) {
   if (!Node::init()) return false;
   settings_ = settings;
   particles_.reserve(

@@ -28,16 +28,16 @@ class ParticleSystemQuad : public Node {
   static constexpr int kMaxParticles = 10000;
 
   static ParticleSystemQuad* create(const ParticleSettings& settings);
-  static ParticleSystemQuad* createWithTotalParticles(int totalParticles);
 
-  // Public for ov::create; use the factories above.
+  // Public for ov::create; use create() above.
   ParticleSystemQuad();
   // Default settings with 100 particles.
   bool init() override;
-  // Default settings with the particle count (clamped to 0..kMaxParticles); emitting, Free,
-  // alpha blending, no texture (plain squares).
+  // Default settings with the particle count.
   virtual bool initWithTotalParticles(int totalParticles);
-  bool initWithSettings(const ParticleSettings& settings);
+  // The settings (their particle count clamped to 0..kMaxParticles); emitting, Free, alpha
+  // blending, no texture (plain squares).
+  bool init(const ParticleSettings& settings);
 
   // Read at every emission and step, so changes act on the next particles.
   ParticleSettings& settings() { return settings_; }

@@ -1,26 +1,16 @@
 // Named frame animations.
 #include "engine/render/AnimationCache.h"
 
-#include <memory>
+#include "engine/base/InstanceSlot.h"
 
 namespace ov {
-namespace {
-
-std::unique_ptr<AnimationCache>& instanceSlot() {
-  static std::unique_ptr<AnimationCache> instance;
-  return instance;
-}
-
-}  // namespace
 
 AnimationCache* AnimationCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new AnimationCache());
-  return slot.get();
+  return InstanceSlot<AnimationCache>::get([] { return new AnimationCache(); });
 }
 
 void AnimationCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<AnimationCache>::reset();
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
@@ -30,10 +20,6 @@ void AnimationCache::addAnimation(Animation* animation, const std::string& name)
 Animation* AnimationCache::getAnimation(const std::string& name) const {
   const auto it = animations_.find(name);
   return it == animations_.end() ? nullptr : it->second.get();
-}
-
-void AnimationCache::removeAnimation(const std::string& name) {
-  animations_.erase(name);
 }
 
 }  // namespace ov

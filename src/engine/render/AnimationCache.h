@@ -19,7 +19,6 @@ class AnimationCache {
   void addAnimation(Animation* animation, const std::string& name);
   // Null when no animation has that name (a normal question, not logged).
   Animation* getAnimation(const std::string& name) const;
-  void removeAnimation(const std::string& name);
 
  private:
   AnimationCache() = default;

@@ -7,6 +7,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturedQuad.h"
 
 namespace ov {
 namespace {
@@ -124,8 +125,7 @@ void Sprite::updateQuad() {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& worldTransform) {
   if (!frame_ || getDisplayedOpacity() == 0) return;
-  const Color3B tint = getDisplayedColor();
-  const Color4B color{tint.r, tint.g, tint.b, getDisplayedOpacity()};
+  const Color4B color = displayedVertexColor(getDisplayedColor(), getDisplayedOpacity());
   Vertex world[4];
   for (int i = 0; i < 4; ++i) {
     world[i] = {worldTransform.apply(quad_[i].position), color, quad_[i].texCoord};

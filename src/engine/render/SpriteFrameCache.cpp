@@ -2,8 +2,7 @@
 // picture beside them.
 #include "engine/render/SpriteFrameCache.h"
 
-#include <memory>
-
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/render/FramesFile.h"
 #include "engine/render/TextureCache.h"
@@ -14,26 +13,14 @@ namespace {
 
 constexpr std::string_view kLog = "res";
 
-std::unique_ptr<SpriteFrameCache>& instanceSlot() {
-  static std::unique_ptr<SpriteFrameCache> instance;
-  return instance;
-}
-
-std::string folderOf(const std::string& name) {
-  const auto slash = name.find_last_of('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new SpriteFrameCache());
-  return slot.get();
+  return InstanceSlot<SpriteFrameCache>::get([] { return new SpriteFrameCache(); });
 }
 
 void SpriteFrameCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<SpriteFrameCache>::reset();
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
@@ -85,15 +72,6 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& frameName
     return nullptr;
   }
   return it->second.get();
-}
-
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& frameName) {
-  frames_.erase(frameName);
-}
-
-void SpriteFrameCache::removeSpriteFrames() {
-  frames_.clear();
-  framesOfFile_.clear();
 }
 
 }  // namespace ov

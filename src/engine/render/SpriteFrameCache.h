@@ -29,8 +29,6 @@ class SpriteFrameCache {
   void addSpriteFrame(SpriteFrame* frame, const std::string& frameName);
   // The frame of the name; null, logged once by name, when no loaded sheet has it.
   SpriteFrame* getSpriteFrameByName(const std::string& frameName) const;
-  void removeSpriteFrameByName(const std::string& frameName);
-  void removeSpriteFrames();
 
  private:
   SpriteFrameCache() = default;

@@ -2,29 +2,18 @@
 // release them by that same name.
 #include "engine/render/TextureCache.h"
 
-#include <memory>
-
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
 namespace ov {
-namespace {
-
-std::unique_ptr<TextureCache>& instanceSlot() {
-  static std::unique_ptr<TextureCache> instance;
-  return instance;
-}
-
-}  // namespace
 
 TextureCache* TextureCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new TextureCache());
-  return slot.get();
+  return InstanceSlot<TextureCache>::get([] { return new TextureCache(); });
 }
 
 void TextureCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<TextureCache>::reset();
 }
 
 Texture* TextureCache::addImage(const std::string& fileName) {
@@ -51,10 +40,6 @@ void TextureCache::removeTextureForKey(const std::string& fileName) {
 void TextureCache::removeUnusedTextures() {
   std::erase_if(textures_,
                 [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
-}
-
-void TextureCache::removeAllTextures() {
-  textures_.clear();
 }
 
 }  // namespace ov

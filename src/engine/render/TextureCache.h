@@ -26,7 +26,6 @@ class TextureCache {
   void removeTextureForKey(const std::string& fileName);
   // Forgets every texture that nothing but the cache holds.
   void removeUnusedTextures();
-  void removeAllTextures();
 
  private:
   TextureCache() = default;

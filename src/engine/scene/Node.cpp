@@ -9,7 +9,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace ov {
 
@@ -162,12 +161,6 @@ Node* Node::getChildByName(const std::string& name) const {
 const std::vector<Node*>& Node::getChildren() const {
   sortAllChildren();
   return children_;
-}
-
-Scene* Node::getScene() const {
-  const Node* node = this;
-  while (node->parent_) node = node->parent_;
-  return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -405,10 +398,6 @@ void Node::stopAllActions() {
 
 void Node::stopActionByTag(int tag) {
   Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
-}
-
-void Node::stopAllActionsByTag(int tag) {
-  Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
 }
 
 Action* Node::getActionByTag(int tag) const {

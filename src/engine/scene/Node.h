@@ -25,7 +25,6 @@ namespace ov {
 class Action;
 class EventDispatcher;
 class Renderer;
-class Scene;
 class Touch;
 
 class Node : public Ref {
@@ -63,8 +62,6 @@ class Node : public Ref {
   const std::vector<Node*>& getChildren() const;
   std::size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
-  // The scene this node is in (walking up the parents), or null.
-  Scene* getScene() const;
   // Re-sorts the child among its siblings; it counts as the latest arrival at its new z.
   virtual void reorderChild(Node* child, int localZOrder);
 
@@ -160,7 +157,6 @@ class Node : public Ref {
   void stopAction(Action* action);
   void stopAllActions();
   void stopActionByTag(int tag);
-  void stopAllActionsByTag(int tag);
   Action* getActionByTag(int tag) const;
   std::size_t getNumberOfRunningActions() const;
 

@@ -33,10 +33,11 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
   unscheduleUpdate(target);
-  if (paused)
-    pausedTargets_.insert(target);
-  else
-    pausedTargets_.erase(target);
+  if (paused) {
+    pauseTarget(target);
+  } else {
+    resumeTarget(target);
+  }
   auto entry = std::make_unique<UpdateEntry>();
   entry->target = target;
   entry->priority = priority;
@@ -59,11 +60,6 @@ void Scheduler::unscheduleUpdate(const void* target) {
   if (!ticking_) purgeDead();
 }
 
-bool Scheduler::isUpdateScheduled(const void* target) const {
-  return std::any_of(updates_.begin(), updates_.end(),
-                     [target](const auto& e) { return e->target == target && !e->dead; });
-}
-
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
   for (const auto& timer : timers_) {
     if (!timer->dead && timer->target == target && timer->key == key) return timer.get();
@@ -73,10 +69,11 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
 
 void Scheduler::schedule(Callback callback, const void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
-  if (paused)
-    pausedTargets_.insert(target);
-  else
-    pausedTargets_.erase(target);
+  if (paused) {
+    pauseTarget(target);
+  } else {
+    resumeTarget(target);
+  }
   auto timer = std::make_unique<Timer>();
   timer->target = target;
   timer->key = key;
@@ -123,14 +120,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (entry->target == target) entry->dead = true;
   }
   pausedTargets_.erase(target);
-  needsPurge_ = true;
-  if (!ticking_) purgeDead();
-}
-
-void Scheduler::unscheduleAll() {
-  for (auto& timer : timers_) timer->dead = true;
-  for (auto& entry : updates_) entry->dead = true;
-  pausedTargets_.clear();
   needsPurge_ = true;
   if (!ticking_) purgeDead();
 }

@@ -36,7 +36,6 @@ class Scheduler {
   // One update schedule per target; scheduling again replaces it. dt is the frame's dt.
   void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
   void unscheduleUpdate(const void* target);
-  bool isUpdateScheduled(const void* target) const;
 
   // A keyed timer: interval 0 = every tick; repeat n = n + 1 calls (kRepeatForever: forever);
   // delay before the first call (0: the first call comes after one interval). The callback gets
@@ -44,13 +43,15 @@ class Scheduler {
   // same target replaces the old timer. `paused` sets the target's paused state.
   void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
                 bool paused, const std::string& key);
+  // Safe from inside any callback, including the timer's own; a missing key does nothing.
   void unschedule(const std::string& key, const void* target);
   bool isScheduled(const std::string& key, const void* target) const;
 
   // Update schedule and timers of the target.
   void unscheduleAllForTarget(const void* target);
-  void unscheduleAll();
 
+  // A paused target's update and timers hold without losing time. The state is kept per target
+  // whether or not it has schedules yet; scheduling with `paused` overwrites it.
   void pauseTarget(const void* target);
   void resumeTarget(const void* target);
   bool isTargetPaused(const void* target) const;

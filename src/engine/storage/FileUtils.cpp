@@ -12,20 +12,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
 
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 
 namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "files";
-
-std::unique_ptr<FileUtils>& instanceSlot() {
-  static std::unique_ptr<FileUtils> instance;
-  return instance;
-}
 
 std::string withTrailingSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path.push_back('/');
@@ -120,13 +115,11 @@ std::string& languageOverride() {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-  std::unique_ptr<FileUtils>& slot = instanceSlot();
-  if (!slot) slot.reset(new FileUtils());
-  return slot.get();
+  return InstanceSlot<FileUtils>::get([] { return new FileUtils(); });
 }
 
 void FileUtils::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<FileUtils>::reset();
 }
 
 FileUtils::FileUtils() {
@@ -252,6 +245,11 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
 
 bool FileUtils::removeFile(const std::string& path) const {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+std::string folderOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
 std::string systemLanguageCode() {

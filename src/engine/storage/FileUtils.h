@@ -63,6 +63,10 @@ class FileUtils {
   mutable std::string writablePath_;
 };
 
+// The folder part of a resource name, with its trailing '/' ("fonts/a.fnt" -> "fonts/"); empty
+// for a bare name. Files named inside a resource (sheet pictures, font pages) sit beside it.
+std::string folderOf(const std::string& name);
+
 // The system's language as a two-letter lower-case code ("en", "zh", ...), read from LC_ALL,
 // LC_MESSAGES and LANG in that order, skipping empty, "C" and "POSIX" locales; "en" when none
 // says. setLanguageOverride (--lang) wins; an empty code clears it, an unreadable one is ignored.

@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cstring>
 #include <ctime>
-#include <memory>
 
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFileFormat.h"
@@ -22,11 +22,6 @@ constexpr std::string_view kLog = "store";
 constexpr std::string_view kFileName = "settings.store";
 // Far beyond what the game writes; a bigger file is not ours.
 constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
-
-std::unique_ptr<SettingsStore>& instanceSlot() {
-  static std::unique_ptr<SettingsStore> instance;
-  return instance;
-}
 
 enum class FileState { Missing, Intact, Damaged };
 
@@ -60,18 +55,15 @@ bool pathExists(const std::string& path) {
 }  // namespace
 
 SettingsStore* SettingsStore::getInstance() {
-  std::unique_ptr<SettingsStore>& slot = instanceSlot();
-  if (!slot) {
-    slot = std::make_unique<SettingsStore>(FileUtils::getInstance()->getWritablePath() +
-                                           std::string(kFileName));
-  }
-  return slot.get();
+  return InstanceSlot<SettingsStore>::get([] {
+    return new SettingsStore(FileUtils::getInstance()->getWritablePath() + std::string(kFileName));
+  });
 }
 
 void SettingsStore::destroyInstance() {
-  std::unique_ptr<SettingsStore>& slot = instanceSlot();
-  if (slot && slot->dirty_) slot->flush();
-  slot.reset();
+  SettingsStore* store = InstanceSlot<SettingsStore>::peek();
+  if (store && store->dirty_) store->flush();
+  InstanceSlot<SettingsStore>::reset();
 }
 
 SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePath)) {

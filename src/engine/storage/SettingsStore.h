@@ -25,10 +25,13 @@ class SettingsStore {
   int getInt(const std::string& key, int defaultValue = 0) const;
   std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
 
+  // Change the value in memory only; nothing reaches the disk before flush() (or
+  // destroyInstance(), which flushes).
   void setBool(const std::string& key, bool value);
   void setInt(const std::string& key, int value);
   void setString(const std::string& key, const std::string& value);
 
+  // True when the key holds a value of any type.
   bool contains(const std::string& key) const;
 
   // Writes every value to disk. Returns false (and logs) when the file could not be written;

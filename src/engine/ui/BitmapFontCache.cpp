@@ -1,7 +1,6 @@
 #include "engine/ui/BitmapFontCache.h"
 
-#include <memory>
-
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
@@ -11,27 +10,14 @@ namespace {
 
 constexpr std::string_view kLog = "res";
 
-std::unique_ptr<BitmapFontCache>& instanceSlot() {
-  static std::unique_ptr<BitmapFontCache> instance;
-  return instance;
-}
-
-// "fonts/a.fnt" -> "fonts/"; pages sit beside their font.
-std::string folderOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 }  // namespace
 
 BitmapFontCache* BitmapFontCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new BitmapFontCache());
-  return slot.get();
+  return InstanceSlot<BitmapFontCache>::get([] { return new BitmapFontCache(); });
 }
 
 void BitmapFontCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<BitmapFontCache>::reset();
 }
 
 BitmapFont* BitmapFontCache::fontForFile(const std::string& fntName) {

@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -12,11 +12,6 @@ namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "ui";
-
-std::unique_ptr<SystemFontCache>& instanceSlot() {
-  static std::unique_ptr<SystemFontCache> instance;
-  return instance;
-}
 
 struct CodeRange {
   char32_t first, last;
@@ -50,13 +45,11 @@ bool containsCjk(const std::u32string& text) {
 }
 
 SystemFontCache* SystemFontCache::getInstance() {
-  auto& slot = instanceSlot();
-  if (!slot) slot.reset(new SystemFontCache());
-  return slot.get();
+  return InstanceSlot<SystemFontCache>::get([] { return new SystemFontCache(); });
 }
 
 void SystemFontCache::destroyInstance() {
-  instanceSlot().reset();
+  InstanceSlot<SystemFontCache>::reset();
 }
 
 SystemFontCache::~SystemFontCache() {
