@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e-spine/ProgramRun.h"
 #include "engine/ScratchFolder.h"
 #include "lib/text/WQTextManager.h"
 #include "ops/TestHttpServer.h"
+#include "support/ProgramRun.h"
 
 namespace {
 

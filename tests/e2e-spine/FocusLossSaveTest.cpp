@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
 #include "app/AppDelegate.h"
 #include "data/GameData.h"
 #include "engine/ScratchFolder.h"
@@ -18,6 +17,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "lib/config/WQConfigManager.h"
+#include "support/ProgramRun.h"
 
 namespace {
 

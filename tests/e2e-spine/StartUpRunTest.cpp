@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "ProgramRun.h"
 #include "engine/ScratchFolder.h"
+#include "support/ProgramRun.h"
 
 namespace {
 

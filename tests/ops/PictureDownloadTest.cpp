@@ -7,8 +7,8 @@
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
-#include "e2e-spine/FileText.h"
 #include "lib/config/WQConfigUtils.h"
+#include "support/FileText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "e2e-spine/FileText.h"
+#include "support/FileText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FileText.h"
+#include "support/FileText.h"
 
 extern char** environ;
 
