@@ -2,16 +2,8 @@
 // remembers where that was.
 #pragma once
 
-#include <cstdint>
-
 #include "app/CatalogueScene.h"
-
-// Where the store was opened from (the type name is spelled so).
-enum FROM_WHERE_RNTER_STORE : std::int32_t {
-  ENTER_STORE_FROM_MENU = 0,
-  ENTER_STORE_FROM_LEVEL = 1,
-  ENTER_STORE_FROM_GAME = 2,
-};
+#include "game/StoreEntry.h"
 
 class StoreScene : public CatalogueScene {
  public:
