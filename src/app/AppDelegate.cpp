@@ -8,9 +8,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/platform/PlatformConfigHooks.h"
-#include "lib/platform/WQGameUtils.h"
+#include "ops/WQConfigManager.h"
+#include "platform/PlatformConfigHooks.h"
+#include "platform/WQGameUtils.h"
 
 AppDelegate::AppDelegate(std::string configServer) : configServer_(std::move(configServer)) {}
 

@@ -20,8 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQConfigManager.h"
 #include "lib/hint/Hint.h"
+#include "ops/WQConfigManager.h"
 
 namespace spinetest {
 

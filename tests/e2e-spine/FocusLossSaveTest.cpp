@@ -16,7 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQConfigManager.h"
+#include "ops/WQConfigManager.h"
 #include "support/ProgramRun.h"
 
 namespace {

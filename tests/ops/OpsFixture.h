@@ -11,12 +11,12 @@
 #include "engine/ScratchFolder.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/ad/WQBtnAdManager.h"
-#include "lib/ad/WQDialogAdManager.h"
-#include "lib/ad/WQInterstitialManager.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/config/WQConfigPlatform.h"
+#include "ops/WQBtnAdManager.h"
+#include "ops/WQChannelData.h"
+#include "ops/WQConfigManager.h"
+#include "ops/WQConfigPlatform.h"
+#include "ops/WQDialogAdManager.h"
+#include "ops/WQInterstitialManager.h"
 
 namespace opstest {
 

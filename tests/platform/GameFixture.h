@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "desktop/DesktopBrowser.h"
 #include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/config/WQConfigPlatform.h"
-#include "lib/platform/DesktopBrowser.h"
-#include "lib/platform/PlatformBridge.h"
-#include "lib/platform/PlatformConfigHooks.h"
-#include "lib/platform/WQGameUtils.h"
 #include "lib/text/WQTextManager.h"
+#include "ops/WQChannelData.h"
+#include "ops/WQConfigManager.h"
+#include "ops/WQConfigPlatform.h"
+#include "platform/PlatformBridge.h"
+#include "platform/PlatformConfigHooks.h"
+#include "platform/WQGameUtils.h"
 
 class GameFixture {
  protected:
