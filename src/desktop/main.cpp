@@ -8,24 +8,26 @@
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/CommandLine.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  ov::LaunchOptions options;
+  GameOptions options;
   std::string error;
-  if (!ov::CommandLine::parse(args, options, error)) {
-    std::fprintf(stderr, "orevault: %s\nTry 'orevault --help'.\n", error.c_str());
+  if (!GameCommandLine::parse(args, options, error)) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", ov::app::kProgramName, error.c_str(),
+                 ov::app::kProgramName);
     return ov::Application::kExitUsage;
   }
   if (options.help) {
-    std::fputs(ov::CommandLine::usage("orevault").c_str(), stdout);
+    std::fputs(GameCommandLine::usage(ov::app::kProgramName).c_str(), stdout);
     return ov::Application::kExitOk;
   }
   ov::setLogVerbose(options.verbose);

@@ -1,6 +1,6 @@
 // Options are a table: each entry names the option, where its value goes and how it is checked,
 // so adding one is a line here and a line in the usage.
-#include "engine/platform/CommandLine.h"
+#include "desktop/GameCommandLine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,11 +8,11 @@
 
 #include "engine/platform/JoinText.h"
 
-namespace ov {
+using ov::joinText;
+
 namespace {
 
-using Target =
-    std::variant<bool LaunchOptions::*, int LaunchOptions::*, std::string LaunchOptions::*>;
+using Target = std::variant<bool GameOptions::*, int GameOptions::*, std::string GameOptions::*>;
 
 struct OptionSpec {
   std::string_view name;
@@ -22,20 +22,19 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"--data-dir", &LaunchOptions::dataDir, "DIR", "folder for saves and downloads"},
-    {"--res-dir", &LaunchOptions::resDir, "DIR", "folder searched first for resources"},
-    {"--lang", &LaunchOptions::language, "CODE", "language code (en, zh, ...)"},
-    {"--config-server", &LaunchOptions::configServer, "URL",
-     "configuration server (http or https)"},
-    {"--browser", &LaunchOptions::browser, "CMD", "program that opens web links (xdg-open)"},
-    {"--headless", &LaunchOptions::headless, "", "no visible window, no sound device"},
-    {"--frames", &LaunchOptions::frames, "N", "run N frames, then quit"},
-    {"--screenshot", &LaunchOptions::screenshot, "FILE", "save the last frame as PNG"},
-    {"--script", &LaunchOptions::script, "FILE", "play an input script"},
-    {"--stats", &LaunchOptions::stats, "", "print draw calls and quads every 60 frames"},
-    {"--fullscreen", &LaunchOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
-    {"--verbose", &LaunchOptions::verbose, "", "also log what goes well (downloads, ads)"},
-    {"--help", &LaunchOptions::help, "", "show this text"},
+    {"--data-dir", &GameOptions::dataDir, "DIR", "folder for saves and downloads"},
+    {"--res-dir", &GameOptions::resDir, "DIR", "folder searched first for resources"},
+    {"--lang", &GameOptions::language, "CODE", "language code (en, zh, ...)"},
+    {"--config-server", &GameOptions::configServer, "URL", "configuration server (http or https)"},
+    {"--browser", &GameOptions::browser, "CMD", "program that opens web links (xdg-open)"},
+    {"--headless", &GameOptions::headless, "", "no visible window, no sound device"},
+    {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
+    {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},
+    {"--script", &GameOptions::script, "FILE", "play an input script"},
+    {"--stats", &GameOptions::stats, "", "print draw calls and quads every 60 frames"},
+    {"--fullscreen", &GameOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
+    {"--verbose", &GameOptions::verbose, "", "also log what goes well (downloads, ads)"},
+    {"--help", &GameOptions::help, "", "show this text"},
 };
 
 const OptionSpec* findOption(std::string_view name) {
@@ -53,9 +52,9 @@ bool isWebUrl(std::string_view url) {
 }
 
 // Stores one value; false with a message when it does not fit the option.
-bool store(const OptionSpec& spec, std::string_view value, LaunchOptions& options,
+bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
            std::string& error) {
-  if (auto* text = std::get_if<std::string LaunchOptions::*>(&spec.target)) {
+  if (auto* text = std::get_if<std::string GameOptions::*>(&spec.target)) {
     if (value.empty()) {
       error = joinText({spec.name, " needs a non-empty ", spec.valueName});
       return false;
@@ -67,7 +66,7 @@ bool store(const OptionSpec& spec, std::string_view value, LaunchOptions& option
     options.*(*text) = value;
     return true;
   }
-  auto* number = std::get_if<int LaunchOptions::*>(&spec.target);
+  auto* number = std::get_if<int GameOptions::*>(&spec.target);
   int parsed = 0;
   const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
   if (status != std::errc() || end != value.data() + value.size() || parsed <= 0) {
@@ -80,16 +79,16 @@ bool store(const OptionSpec& spec, std::string_view value, LaunchOptions& option
 
 }  // namespace
 
-bool CommandLine::parse(std::span<const std::string_view> args, LaunchOptions& options,
-                        std::string& error) {
-  LaunchOptions parsed = options;
+bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions& options,
+                            std::string& error) {
+  GameOptions parsed = options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const OptionSpec* spec = findOption(args[i]);
     if (!spec) {
       error = joinText({"unknown option '", args[i], "'"});
       return false;
     }
-    if (auto* flag = std::get_if<bool LaunchOptions::*>(&spec->target)) {
+    if (auto* flag = std::get_if<bool GameOptions::*>(&spec->target)) {
       parsed.*(*flag) = true;
       continue;
     }
@@ -103,7 +102,7 @@ bool CommandLine::parse(std::span<const std::string_view> args, LaunchOptions& o
   return true;
 }
 
-std::string CommandLine::usage(std::string_view programName) {
+std::string GameCommandLine::usage(std::string_view programName) {
   std::string text = joinText({"Usage: ", programName, " [options]\n\nOptions:\n"});
   for (const OptionSpec& spec : kOptions) {
     std::string left = joinText({"  ", spec.name});
@@ -120,5 +119,3 @@ std::string CommandLine::usage(std::string_view programName) {
       "  at 9.0 quit\n";
   return text;
 }
-
-}  // namespace ov

@@ -3,16 +3,16 @@
 
 #include <vector>
 
-#include "engine/platform/CommandLine.h"
+#include "desktop/GameCommandLine.h"
 
 namespace {
 
-bool parse(std::vector<std::string_view> args, ov::LaunchOptions& options, std::string& error) {
-  return ov::CommandLine::parse(args, options, error);
+bool parse(std::vector<std::string_view> args, GameOptions& options, std::string& error) {
+  return GameCommandLine::parse(args, options, error);
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  ov::LaunchOptions options;
+  GameOptions options;
   std::string error;
   ASSERT_TRUE(
       parse({"--data-dir", "/tmp/d", "--res-dir", "/tmp/r", "--lang", "zh", "--config-server",
@@ -34,7 +34,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, NoArgumentsRunTheGameWithDefaults) {
-  ov::LaunchOptions options;
+  GameOptions options;
   std::string error;
   ASSERT_TRUE(parse({}, options, error));
   EXPECT_FALSE(options.headless);
@@ -59,7 +59,7 @@ TEST(CommandLineTest, MistakesAreNamedAndLeaveTheOptionsAlone) {
       {{"--config-server", "http://"}, "http:// or https://"},
   };
   for (const Case& c : cases) {
-    ov::LaunchOptions options;
+    GameOptions options;
     options.language = "kept";
     std::string error;
     EXPECT_FALSE(parse(c.args, options, error)) << c.message;
@@ -69,7 +69,7 @@ TEST(CommandLineTest, MistakesAreNamedAndLeaveTheOptionsAlone) {
 }
 
 TEST(CommandLineTest, UsageListsEveryOption) {
-  const std::string usage = ov::CommandLine::usage("orevault");
+  const std::string usage = GameCommandLine::usage("orevault");
   for (const char* option :
        {"--data-dir DIR", "--res-dir DIR", "--lang CODE", "--config-server URL", "--headless",
         "--frames N", "--screenshot FILE", "--script FILE", "--stats", "--fullscreen", "--help"}) {
