@@ -3,10 +3,10 @@
 
 #include <utility>
 
+#include "app/AppServices.h"
 #include "app/SplashScene.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "ops/WQConfigManager.h"
 #include "platform/PlatformConfigHooks.h"
@@ -25,6 +25,7 @@ ov::ContextAttributes AppDelegate::contextAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  AppServices::start();
   ov::Director* director = ov::Director::getInstance();
   director->setDisplayStats(false);
   director->setAnimationInterval(kFrameInterval);
@@ -56,7 +57,5 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::applicationWillTerminate() {
   GameData::getInstance()->saveData();
-  // Nothing may answer a request any more: the manager goes before the client it asks.
-  WQConfigManager::releaseInstance();
-  ov::HttpClient::destroyInstance();
+  AppServices::stop();
 }

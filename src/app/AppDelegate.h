@@ -22,16 +22,16 @@ class AppDelegate : public ov::ApplicationDelegate {
   // multisampling.
   ov::ContextAttributes contextAttributes() const override;
 
-  // Sets up the director (no statistics, 60 frames a second, the design size in exact fit), hands
-  // the configuration manager its document's URL and runs the start-up screen. Always true.
+  // Makes the services, sets up the director (no statistics, 60 frames a second, the design size in
+  // exact fit), hands the configuration manager its document's URL and runs the start-up screen.
+  // Always true.
   bool applicationDidFinishLaunching() override;
   // Pauses the engine, the music and the effects, then saves the game data.
   void applicationDidEnterBackground() override;
   // Resumes the engine; the music and the effects only when the game's audio switch is on.
   void applicationWillEnterForeground() override;
   // A desktop window can be closed without going to the background first: saves as the
-  // background does, then stops the configuration manager and the HTTP client before the
-  // director they post to goes away.
+  // background does, then destroys the services in the reverse order of their making.
   void applicationWillTerminate() override;
 
  private:

@@ -12,9 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
-#include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 
 int main(int argc, char** argv) {
@@ -37,8 +35,6 @@ int main(int argc, char** argv) {
   if (!options.language.empty()) ov::setLanguageOverride(options.language);
   // Headless runs (tests, CI, screenshots) must never wait for or make a sound.
   ov::AudioEngine::useNullDevice(options.headless);
-  // Downloads finish on the main thread, between two frames.
-  ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();

@@ -17,6 +17,7 @@
 #include "ops/WQConfigPlatform.h"
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
+#include "support/ServiceReset.h"
 
 namespace opstest {
 
@@ -31,16 +32,14 @@ class OpsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    releaseLayer();
-    ov::SettingsStore::destroyInstance();
+    ovtest::resetServices();
     ov::FileUtils::getInstance()->setWritablePath(folder_.path());
     ov::setLanguageOverride("en");
     installRecordingPlatform();
   }
 
   void TearDown() override {
-    releaseLayer();
-    ov::SettingsStore::destroyInstance();
+    ovtest::resetServices();
     WQConfigPlatform::install({});
     ov::setLanguageOverride("");
   }

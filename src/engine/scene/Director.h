@@ -12,6 +12,7 @@
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Color.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/TaskQueue.h"
@@ -89,6 +90,7 @@ class Director {
   TaskQueue& getTaskQueue() { return taskQueue_; }
 
  private:
+  friend class InstanceSlot<Director>;
   Director();
   ~Director();
   void applyPendingScene();
