@@ -1,33 +1,27 @@
-// The desktop dialog captions by language.
+// The desktop dialog captions are keys of the game's text files, so they speak every language
+// the game ships.
 #include "desktop/DesktopCaptions.h"
 
-#include "lib/text/DeviceLanguage.h"
+#include "lib/text/WQTextManager.h"
 
 namespace {
 
-struct CaptionText {
-  const char* english;
-  const char* chinese;
-};
-
 // In DesktopCaption order.
-constexpr CaptionText kCaptions[] = {
-    {"Quit", "退出"},   {"Cancel", "取消"}, {"Open", "打开"}, {"Later", "以后再说"},
-    {"Rate", "去评分"}, {"Share", "分享"},  {"OK", "好的"},
+constexpr const char* kCaptionKeys[] = {
+    "desktop_quit", "desktop_cancel", "desktop_open", "desktop_later",
+    "desktop_rate", "desktop_share",  "desktop_ok",
 };
 
-constexpr CaptionText kQuitQuestion{"Leave the mine and quit the game?", "确定要退出游戏吗？"};
-
-std::string inDeviceLanguage(const CaptionText& text) {
-  return DeviceLanguage::current() == LanguageType::CHINESE ? text.chinese : text.english;
+std::string text(const char* key) {
+  return WQTextManager::getInstance()->getStringByName(key);
 }
 
 }  // namespace
 
 std::string DesktopCaptions::get(DesktopCaption caption) {
-  return inDeviceLanguage(kCaptions[static_cast<int>(caption)]);
+  return text(kCaptionKeys[static_cast<int>(caption)]);
 }
 
 std::string DesktopCaptions::quitQuestion() {
-  return inDeviceLanguage(kQuitQuestion);
+  return text("desktop_quit_question");
 }

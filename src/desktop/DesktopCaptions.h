@@ -1,5 +1,5 @@
-// The button captions of the desktop dialogs, in English and Chinese (the game's text file has
-// none for dialogs its phones drew themselves); other languages read the English ones.
+// The button captions and the quit question of the desktop dialogs, which a phone's own system
+// draws, in the language of the game's texts.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ class DesktopCaptions {
  public:
   DesktopCaptions() = delete;
 
-  // The caption in the device language.
+  // The caption in the game's language.
   static std::string get(DesktopCaption caption);
   // The question of the quit confirmation.
   static std::string quitQuestion();

@@ -13,6 +13,7 @@
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 
 int main(int argc, char** argv) {

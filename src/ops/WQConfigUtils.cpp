@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/storage/FileUtils.h"
+#include "lib/text/DeviceLanguage.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool WQConfigUtils::isImgDownloaded(const std::string& url) {
 }
 
 std::string WQConfigUtils::converToLocalKey(const std::string& key) {
-  const std::string language = ov::systemLanguageCode();
+  const std::string language = DeviceLanguage::code();
   if (language == "en" || language == "zh") return key + "_" + language;
   return key;
 }

@@ -104,6 +104,14 @@ const std::vector<std::string> kGameTextKeys = {
     "purchase_success",
     "view_ad_reward",
     "add_money_info",
+    "desktop_quit_question",
+    "desktop_quit",
+    "desktop_cancel",
+    "desktop_open",
+    "desktop_later",
+    "desktop_rate",
+    "desktop_share",
+    "desktop_ok",
 };
 
 class TextFileTest : public ::testing::TestWithParam<std::string> {};

@@ -10,6 +10,7 @@
 
 #include "engine/ScratchFolder.h"
 #include "engine/base/AppIdentity.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/text/WQTextManager.h"
 

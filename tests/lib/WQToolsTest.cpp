@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/tools/CodecSettings.h"
 #include "lib/tools/WQTools.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ScratchFolder.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "ops/WQBtnAdManager.h"

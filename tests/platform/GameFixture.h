@@ -12,6 +12,7 @@
 #include "desktop/DesktopBrowser.h"
 #include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "lib/text/WQTextManager.h"

@@ -8,11 +8,9 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/InstanceSlot.h"
@@ -90,27 +88,6 @@ bool syncFolder(const std::string& folder) {
   bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
-}
-
-// The language part of a locale name ("pt_BR.UTF-8" gives "pt"), when it is two letters.
-std::optional<std::string> languageOfLocale(std::string_view locale) {
-  if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) {
-    return std::nullopt;
-  }
-  std::size_t end = locale.find_first_of("_-.@");
-  std::string_view language = locale.substr(0, end);
-  if (language.size() != 2) return std::nullopt;
-  std::string code;
-  for (char c : language) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) return std::nullopt;
-    code.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  }
-  return code;
-}
-
-std::string& languageOverride() {
-  static std::string code;
-  return code;
 }
 
 }  // namespace
@@ -251,27 +228,6 @@ bool FileUtils::removeFile(const std::string& path) const {
 std::string folderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
-std::string systemLanguageCode() {
-  if (!languageOverride().empty()) return languageOverride();
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (std::optional<std::string> code = languageOfLocale(environment(variable))) return *code;
-  }
-  return "en";
-}
-
-void setLanguageOverride(const std::string& code) {
-  if (code.empty()) {
-    languageOverride().clear();
-    return;
-  }
-  std::optional<std::string> language = languageOfLocale(code);
-  if (!language) {
-    logWarning(kLog, "ignoring the language \"" + code + "\": not a two-letter code");
-    return;
-  }
-  languageOverride() = *language;
 }
 
 }  // namespace ov

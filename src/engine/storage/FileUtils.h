@@ -68,10 +68,4 @@ class FileUtils {
 // for a bare name. Files named inside a resource (sheet pictures, font pages) sit beside it.
 std::string folderOf(const std::string& name);
 
-// The system's language as a two-letter lower-case code ("en", "zh", ...), read from LC_ALL,
-// LC_MESSAGES and LANG in that order, skipping empty, "C" and "POSIX" locales; "en" when none
-// says. setLanguageOverride (--lang) wins; an empty code clears it, an unreadable one is ignored.
-std::string systemLanguageCode();
-void setLanguageOverride(const std::string& code);
-
 }  // namespace ov

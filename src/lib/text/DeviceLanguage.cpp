@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/storage/FileUtils.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace {
 
@@ -24,8 +24,12 @@ constexpr std::array<LanguageEntry, 6> kLanguages = {{
 
 }  // namespace
 
+std::string DeviceLanguage::code() {
+  return ov::systemLanguageCode();
+}
+
 LanguageType DeviceLanguage::current() {
-  return fromCode(ov::systemLanguageCode());
+  return fromCode(code());
 }
 
 LanguageType DeviceLanguage::fromCode(std::string_view code) {

@@ -1,7 +1,10 @@
-// The device language as the game distinguishes it: the five languages with text files of their
-// own, and English for every other system language.
+// The game's language. code() is the one reading of it, for every part of the game: chosen at
+// launch (the --lang option, else the system's locale, else English). Each reader maps it by its
+// own rule: the text files know six languages (current()), the localised pictures only Chinese
+// and English, the remote texts "_zh" and "_en".
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum class LanguageType { ENGLISH, CHINESE, FRENCH, RUSSIAN, KOREAN, JAPANESE };
@@ -10,7 +13,9 @@ class DeviceLanguage {
  public:
   DeviceLanguage() = delete;
 
-  // The language of the running system (or of the --lang override).
+  // The current language as a two-letter lower-case code ("en", "zh", "de", ...).
+  static std::string code();
+  // The language of the text files for code(): one of the six, English for any other.
   static LanguageType current();
   // The language a two-letter system code stands for; unknown codes are English.
   static LanguageType fromCode(std::string_view code);

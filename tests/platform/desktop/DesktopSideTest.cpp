@@ -17,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "platform/ToastText.h"

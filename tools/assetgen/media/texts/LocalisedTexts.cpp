@@ -344,6 +344,19 @@ constexpr LocalisedText kTexts[] = {
      {"%d金币已到账，感谢支持！", "%d gold added. Thank you!", "%d pièces d'or ajoutées. Merci !",
       "Начислено %d золота. Спасибо!", "골드 %d개가 추가됐어요. 감사합니다!",
       "ゴールド%d枚を追加！ありがとう！"}},
+
+    // The desktop's own dialogs: the quit confirmation and the buttons of the prompts.
+    {"desktop_quit_question",
+     {"确定要退出游戏吗？", "Leave the mine and quit the game?",
+      "Quitter la mine et fermer le jeu ?", "Покинуть шахту и выйти из игры?",
+      "광산을 떠나 게임을 종료할까요?", "鉱山を出てゲームを終了しますか？"}},
+    {"desktop_quit", {"退出", "Quit", "Quitter", "Выйти", "종료", "終了"}},
+    {"desktop_cancel", {"取消", "Cancel", "Annuler", "Отмена", "취소", "キャンセル"}},
+    {"desktop_open", {"打开", "Open", "Ouvrir", "Открыть", "열기", "開く"}},
+    {"desktop_later", {"以后再说", "Later", "Plus tard", "Позже", "나중에", "あとで"}},
+    {"desktop_rate", {"去评分", "Rate", "Noter", "Оценить", "평가하기", "評価する"}},
+    {"desktop_share", {"分享", "Share", "Partager", "Поделиться", "공유", "シェア"}},
+    {"desktop_ok", {"好的", "OK", "OK", "ОК", "확인", "OK"}},
 };
 
 }  // namespace
