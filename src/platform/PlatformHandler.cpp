@@ -3,43 +3,43 @@
 #include "platform/PlatformHandler.h"
 
 #include "ops/WQChannelData.h"
-#include "platform/PlatformBridge.h"
+#include "platform/PlatformSides.h"
 #include "platform/WQPlatformHandler.h"
 #include "platform/java/JavaVmRegistry.h"
 
 void PlatformHandler::rateAppInStore() {
-  PlatformBridge::callVoid(BridgeCall::RateAppInStore);
+  PlatformSides::current()->rateAppInStore();
 }
 
 void PlatformHandler::purchaseItemByIndex(int pack) {
-  PlatformBridge::callVoid(BridgeCall::PurchaseItemByIndex, {pack});
+  PlatformSides::current()->purchaseItemByIndex(pack);
 }
 
 bool PlatformHandler::isShowStore() {
-  return PlatformBridge::callBool(BridgeCall::IsShowStore, {}, false);
+  return PlatformSides::current()->isShowStore().value_or(false);
 }
 
 std::string PlatformHandler::getChannelId() {
-  return PlatformBridge::callText(BridgeCall::GetChannelId, kFallbackChannelId, kFallbackChannelId);
+  return PlatformSides::current()->getChannelId().value_or(kFallbackChannelId);
 }
 
 void PlatformHandler::loadInterstitial() {
-  PlatformBridge::callVoid(BridgeCall::LoadInterstitial,
-                           {static_cast<int>(WQChannelData::getInstance()->getAdShowType())});
+  PlatformSides::current()->loadInterstitial(
+      static_cast<int>(WQChannelData::getInstance()->getAdShowType()));
 }
 
 bool PlatformHandler::showInterstitial() {
-  return PlatformBridge::callBool(BridgeCall::ShowInterstitial,
-                                  {static_cast<int>(WQChannelData::getInstance()->getAdShowType())},
-                                  false);
+  return PlatformSides::current()
+      ->showInterstitial(static_cast<int>(WQChannelData::getInstance()->getAdShowType()))
+      .value_or(false);
 }
 
 void PlatformHandler::loadRewardAd() {
-  PlatformBridge::callVoid(BridgeCall::LoadRewardAd);
+  PlatformSides::current()->loadRewardAd();
 }
 
 void PlatformHandler::showRewardAd() {
-  if (!PlatformBridge::callBool(BridgeCall::ShowRewardAd, {}, false)) {
+  if (!PlatformSides::current()->showRewardAd().value_or(false)) {
     WQPlatformHandler::showToast(kRewardAdFailedToast);
   }
 }

@@ -19,8 +19,8 @@
 #include "ops/WQChannelData.h"
 #include "ops/WQConfigManager.h"
 #include "ops/WQConfigPlatform.h"
-#include "platform/PlatformBridge.h"
 #include "platform/PlatformConfigHooks.h"
+#include "platform/PlatformSides.h"
 #include "platform/WQGameUtils.h"
 #include "support/ServiceReset.h"
 
@@ -39,7 +39,7 @@ class GameFixture {
   void tearDownGame() {
     ovtest::resetServices();
     WQConfigPlatform::install({});
-    PlatformBridge::setDesktopSide({});
+    PlatformSides::setDesktopSide(nullptr);
     DesktopBrowser::setCommand("");
     ov::setLanguageOverride("");
   }

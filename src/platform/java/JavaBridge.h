@@ -2,8 +2,8 @@
 // with the bridge's values converted to Java and back.
 #pragma once
 
-#include "platform/BridgeCall.h"
-#include "platform/BridgeValue.h"
+#include "platform/java/BridgeCall.h"
+#include "platform/java/BridgeValue.h"
 
 class JavaBridge {
  public:

@@ -9,7 +9,7 @@
 #include "desktop/DesktopPlatform.h"
 #include "desktop/StandInBrowser.h"
 #include "engine/ScratchFolder.h"
-#include "platform/PlatformBridge.h"
+#include "platform/PlatformSides.h"
 #include "platform/WQPlatformHandler.h"
 
 namespace {
@@ -24,7 +24,7 @@ class DesktopBrowserTest : public testing::Test {
   }
   void TearDown() override {
     DesktopBrowser::setCommand("");
-    PlatformBridge::setDesktopSide({});
+    PlatformSides::setDesktopSide(nullptr);
   }
 
   ovtest::ScratchFolder folder_;
