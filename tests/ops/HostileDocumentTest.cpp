@@ -1,6 +1,8 @@
 // Whatever the configuration server sends, the game keeps its defaults and goes on.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ConfigNetFixture.h"
 #include "JsonText.h"
 
@@ -11,6 +13,11 @@ struct HostileCase {
   std::string body;
   int status = 200;
 };
+
+// The bodies are megabytes of noise: a case prints as its name.
+void PrintTo(const HostileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // Everything a valid document would switch on, so that accepting it would show.
 constexpr const char* kEverythingOn = R"({

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "app/SpineTestEnvironment.h"
@@ -40,6 +41,10 @@ struct StarCase {
   bool spins;
 };
 
+void PrintTo(const StarCase& c, std::ostream* out) {
+  *out << c.frame << (c.spins ? " spinning" : " blinking");
+}
+
 class FlashTypeTest : public FlashTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(FlashTypeTest, ShowsItsStarWithItsMotion) {
@@ -63,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(EveryType, FlashTypeTest,
                                            StarCase{STAR1_BLINK, "star_1.png", false},
                                            StarCase{STAR1_SPIN, "star_1.png", true},
                                            StarCase{STAR2_BLINK, "star_2.png", false},
-                                           StarCase{STAR2_SPIN, "star_2.png", true}));
+                                           StarCase{STAR2_SPIN, "star_2.png", true}),
+                         [](const auto& info) {
+                           const std::string frame = info.param.frame;
+                           return frame.substr(0, frame.find('.')) +
+                                  (info.param.spins ? "_spin" : "_blink");
+                         });
 
 TEST_F(FlashTest, ASpinTurnsOnceEverySixToSevenSeconds) {
   Flash* flash = addFlash(STAR0_SPIN);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include "GameFixture.h"
 #include "app/AppVersion.h"
 #include "desktop/DesktopPlatform.h"
+#include "platform/GameFixture.h"
 #include "platform/PlatformHandler.h"
 #include "platform/WQPlatformHandler.h"
 

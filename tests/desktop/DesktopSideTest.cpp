@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "desktop/DesktopDialog.h"
 #include "desktop/DesktopOverlays.h"
 #include "desktop/DesktopPlatform.h"
@@ -20,6 +19,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "platform/GameFixture.h"
 #include "platform/ToastText.h"
 #include "platform/WQPlatformHandler.h"
 #include "visuals/OffscreenFixture.h"
