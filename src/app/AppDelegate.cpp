@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/SceneRoutes.h"
 #include "app/SplashScene.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
@@ -30,6 +31,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(kFrameInterval);
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
   PlatformConfigHooks::install();
+  SceneRoutes::install();
   WQConfigManager* config = WQConfigManager::getInstance();
   config->initWithConfigUrl(WQConfigManager::makeConfigUrl(configServer_));
   config->setExtraRewardCallback(&WQGameUtils::receiveExtraReward);
