@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
 #include "app/SplashScene.h"
 #include "data/GameData.h"
@@ -32,6 +33,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
   PlatformConfigHooks::install();
   SceneRoutes::install();
+  LevelPanelHooks::install();
   WQConfigManager* config = WQConfigManager::getInstance();
   config->initWithConfigUrl(WQConfigManager::makeConfigUrl(configServer_));
   config->setExtraRewardCallback(&WQGameUtils::receiveExtraReward);
