@@ -13,11 +13,14 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "game/sim/SimulateCommand.h"
 #include "lib/platform/DesktopBrowser.h"
 #include "lib/platform/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "simulate") 
+    return SimulateCommand::run({args.begin() + 1, args.end()});
   ov::LaunchOptions options;
   std::string error;
   if (!ov::CommandLine::parse(args, options, error)) {

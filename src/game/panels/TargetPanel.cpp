@@ -26,7 +26,7 @@ bool TargetPanel::init() {
   if (board == nullptr) board = ov::Sprite::create();
   const ov::Size boardSize = board->getContentSize();
   const std::string titleName = WQTextManager::getInstance()->getLocalImg("str_target.png");
-  if (ov::Sprite* title = ov::Sprite::create(titleName)) {
+  if (ov::Sprite* title = ov::Sprite::createWithSpriteFrameName(titleName)) {
     title->setPosition(0.5f * boardSize.width,
                        boardSize.height - 0.75f * title->getContentSize().height);
     board->addChild(title);
