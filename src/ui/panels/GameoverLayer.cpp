@@ -360,6 +360,9 @@ void GameoverLayer::burstOverTheBoard() {
     burst->setTextureFile("star3.png");
     burst->setPosition(0.2f * window.width + static_cast<float>(dx),
                        0.2f * window.height + static_cast<float>(dy));
+    // The bursts are fired while the panel still hangs above the window; their particles travel
+    // with the panel, or they would all be left behind off screen.
+    burst->setPositionType(ov::ParticleSystemQuad::PositionType::Relative);
     burst->setAutoRemoveOnFinish(true);
     addChild(burst, kBoardLayer);
   }
