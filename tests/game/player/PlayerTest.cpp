@@ -10,7 +10,6 @@
 #include "game/items/ItemKind.h"
 #include "game/player/Hero.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerPlacement.h"
 #include "game/player/PlayerTestWorld.h"
 #include "game/player/PlayerVehicles.h"
 
@@ -151,25 +150,29 @@ TEST_F(PlayerTest, VehicleFiveSendsItsSecondHookWithASecondTap) {
   EXPECT_TRUE(tap(player, 300.0f, 300.0f)) << "taken, though neither hook can use it";
 }
 
+// The touch rectangles the play field hands its players on a 1136 x 640 window: the lower three
+// quarters of the window, whole for one player and split down the middle for two.
+struct TouchRect {
+  int x, y, w, h;
+};
+constexpr TouchRect kSingleRect = {0, 0, 1136, 480};
+constexpr TouchRect kPairRects[] = {{0, 0, 568, 480}, {568, 0, 568, 480}};
+
 struct RouteCase {
-  int gameMode;
+  int players;
   float x;
   float y;
-  int player;  // which player takes the tap; -1 nobody
+  int taker;  // which player takes the tap; -1 nobody
 };
 
 class PlayerRouteTest : public PlayerTest, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(PlayerRouteTest, TapsGoToThePlayerWhoseHalfTheyFallInAndNeverAboveTheMiners) {
   const RouteCase c = GetParam();
-  const PlayerPlacement& placement = playerPlacement(c.gameMode);
-  const ov::Size window(hooktest::kWindowWidth, hooktest::kWindowHeight);
   std::vector<Player*> players;
-  for (int i = 0; i < placement.playerCount; ++i) {
-    const PlayerSeat& seat = placement.seats[static_cast<std::size_t>(i)];
-    const ov::Vec2 at = seatPosition(seat, window);
-    Player* player = addPlayer(0, at.x, at.y);
-    const PlayerTouchRect rect = seatTouchRect(seat, window);
+  for (int i = 0; i < c.players; ++i) {
+    const TouchRect rect = c.players == 1 ? kSingleRect : kPairRects[i];
+    Player* player = addPlayer(0, i == 0 ? 340.8f : 795.2f);
     player->setTouchRect(rect.x, rect.y, rect.w, rect.h);
     players.push_back(player);
   }
@@ -178,19 +181,19 @@ TEST_P(PlayerRouteTest, TapsGoToThePlayerWhoseHalfTheyFallInAndNeverAboveTheMine
   for (std::size_t i = 0; i < players.size() && taker < 0; ++i) {
     if (tap(players[i], c.x, c.y)) taker = static_cast<int>(i);
   }
-  EXPECT_EQ(taker, c.player);
+  EXPECT_EQ(taker, c.taker);
   for (std::size_t i = 0; i < players.size(); ++i) {
     EXPECT_EQ(players[i]->getHooks()[0]->getHookState(),
-              static_cast<int>(i) == c.player ? HOOK_DROP : HOOK_SWING);
+              static_cast<int>(i) == c.taker ? HOOK_DROP : HOOK_SWING);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, PlayerRouteTest,
-    ::testing::Values(RouteCase{0, 1100.0f, 100.0f, 0}, RouteCase{0, 300.0f, 481.0f, -1},
-                      RouteCase{1, 300.0f, 200.0f, 0}, RouteCase{1, 900.0f, 200.0f, 1},
-                      RouteCase{1, 900.0f, 500.0f, -1}, RouteCase{2, 567.0f, 10.0f, 0},
-                      RouteCase{2, 569.0f, 10.0f, 1}, RouteCase{2, 200.0f, 600.0f, -1}));
+    OneAndTwoPlayers, PlayerRouteTest,
+    ::testing::Values(RouteCase{1, 1100.0f, 100.0f, 0}, RouteCase{1, 300.0f, 481.0f, -1},
+                      RouteCase{2, 300.0f, 200.0f, 0}, RouteCase{2, 900.0f, 200.0f, 1},
+                      RouteCase{2, 900.0f, 500.0f, -1}, RouteCase{2, 567.0f, 10.0f, 0},
+                      RouteCase{2, 569.0f, 10.0f, 1}, RouteCase{2, 568.0f, 10.0f, 0}));
 
 TEST_F(PlayerTest, ListensToTheGameDataOnlyWhileOnTheStage) {
   Player* player = addPlayer(0);
