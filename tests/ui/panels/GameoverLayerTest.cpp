@@ -175,12 +175,12 @@ TEST_F(GameoverLayerTest, ADisabledNextButtonTakesNoTap) {
 
 TEST_F(GameoverLayerTest, NextOpensTheStoreFromTheGameOnceThePanelHasGone) {
   int storesOpened = 0;
-  SceneRouter::install({.makeScene = {},
-                        .makeStore = [&](FROM_WHERE_RNTER_STORE from) -> ov::Scene* {
-                          EXPECT_EQ(from, ENTER_STORE_FROM_GAME);
-                          ++storesOpened;
-                          return ov::Scene::create();
-                        }});
+  SceneRouter::install(
+      {.makeScene = {}, .makeStore = [&](FROM_WHERE_RNTER_STORE from) -> ov::Scene* {
+         EXPECT_EQ(from, ENTER_STORE_FROM_GAME);
+         ++storesOpened;
+         return ov::Scene::create();
+       }});
   endLevel(0, 0, 900);
   steps(kSlideFrames);
   tap(onWindow(panel_->getNextButton()));

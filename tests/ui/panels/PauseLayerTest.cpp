@@ -4,8 +4,8 @@
 
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "ui/panels/LevelPanelFixture.h"
 #include "ui/WQExitableTags.h"
+#include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/PauseLayer.h"
 
 namespace {
