@@ -25,8 +25,8 @@ std::string sheetFile(const char* format, int type) {
 }
 
 ov::Animation* animationOf(const CarAnimation& animation) {
-  return WQAnimationManager::getInstance()->getAnimationByName(
-      animation.name, animation.frames, animation.secondsPerFrame);
+  return WQAnimationManager::getInstance()->getAnimationByName(animation.name, animation.frames,
+                                                               animation.secondsPerFrame);
 }
 
 ov::FiniteTimeAction* stepAction(const CarMotion& motion, const CarAnimation& animation,

@@ -33,12 +33,18 @@ struct CarPart {
 
 struct CarModel {
   const char* bodyFrame;
-  bool bodyOnBack;            // the back sprite shows the body too, to hang parts behind it
-  CarAnimation bodyAnimation; // played by the body itself, forever
+  bool bodyOnBack;             // the back sprite shows the body too, to hang parts behind it
+  CarAnimation bodyAnimation;  // played by the body itself, forever
   std::span<const CarPart> parts;
 };
 
 namespace car_models_detail {
+
+using namespace car_motion;
+
+// One row per part, in building order: frame, parent, z, anchor, place, horizontal scale,
+// animation, motion.
+// clang-format off
 
 inline constexpr CarMotion kSwing[] = {animate(), animateBack()};
 
@@ -147,6 +153,8 @@ inline constexpr CarPart kParts5[] = {
     {"car5_leg_1.png", kOnBody, -1, 0.5f, 0.5f, 0.16161616f, 0.12048193f, 1.0f, {}, {}},
     {"car5_leg_1.png", kOnBody, -1, 0.5f, 0.5f, 0.83838385f, 0.12048193f, -1.0f, {}, {}},
 };
+
+// clang-format on
 
 }  // namespace car_models_detail
 

@@ -20,6 +20,10 @@ struct CarMotion {
   float dy = 0.0f;
 };
 
+// Builders for the steps, kept in a namespace of their own so that short names like pause()
+// never meet the C library's.
+namespace car_motion {
+
 constexpr CarMotion animate() {
   return {CarMotionKind::Animate};
 }
@@ -41,3 +45,5 @@ constexpr CarMotion pause(float seconds) {
 constexpr CarMotion hover(float seconds, float dx, float dy) {
   return {CarMotionKind::Hover, seconds, 0.0f, dx, dy};
 }
+
+}  // namespace car_motion

@@ -15,8 +15,8 @@ constexpr int kDrawRange = 200;
 }  // namespace
 
 int LuckyBag::bonusForDraw(std::int32_t draw, bool luckOn) {
-  const int scaled = static_cast<int>(static_cast<double>(static_cast<float>(draw)) * kDrawScale *
-                                      kDrawRange);
+  const int scaled =
+      static_cast<int>(static_cast<double>(static_cast<float>(draw)) * kDrawScale * kDrawRange);
   const int bonus = std::clamp(scaled, 0, kDrawRange - 1);
   return luckOn ? bonus + kLuckBonus : bonus;
 }

@@ -30,14 +30,12 @@ struct FrameSize {
 const std::vector<FrameSize>& vehicleFrames() {
   static const std::vector<FrameSize> frames = [] {
     std::vector<FrameSize> list = {
-        {"car0_body.png", 120, 80},        {"car1_body.png", 170, 49},
-        {"car1_thrower.png", 40, 30},      {"car1_gear.png", 12, 12},
-        {"car1_star.png", 14, 14},         {"car2_body.png", 123, 71},
-        {"car2_windWheel.png", 30, 30},    {"car2_flower.png", 10, 10},
-        {"car3_body.png", 120, 80},        {"car3_eye_close.png", 30, 10},
-        {"car3_wheel.png", 20, 20},        {"car3_light.png", 8, 8},
-        {"car4_body.png", 132, 93},        {"car5_link.png", 22, 14},
-        {"car5_leg_0.png", 10, 30},        {"car5_leg_1.png", 16, 16},
+        {"car0_body.png", 120, 80},     {"car1_body.png", 170, 49},  {"car1_thrower.png", 40, 30},
+        {"car1_gear.png", 12, 12},      {"car1_star.png", 14, 14},   {"car2_body.png", 123, 71},
+        {"car2_windWheel.png", 30, 30}, {"car2_flower.png", 10, 10}, {"car3_body.png", 120, 80},
+        {"car3_eye_close.png", 30, 10}, {"car3_wheel.png", 20, 20},  {"car3_light.png", 8, 8},
+        {"car4_body.png", 132, 93},     {"car5_link.png", 22, 14},   {"car5_leg_0.png", 10, 30},
+        {"car5_leg_1.png", 16, 16},
     };
     auto numbered = [&list](const std::string& stem, int count, int w, int h) {
       for (int i = 0; i < count; ++i) list.push_back({stem + std::to_string(i) + ".png", w, h});
@@ -197,9 +195,12 @@ TEST_F(CarTest, Vehicle3PliersSnapThenSwingOutMirroredAndBack) {
     const char* rightFrame;
   };
   const std::vector<Moment> moments = {
-      {0.2f, 0.0f, "car3_plier_1.png"},  {0.6f, 0.0f, "car3_plier_0.png"},
-      {1.025f, 22.5f, nullptr},          {1.45f, 45.0f, nullptr},
-      {2.3f, 0.0f, nullptr},             {2.5f, 0.0f, "car3_plier_1.png"},
+      {0.2f, 0.0f, "car3_plier_1.png"},
+      {0.6f, 0.0f, "car3_plier_0.png"},
+      {1.025f, 22.5f, nullptr},
+      {1.45f, 45.0f, nullptr},
+      {2.3f, 0.0f, nullptr},
+      {2.5f, 0.0f, "car3_plier_1.png"},
       {4.35f, 45.0f, nullptr},
   };
   float now = 0.0f;
@@ -249,8 +250,8 @@ TEST_F(CarTest, Vehicle4JewelsHoverTwiceRoundASquareThenRest) {
     int sides;  // sides walked since the start
     float dx, dy;
   };
-  const std::vector<Corner> corners = {{1, d, 0},  {2, d, -d}, {3, 0, -d}, {4, 0, 0},
-                                       {5, d, 0},  {8, 0, 0},  {9, 0, 0}};
+  const std::vector<Corner> corners = {{1, d, 0}, {2, d, -d}, {3, 0, -d}, {4, 0, 0},
+                                       {5, d, 0}, {8, 0, 0},  {9, 0, 0}};
   int walked = 0;
   for (const Corner& corner : corners) {
     run(static_cast<float>(corner.sides - walked) * 0.19375f, dt);
@@ -315,7 +316,7 @@ TEST_F(CarTest, Vehicle5BodyWalksAndItsTwoSidesStepHalfACycleApart) {
     rightLegTurn.push_back(rightLeg->getRotation());
     run(dt, dt);
   }
-  EXPECT_NEAR(leftLink[18], 30.0f, 0.01f);  // raised at 0.9 s
+  EXPECT_NEAR(leftLink[18], 30.0f, 0.01f);   // raised at 0.9 s
   EXPECT_NEAR(rightLink[2], -30.0f, 0.01f);  // raised at 0.1 s
   for (int i = 0; i + 16 <= 64; ++i) {
     EXPECT_NEAR(rightLink[i], -leftLink[i + 16], 0.01f) << i;

@@ -20,9 +20,9 @@ class BombTest : public itemtest::ItemStage {
   void SetUp() override {
     ItemStage::SetUp();
     addFrames("bomb_", 12, 100, 100);
-    addFrame("goods_2.png", 20, 20);    // explosive
-    addFrame("goods_21.png", 10, 10);   // gold
-    addFrame("goods_1.png", 1, 1);      // a one-point probe (lucky bag)
+    addFrame("goods_2.png", 20, 20);   // explosive
+    addFrame("goods_21.png", 10, 10);  // gold
+    addFrame("goods_1.png", 1, 1);     // a one-point probe (lucky bag)
     addFrame("kangaroo_0_0.png", 30, 30);
   }
 

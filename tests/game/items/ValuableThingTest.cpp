@@ -40,12 +40,11 @@ TEST(ValuableTableTest, EveryCodeOfAKindRangeHasThatKind) {
   struct Range {
     int first, last, kind;
   };
-  const std::vector<Range> ranges = {{21, 27, ITEM_VALUABLE},   {41, 47, ITEM_VALUABLE},
-                                     {61, 69, ITEM_VALUABLE},   {81, 87, ITEM_VALUABLE},
-                                     {101, 104, ITEM_VALUABLE}, {111, 114, ITEM_VALUABLE},
-                                     {121, 124, ITEM_VALUABLE}, {131, 134, ITEM_VALUABLE},
-                                     {141, 144, ITEM_DIAMOND},  {151, 158, ITEM_BIJOU},
-                                     {3, 6, ITEM_STONE},        {7, 8, ITEM_BAFFLE}};
+  const std::vector<Range> ranges = {
+      {21, 27, ITEM_VALUABLE},   {41, 47, ITEM_VALUABLE},   {61, 69, ITEM_VALUABLE},
+      {81, 87, ITEM_VALUABLE},   {101, 104, ITEM_VALUABLE}, {111, 114, ITEM_VALUABLE},
+      {121, 124, ITEM_VALUABLE}, {131, 134, ITEM_VALUABLE}, {141, 144, ITEM_DIAMOND},
+      {151, 158, ITEM_BIJOU},    {3, 6, ITEM_STONE},        {7, 8, ITEM_BAFFLE}};
   int used = 0;
   for (const Range& range : ranges) {
     for (int code = range.first; code <= range.last; ++code, ++used) {
