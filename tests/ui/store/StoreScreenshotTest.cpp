@@ -15,8 +15,10 @@
 #include "engine/platform/Window.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "lib/text/WQTextManager.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
 
@@ -121,6 +123,19 @@ TEST_F(StoreScreenshotTest, WithoutAPlatformStoreTheTwoTabsDrawCentred) {
   steps(20);
   shoot("tab_props_no_exchange");
   for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(StoreScreenshotTest, TheStoreAndItsPanelInChinese) {
+  ov::setLanguageOverride("zh");
+  WQTextManager::releaseInstance();
+  StoreLayer* layer = openStore();
+  steps(20);
+  layer->viewShowHandler(STORE_ITEM_EQUIPMENT);
+  shoot("tab_vehicles_zh");
+  showItem(layer, STORE_ITEM_EQUIPMENT, 3);
+  shoot("panel_vehicle_zh");
+  ov::setLanguageOverride("");
+  WQTextManager::releaseInstance();
 }
 
 }  // namespace
