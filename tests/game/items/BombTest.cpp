@@ -180,6 +180,18 @@ TEST_F(BombTest, TwoExplosivesInEachOthersReachBothGoOff) {
   EXPECT_EQ(bombs.size(), 3u);
 }
 
+TEST_F(BombTest, AnExplosiveSetOffByAHookIsTakenAwayByItsOwnBlast) {
+  // The hook marks the explosive removed and sets off a blast where it lies; the blast test
+  // does not look at the flag, so the explosive still goes off and leaves the field.
+  ValuableThing* explosive = valuable(2, 300, 200);
+  explosive->removed = true;
+  bomb(true, 300, 200);
+  runPass();
+  EXPECT_FALSE(inList(explosive));
+  EXPECT_EQ(explosive->getParent(), nullptr);
+  EXPECT_EQ(bombs.size(), 2u);
+}
+
 TEST_F(BombTest, FinishedBombsLeaveTheListAndTheField) {
   Bomb* old = bomb(false, 100, 100);
   const ov::RefPtr<Bomb> watch(old);
