@@ -144,8 +144,8 @@ bool StoreItem::onTouchEndHandler(bool isTap) {
 
 void StoreItem::showItemInfoPanel() {
   ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
-  if (scene == nullptr) return;
   ItemInfoPanel* panel = ItemInfoPanel::getInstance();
+  if (scene == nullptr || panel == nullptr) return;
   panel->setItemInfo(itemType, itemIndex);
   panel->onShow();
   scene->addChild(panel, kExitableLayerZOrder, EXITABLE_LAYER_TAG);

@@ -3,6 +3,7 @@
 #include "ui/store/StoreLayer.h"
 
 #include <array>
+#include <string>
 
 #include "data/GameData.h"
 #include "data/StoreCatalogue.h"
@@ -19,7 +20,6 @@
 #include "lib/flash/Flash.h"
 #include "lib/platform/PlatformHandler.h"
 #include "lib/text/WQTextManager.h"
-#include "lib/tools/WQTools.h"
 #include "ui/BackKeyRule.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreDigitLabel.h"
@@ -245,7 +245,9 @@ void StoreLayer::btnBackCallback() {
 }
 
 void StoreLayer::datachangeHandler() {
-  moneyLabel->setString(WQTools::wqIntToStr(static_cast<int>(GameData::getInstance()->money)));
+  // The gold is unsigned: shown as a signed number a balance past 2^31 would start with a sign
+  // the digit map has no cell for.
+  moneyLabel->setString(std::to_string(GameData::getInstance()->money.getValue()));
   if (currentTab == STORE_ITEM_EQUIPMENT) {
     if (ScorllView* vehicles = getView(STORE_ITEM_EQUIPMENT)) vehicles->reset();
   }

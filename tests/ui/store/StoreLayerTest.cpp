@@ -165,6 +165,10 @@ TEST_F(StoreLayerTest, GoldAndVehicleMarksFollowTheGameDataWithoutARebuild) {
   EXPECT_NE(secondCar->getTileBg()->getChildByTag(ITEM_EQUIPPED_TAG), nullptr);
   EXPECT_EQ(firstCar->getTileBg()->getChildByTag(ITEM_EQUIPPED_TAG), nullptr);
   EXPECT_EQ(storeLayer(), layer);
+
+  data->money = 3000000000u;  // past the signed range: still plain digits
+  data->dataChanged();
+  EXPECT_EQ(layer->getMoneyLabel()->getString(), "3000000000");
 }
 
 }  // namespace
