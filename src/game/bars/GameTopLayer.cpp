@@ -75,8 +75,7 @@ GameTopLayer* GameTopLayer::create() {
 bool GameTopLayer::init() {
   if (!ov::Layer::init()) return false;
   const ov::Size win = ov::Director::getInstance()->getWinSize();
-  ov::Sprite* probe = frameSprite(kBoxFrame);
-  rowY = win.height - kRowDrop * probe->getContentSize().height;
+  rowY = win.height - kRowDrop * frameSprite(kBoxFrame)->getContentSize().height;
 
   const TopBarPlaces& places = isContest() ? kContestPlaces : kSharedScreenPlaces;
   if (places.target != kAbsent)
