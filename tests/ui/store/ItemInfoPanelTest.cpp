@@ -33,6 +33,11 @@ class ItemInfoPanelTest : public storetest::StoreFixture {
   static std::string text(const char* key) {
     return WQTextManager::getInstance()->getStringByName(key);
   }
+  static int sounds(const char* file) {
+    int count = 0;
+    for (const std::string& call : audioCalls()) count += call.find(file) != std::string::npos;
+    return count;
+  }
   static BuySuccess* celebration() {
     for (ov::Node* child : runningScene()->getChildren()) {
       if (auto* layer = dynamic_cast<BuySuccess*>(child)) return layer;
@@ -57,9 +62,11 @@ TEST_F(ItemInfoPanelTest, TwoHundredGoldBuysSixPowerPropsAndTheSeventhShowsNoGol
   }
   EXPECT_EQ(data->money.getValue(), 20u);
   EXPECT_EQ(openPanel(), panel) << "the panel stays open between prop purchases";
+  EXPECT_EQ(sounds("store_buy_prop.wav"), 6);
 
   tap(panel->getActionButton());
   EXPECT_EQ(Hint::getInstance()->getText(), text("no_gold"));
+  EXPECT_EQ(sounds("store_buy_prop.wav"), 6);
   EXPECT_EQ(data->money.getValue(), 20u);
   EXPECT_EQ(data->propCount[PROP_POWER].getValue(), 10u);
   EXPECT_EQ(panel->getCountLabel()->getString(), "10");
@@ -150,7 +157,9 @@ TEST_F(ItemInfoPanelTest, AGoldPackGoesToThePlatformOnceAndChangesNoGameData) {
 TEST_F(ItemInfoPanelTest, ClosingIsAClickAndReopeningShowsTheStockAsItIsNow) {
   ItemInfoPanel* panel = showItem(STORE_ITEM_PROP, PROP_LUCK);
   tap(panel->getActionButton());
+  const int clicks = sounds("button.wav");
   tap(panel->getCloseButton());
+  EXPECT_EQ(sounds("button.wav"), clicks + 1);
   steps(kPanelQuitFrames);
   ASSERT_EQ(openPanel(), nullptr);
   GameData::getInstance()->propCount[PROP_LUCK] -= 2;  // used up in a level meanwhile
