@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/store/StoreTags.h"
 
 namespace {
 
@@ -53,13 +54,13 @@ void BuySuccess::initWithImage(int index) {
   ov::Sprite* burst = ov::Sprite::createWithSpriteFrameName(kBurst);
   burst->setPosition(window.width / 2.0f, window.height / 2.0f);
   burst->runAction(ov::RepeatForever::create(ov::RotateBy::create(kBurstTurnSeconds, 360.0f)));
-  addChild(burst);
+  addChild(burst, kBuySuccessBurstZOrder);
 
   ov::Sprite* picture =
       ov::Sprite::createWithSpriteFrameName("buy_success_" + std::to_string(index) + ".png");
   const ov::Vec2 pictureAt = fractionOf(window, kPictureAt);
   picture->setPosition(pictureAt);
-  addChild(picture, 1);
+  addChild(picture, kBuySuccessPictureZOrder);
 
   const std::string stripText = WQTextManager::getInstance()->getLocalImg(kStripText);
   ov::Sprite* strip = ov::Sprite::createWithSpriteFrameName(kStrip);
@@ -69,7 +70,7 @@ void BuySuccess::initWithImage(int index) {
   ov::Sprite* caption = ov::Sprite::createWithSpriteFrameName(stripText);
   caption->setPosition(fractionOf(strip->getContentSize(), {0.5f, 0.5f}));
   strip->addChild(caption);
-  addChild(strip, 2);
+  addChild(strip, kBuySuccessStripZOrder);
 
   for (const Star& star : kStars) {
     ov::Sprite* sprite = ov::Sprite::createWithSpriteFrameName(star.picture);

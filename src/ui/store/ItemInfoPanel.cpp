@@ -90,7 +90,7 @@ ov::MenuItemSprite* panelButton(const char* captionKey, ov::LabelBMFont** captio
                                  ov::Sprite::createWithSpriteFrameName(kButtonPressed));
   ov::LabelBMFont* label = ov::LabelBMFont::create(text(captionKey), kButtonFont);
   label->setPosition(fractionOf(button->getContentSize(), {0.5f, 0.5f}));
-  button->addChild(label, 1);
+  button->addChild(label, kStoreCaptionZOrder);
   if (caption != nullptr) *caption = label;
   return button;
 }
@@ -130,7 +130,7 @@ bool ItemInfoPanel::init() {
   countLabelHome = fractionOf(boxSize, kCountAt);
   countLabel->setPosition(countLabelHome);
   countLabel->setVisible(false);
-  pictureBox->addChild(countLabel, 1);
+  pictureBox->addChild(countLabel, kStoreCaptionZOrder);
 
   WQTextManager* texts = WQTextManager::getInstance();
   for (const BoardTitle& title : kTitles) {

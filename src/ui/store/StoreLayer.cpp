@@ -164,7 +164,7 @@ void StoreLayer::addTabs() {
     ov::LabelBMFont* caption = ov::LabelBMFont::create(texts->getStringByName(tab.captionKey),
                                                        kTabFont);
     caption->setPosition(fractionOf(toggle->getContentSize(), {0.5f, 0.5f}));
-    toggle->addChild(caption, kStoreTabCaptionZOrder);
+    toggle->addChild(caption, kStoreCaptionZOrder);
     toggle->setScale(kTabScale);
     toggle->setPosition(window.width * (firstX + step * static_cast<float>(type)),
                         window.height * kTabY);

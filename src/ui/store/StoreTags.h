@@ -18,7 +18,12 @@ inline constexpr int kStoreGridZOrder = 0;
 inline constexpr int kStoreMoneyBoxZOrder = 4;
 inline constexpr int kStoreMoneyIconZOrder = 5;
 inline constexpr int kStoreMenuZOrder = 6;
-inline constexpr int kStoreTabCaptionZOrder = 1;
+// A caption over the face of its button or tab, and the stock count over its picture box.
+inline constexpr int kStoreCaptionZOrder = 1;
 inline constexpr int kStoreItemMarkZOrder = 2;
+// The celebration's layers: the turning burst, the vehicle, the strip with its text.
+inline constexpr int kBuySuccessBurstZOrder = 0;
+inline constexpr int kBuySuccessPictureZOrder = 1;
+inline constexpr int kBuySuccessStripZOrder = 2;
 // The celebration covers everything, the hint bubble included.
 inline constexpr int kBuySuccessZOrder = 65536;
