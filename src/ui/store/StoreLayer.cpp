@@ -161,8 +161,8 @@ void StoreLayer::addTabs() {
         [this, callback = tab.callback](ov::Ref*) { (this->*callback)(); },
         {ov::MenuItemSprite::create(ov::Sprite::createWithSpriteFrameName(kTabSelected), nullptr),
          ov::MenuItemSprite::create(ov::Sprite::createWithSpriteFrameName(kTabNormal), nullptr)});
-    ov::LabelBMFont* caption = ov::LabelBMFont::create(texts->getStringByName(tab.captionKey),
-                                                       kTabFont);
+    ov::LabelBMFont* caption =
+        ov::LabelBMFont::create(texts->getStringByName(tab.captionKey), kTabFont);
     caption->setPosition(fractionOf(toggle->getContentSize(), {0.5f, 0.5f}));
     toggle->addChild(caption, kStoreCaptionZOrder);
     toggle->setScale(kTabScale);
@@ -175,10 +175,9 @@ void StoreLayer::addTabs() {
 
 void StoreLayer::addBackButton() {
   const ov::Size window = ov::Director::getInstance()->getWinSize();
-  ov::MenuItemSprite* back =
-      ov::MenuItemSprite::create(ov::Sprite::createWithSpriteFrameName(kBackNormal),
-                                 ov::Sprite::createWithSpriteFrameName(kBackPressed),
-                                 [this](ov::Ref*) { btnBackCallback(); });
+  ov::MenuItemSprite* back = ov::MenuItemSprite::create(
+      ov::Sprite::createWithSpriteFrameName(kBackNormal),
+      ov::Sprite::createWithSpriteFrameName(kBackPressed), [this](ov::Ref*) { btnBackCallback(); });
   const ov::Size size = back->getContentSize();
   back->setPosition(kBackX * size.width, window.height - kBackFromTop * size.height);
   tabMenu->addChild(back);

@@ -22,8 +22,10 @@ class FakeTile : public WQStoreItem {
   bool onTouchEndHandler(bool isTap) override {
     if (!pressed) return false;
     pressed = false;
-    if (isTap) ++opened;
-    else ++dropped;
+    if (isTap)
+      ++opened;
+    else
+      ++dropped;
     return true;
   }
   void reset() override {}

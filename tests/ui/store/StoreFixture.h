@@ -29,15 +29,15 @@ class StoreFixture : public spinetest::SpineTestEnvironment {
 
   // The platform answers isShowStore with `offered` and notes every purchase it is asked for.
   void platformSellsGoldPacks(bool offered) {
-    PlatformBridge::setDesktopSide([this, offered](BridgeCall call,
-                                                   const BridgeArgs& args) -> BridgeResult {
-      if (call == BridgeCall::IsShowStore) return BridgeValue{offered};
-      if (call == BridgeCall::PurchaseItemByIndex && !args.empty()) {
-        purchasesAsked.push_back(std::get<int>(args.front()));
-        return BridgeValue{BridgeNull{}};
-      }
-      return std::nullopt;
-    });
+    PlatformBridge::setDesktopSide(
+        [this, offered](BridgeCall call, const BridgeArgs& args) -> BridgeResult {
+          if (call == BridgeCall::IsShowStore) return BridgeValue{offered};
+          if (call == BridgeCall::PurchaseItemByIndex && !args.empty()) {
+            purchasesAsked.push_back(std::get<int>(args.front()));
+            return BridgeValue{BridgeNull{}};
+          }
+          return std::nullopt;
+        });
   }
 
   // The menu beneath, then the store pushed over it; returns the store screen once on stage.

@@ -45,8 +45,8 @@ class StoreLanguagesTest : public storetest::StoreFixture,
     EXPECT_FALSE(text.empty()) << what;
     std::size_t characters = 0;
     for (char32_t c : ov::decodeUtf8(text)) characters += c != U'\n' && c != U'\r';
-    EXPECT_EQ(label->getPlacedGlyphs().size(), characters) << what << ": missing glyphs in \""
-                                                           << text << "\"";
+    EXPECT_EQ(label->getPlacedGlyphs().size(), characters)
+        << what << ": missing glyphs in \"" << text << "\"";
     const ov::Rect box = label->getBoundingBox();
     EXPECT_GE(box.minX(), left - 0.5f) << what << " \"" << text << "\"";
     EXPECT_LE(box.maxX(), left + within + 0.5f) << what << " \"" << text << "\"";

@@ -96,7 +96,8 @@ TEST_F(StoreLayerTest, ATapOnATileOpensItsPanelOnceAndADragDoesNot) {
   steps(kPanelGrowFrames);
   tap(at);
   int panels = 0;
-  for (ov::Node* child : runningScene()->getChildren()) panels += child->getTag() == EXITABLE_LAYER_TAG;
+  for (ov::Node* child : runningScene()->getChildren())
+    panels += child->getTag() == EXITABLE_LAYER_TAG;
   EXPECT_EQ(panels, 1);
 }
 

@@ -1,9 +1,8 @@
 // The store drawn for real, tab by tab and panel by panel: every picture, font and digit map it
 // draws must be found (a missing one is logged by name), and each screen is written as a PNG
 // into the build folder ("store_shots/") for a look by eye.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
