@@ -241,6 +241,31 @@ TEST_F(AnimalTest, ACartDoesNotTakeAJewelOutOfAHooksClaw) {
   EXPECT_FALSE(held->removed);
 }
 
+TEST_F(AnimalTest, ACaughtAnimalHangsKickingAndWalksAgainWhenDroppedBack) {
+  Animal* kangaroo = animal(0);
+  const ov::RefPtr<Animal> listed(kangaroo);  // the play field's list keeps it
+  ov::Node* claw = ov::Node::create();
+  field->addChild(claw);
+  // The hook takes it off the field with clean-up, which stops the walk, then catches it.
+  kangaroo->removeFromParentAndCleanup(true);
+  kangaroo->setAnimalState(ANIMAL_CAUGHT);
+  claw->addChild(kangaroo);
+  steps(6);
+  EXPECT_EQ(kangaroo->getSprite()->getSpriteFrame(),
+            ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("kangaroo_1_1.png"));
+  kangaroo->move(1.0f);
+  EXPECT_FLOAT_EQ(kangaroo->getPositionX(), 500.0f) << "a caught animal does not walk";
+
+  kangaroo->removeFromParentAndCleanup(true);
+  field->addChild(kangaroo, 1);
+  kangaroo->setAnimalState(ANIMAL_WALK);
+  steps(6);
+  EXPECT_EQ(kangaroo->getSprite()->getSpriteFrame(),
+            ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("kangaroo_0_1.png"));
+  kangaroo->move(0.5f);
+  EXPECT_FLOAT_EQ(kangaroo->getPositionX(), 440.0f);
+}
+
 TEST_F(AnimalTest, PausingStopsTheAnimalsPictureToo) {
   Animal* seal = animal(6);
   seal->pause();
