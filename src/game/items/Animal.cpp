@@ -118,10 +118,10 @@ void Animal::putOnCar(ItemCatch* item) {
   if (row < 0 || row >= static_cast<int>(kCartLoadPositions.size())) return;
   // The load may have been kept alive by its old parent alone.
   ov::RefPtr<ItemCatch> keep(item);
-  if (item->getParent() != nullptr) {
-    item->removeFromParentAndCleanup(true);
-    item->removed = true;
-  }
+  if (item->getParent() != nullptr) item->removeFromParentAndCleanup(true);
+  // Marked even when it had no parent (dropped by a hook, not yet back on the field), so the
+  // field always lets go of what rides on a cart.
+  item->removed = true;
   const ov::Size size = getSpriteContentSize();
   const CartLoadPosition at = kCartLoadPositions[static_cast<std::size_t>(row)];
   item->setPosition(at.x * size.width - 0.5f * size.width, at.y * size.height - 0.5f * size.height);
@@ -139,9 +139,7 @@ void Animal::loadTouchingValuables(const std::vector<ov::RefPtr<ValuableThing>>&
   const int bottom = static_cast<int>(y - 0.25f * size.height);
   const int width = static_cast<int>(0.5f * size.width);
   const int height = static_cast<int>(0.5f * size.height);
-  // Copied: putting a load on the cart must not disturb the caller's walk over its list.
-  const std::vector<ov::RefPtr<ValuableThing>> candidates = valuables;
-  for (const ov::RefPtr<ValuableThing>& valuable : candidates) {
+  for (const ov::RefPtr<ValuableThing>& valuable : valuables) {
     if (valuable->kind != ITEM_DIAMOND && valuable->kind != ITEM_BIJOU) continue;
     // A jewel in a hook's claw is placed in the claw's space, not the field's.
     if (!valuable->onMap) continue;

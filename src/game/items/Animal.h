@@ -41,8 +41,9 @@ class Animal : public ItemCatch {
   bool isFull() const;
   // The item last put on the cart, while it is still there; null otherwise.
   ItemCatch* getItemCatched() const { return itemCatched; }
-  // Takes the item off its parent (marking it removed there), puts it on the cart and adds its
-  // value to the cart's. Only cart types carry loads; for others nothing happens.
+  // Takes the item off its parent, marks it removed (the field lets go of it), puts it on the
+  // cart and adds its value to the cart's. Only cart types carry loads; for others nothing
+  // happens.
   void putOnCar(ItemCatch* item);
   // Puts every diamond and jewel lying on the field (onMap) that touches the middle half of
   // the cart onto it, unless the cart is full already. Only carts load.

@@ -29,6 +29,7 @@ class AnimalTest : public itemtest::ItemStage {
     }
     addFrame("goods_141.png", 20, 20);
     addFrame("goods_152.png", 16, 16);
+    addFrame("goods_155.png", 16, 16);
     addFrame("goods_21.png", 20, 20);
   }
 
@@ -192,6 +193,19 @@ TEST_F(AnimalTest, ALoadedCartIsWorthItsLoadUntilItTurns) {
   EXPECT_EQ(diamond->getParent(), nullptr) << "the load is gone for good";
   cart->move(20.0f);  // to the right edge and turning again with nothing on board
   EXPECT_EQ(cart->value, 10);
+}
+
+TEST_F(AnimalTest, AJewelAHookDroppedIsTakenOffTheFieldsListWhenACartLoadsIt) {
+  // Let go by a hook, it waits without a parent for the field to take it back.
+  Animal* cart = animal(8, 500, 200);
+  ValuableThing* dropped = ValuableThing::create();
+  dropped->setIndex(155);
+  dropped->setPosition(500, 200);
+  dropped->backToMap = true;
+  valuables.emplace_back(dropped);
+  cart->loadTouchingValuables(valuables);
+  EXPECT_EQ(dropped->getParent(), cart);
+  EXPECT_TRUE(dropped->removed);
 }
 
 TEST_F(AnimalTest, TurningLeavesAnAnimalThatIsNoCartAlone) {
