@@ -92,7 +92,7 @@ bool GameTopLayer::init() {
   return moneyLabel != nullptr && levelTimer != nullptr;
 }
 
-ov::Sprite* GameTopLayer::addBox(float x, const char* iconFrame, ov::LabelAtlas** label) {
+void GameTopLayer::addBox(float x, const char* iconFrame, ov::LabelAtlas** label) {
   ov::Sprite* box = frameSprite(kBoxFrame);
   const ov::Size size = box->getContentSize();
   ov::Sprite* icon = frameSprite(iconFrame);
@@ -107,7 +107,6 @@ ov::Sprite* GameTopLayer::addBox(float x, const char* iconFrame, ov::LabelAtlas*
   }
   box->setPosition(x, rowY);
   addChild(box);
-  return box;
 }
 
 void GameTopLayer::addTimer(float x) {

@@ -41,9 +41,9 @@ class GameTopLayer : public ov::Layer, public WQDataChangeListener {
   ov::Sprite* getBijouPanel() const { return bijouPanel; }
 
  private:
-  // A box of "top_target_bg.png" with an icon and, when asked, a number label (stored in
-  // label), centred at x on the bar's row.
-  ov::Sprite* addBox(float x, const char* iconFrame, ov::LabelAtlas** label);
+  // A box of "top_target_bg.png" with an icon and a number label (stored in label), centred at
+  // x on the bar's row.
+  void addBox(float x, const char* iconFrame, ov::LabelAtlas** label);
   void addTimer(float x);
   void showNumbers();
   // Restarts the timer from where it stands plus the extra seconds of the game data.

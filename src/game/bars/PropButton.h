@@ -57,7 +57,6 @@ class PropButton : public ov::Node, public WQDataChangeListener {
   void resume() override;
 
   int getPropIndex() const { return propIndex; }
-  int getDuration() const { return duration; }
   bool isActive() const { return active; }
   bool isDisabled() const { return disabled; }
   bool isButtonPaused() const { return paused; }
