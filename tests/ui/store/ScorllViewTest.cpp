@@ -6,7 +6,10 @@
 #include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "ui/store/ScorllView.h"
+#include "visuals/VisualsTestSupport.h"
 
 namespace {
 
@@ -162,6 +165,26 @@ TEST_F(ScorllViewTest, TouchesOutsideTheViewAndOnAHiddenViewDoNothing) {
   dispatcher()->touchBegan(1, at);
   dispatcher()->touchEnded(1, at);
   EXPECT_EQ(tile(view, 0)->opened, 0);
+}
+
+TEST_F(ScorllViewTest, TilesDrawOnlyInsideTheViewWhereverTheGridIsScrolled) {
+  ScorllView* view = grid(8);
+  for (const ov::RefPtr<WQStoreItem>& tile : view->getItems()) {
+    tile->addChild(ov::Sprite::createWithTexture(ov::Texture::createEmpty(200, 200)));
+  }
+  ov::Sprite* after = ov::Sprite::createWithTexture(ov::Texture::createEmpty(10, 10));
+  scene_->addChild(after);  // drawn after the grid: the clip is over by then
+  dispatcher()->touchBegan(1, {700.0f, 200.0f});
+  dispatcher()->touchMoved(1, {500.0f, 200.0f});
+  ovtest::RecordingRenderer recorder;
+  ov::Director::getInstance()->setRenderer(&recorder);
+  steps(1);
+  ov::Director::getInstance()->setRenderer(nullptr);
+  ASSERT_GE(recorder.batches.size(), 2u);
+  for (std::size_t i = 0; i + 1 < recorder.batches.size(); ++i) {
+    EXPECT_EQ(recorder.batches[i].clip, ov::Rect(kViewAt.x, kViewAt.y, 858.0f, 424.0f)) << i;
+  }
+  EXPECT_EQ(recorder.batches.back().clip, std::nullopt);
 }
 
 }  // namespace
