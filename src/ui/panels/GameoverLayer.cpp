@@ -129,6 +129,31 @@ void addStars(ov::Node* picture, const StarSpot (&spots)[N]) {
   addStars(picture, spots, N);
 }
 
+// A number in the board's digits, at the reward's scale.
+ov::LabelAtlas* digitLabel(const std::string& text) {
+  ov::Texture* digits = ov::TextureCache::getInstance()->addImage(kRewardDigits);
+  const int digitWidth = digits ? digits->getPixelsWide() / kRewardDigitCount : 0;
+  const int digitHeight = digits ? digits->getPixelsHigh() : 0;
+  ov::LabelAtlas* label = ov::LabelAtlas::create(text, kRewardDigits, digitWidth, digitHeight, '0');
+  label->setScale(kRewardScale);
+  return label;
+}
+
+// One contest player's takings on the board: a coin and the sum, centred on x.
+void addTakings(ov::Sprite* board, unsigned money, float x) {
+  const float y = 0.45f * board->getContentSize().height;
+  ov::Sprite* coin = frameSprite("top_icon_gold.png");
+  const float coinWidth = coin->getContentSize().width;
+  ov::LabelAtlas* sum = digitLabel(std::to_string(money));
+  const float sumWidth = kRewardScale * sum->getContentSize().width;
+  const float left = x - 0.5f * (coinWidth + sumWidth);
+  coin->setPosition(left + 0.5f * coinWidth, y);
+  board->addChild(coin);
+  sum->setAnchorPoint(ov::Vec2(0.0f, 0.5f));
+  sum->setPosition(left + coinWidth, y);
+  board->addChild(sum);
+}
+
 }  // namespace
 
 GameoverLayer* GameoverLayer::create() {
@@ -215,11 +240,7 @@ void GameoverLayer::buildVerdictBoard(const ov::Size& window) {
   failLabel->setVisible(false);
   board->addChild(failLabel, 1);
 
-  ov::Texture* digits = ov::TextureCache::getInstance()->addImage(kRewardDigits);
-  const int digitWidth = digits ? digits->getPixelsWide() / kRewardDigitCount : 0;
-  const int digitHeight = digits ? digits->getPixelsHigh() : 0;
-  rewardLabel = ov::LabelAtlas::create("0", kRewardDigits, digitWidth, digitHeight, '0');
-  rewardLabel->setScale(kRewardScale);
+  rewardLabel = digitLabel("0");
   rewardLabel->setAnchorPoint(ov::Vec2(0.0f, 0.5f));
   rewardLabel->setPosition(0.5f * panel.width + coinWidth / 3.0f, 0.45f * panel.height);
   board->addChild(rewardLabel);
@@ -304,6 +325,10 @@ void GameoverLayer::judgeContest() {
     winnerMark->setPosition(0.92f * window.width, 0.7f * window.height);
     winnerMark->setVisible(true);
   }
+  // Each side's takings stand on its half of the board, under the mark of the winner.
+  const float boardWidth = board->getContentSize().width;
+  addTakings(board, data->roundMoney.getValue(), 0.25f * boardWidth);
+  addTakings(board, data->roundMoneySecond.getValue(), 0.75f * boardWidth);
   const int map = static_cast<int>(data->currentMap);
   if (static_cast<unsigned>(data->mapProgress[map]) <= data->currentLevel.getValue()) {
     nextButton->setEnabled(false);

@@ -2,6 +2,8 @@
 // which way the next button goes, and the one choice it takes once it has slid in.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
@@ -44,6 +46,16 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
 
   static ov::Vec2 onWindow(const ov::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
+  }
+
+  // How many digit labels under the node show the text.
+  static int digitLabelsShowing(const ov::Node* node, const std::string& text) {
+    int count = 0;
+    if (const auto* label = dynamic_cast<const ov::LabelAtlas*>(node)) {
+      count += label->getString() == text;
+    }
+    for (const ov::Node* child : node->getChildren()) count += digitLabelsShowing(child, text);
+    return count;
   }
 
   static unsigned money() { return data()->money.getValue(); }
@@ -126,6 +138,7 @@ TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndSavesNothing) {
   endLevel(0, 0, 400, 400);
   EXPECT_FALSE(panel_->getWinnerMark()->isVisible());
   EXPECT_EQ(panel_->getTitleSprite(), nullptr);
+  EXPECT_EQ(digitLabelsShowing(panel_, "400"), 2) << "both players' takings on the board";
   EXPECT_FALSE(panel_->getNextButton()->isEnabled());
   EXPECT_EQ(restartGameData()->money.getValue(), 200u);
 }
