@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/store/StoreLayout.h"
 #include "ui/store/StoreTags.h"
 
 namespace {
@@ -34,10 +35,6 @@ constexpr Star kStars[] = {
     {"purchase_star_0.png", {1.06f, 0.28f}, STAR1_BLINK, 1.0f, {0.3f, 0.7f}},
     {"purchase_star_1.png", {0.9f, 1.04f}, STAR2_SPIN, 1.5f, {0.5f, 0.5f}},
 };
-
-ov::Vec2 fractionOf(const ov::Size& size, ov::Vec2 fraction) {
-  return {size.width * fraction.x, size.height * fraction.y};
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "lib/tools/WQTools.h"
 #include "ui/store/BuySuccess.h"
 #include "ui/store/StoreDigitLabel.h"
+#include "ui/store/StoreLayout.h"
 #include "ui/store/StoreTags.h"
 
 namespace {
@@ -75,10 +76,6 @@ constexpr ov::Vec2 kHopBy{0.0f, 5.0f};
 constexpr float kHopHeight = 5.0f;
 // Of the window.
 constexpr ov::Vec2 kHintAt{0.5f, 0.45f};
-
-ov::Vec2 fractionOf(const ov::Size& size, ov::Vec2 fraction) {
-  return {size.width * fraction.x, size.height * fraction.y};
-}
 
 std::string text(const char* key) {
   return WQTextManager::getInstance()->getStringByName(key);

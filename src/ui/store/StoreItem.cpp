@@ -11,6 +11,7 @@
 #include "ui/WQExitableTags.h"
 #include "ui/store/ItemInfoPanel.h"
 #include "ui/store/StoreDigitLabel.h"
+#include "ui/store/StoreLayout.h"
 #include "ui/store/StoreTags.h"
 
 namespace {
@@ -32,10 +33,6 @@ constexpr ov::Vec2 kLockAt{0.8f, 0.8f};
 constexpr ov::Vec2 kEquippedTagAt{0.75f, 0.82f};
 // Of the tag picture.
 constexpr ov::Vec2 kEquippedTextAt{0.5f, 0.55f};
-
-ov::Vec2 fractionOf(const ov::Size& size, ov::Vec2 fraction) {
-  return {size.width * fraction.x, size.height * fraction.y};
-}
 
 }  // namespace
 

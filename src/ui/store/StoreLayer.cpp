@@ -24,6 +24,7 @@
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreDigitLabel.h"
 #include "ui/store/StoreItem.h"
+#include "ui/store/StoreLayout.h"
 #include "ui/store/StoreTags.h"
 
 namespace {
@@ -90,10 +91,6 @@ constexpr float kBackFromTop = 0.6f;
 // Tiles per grid, by StoreItemType.
 constexpr std::array<int, kStoreItemTypeCount> kItemCounts = {kPropCount, kVehicleCount,
                                                               kGoldPackCount};
-
-ov::Vec2 fractionOf(const ov::Size& size, ov::Vec2 fraction) {
-  return {size.width * fraction.x, size.height * fraction.y};
-}
 
 }  // namespace
 
