@@ -165,9 +165,11 @@ void Player::hookCollisionHandler(Hook* hook) {
         hook->pullHook();
         break;
       case ITEM_BIJOU:
+        // Recorded first, so the catch's own notification already carries it (the top bar
+        // opens the next map on the change that shows the fourth jewel).
+        recordBijou(*item);
         hook->holdItem(item);
         hook->pullHook();
-        recordBijou(*item);
         break;
       case ITEM_STONE:
         if (playerVehicle(vehicleType).stonesToValuables) {
@@ -180,14 +182,14 @@ void Player::hookCollisionHandler(Hook* hook) {
       case ANIMAL_PLAIN:
       case ANIMAL_DIAMOND:
       case ANIMAL_CART: {
-        hook->holdItem(item);
         auto* animal = dynamic_cast<Animal*>(item);
-        if (animal != nullptr) animal->setAnimalState(ANIMAL_CAUGHT);
-        hook->pullHook();
         if (animal != nullptr && animal->isFull()) {
           const ItemCatch* load = animal->getItemCatched();
           if (load != nullptr && load->kind == ITEM_BIJOU) recordBijou(*load);
         }
+        hook->holdItem(item);
+        if (animal != nullptr) animal->setAnimalState(ANIMAL_CAUGHT);
+        hook->pullHook();
         break;
       }
       default:

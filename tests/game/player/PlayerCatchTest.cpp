@@ -175,9 +175,21 @@ TEST_P(PlayerBijouTest, AJewelIsCarriedForNothingAndRecordedOutsideContests) {
   Player* player = addPlayer(0);
   Hook* hook = firstHook(player);
   ov::RefPtr<ItemCatch> bijou = itemUnderClaw(hook, ITEM_BIJOU, 0, 10, 154);
+  // What a listener such as the top bar sees in the catch's own notification.
+  struct Watcher : WQDataChangeListener {
+    void datachangeHandler() override {
+      if (GameData::getInstance()->heldItemCount == 1) {
+        seenAtCatch = GameData::getInstance()->bijouCollected[1][3].getValue();
+      }
+    }
+    unsigned seenAtCatch = 99;
+  } watcher;
+  data()->addAListener(&watcher);
   sendOut(player);
+  data()->removeAListener(&watcher);
   EXPECT_EQ(hook->getCatchedItem(), bijou.get());
   EXPECT_EQ(data()->bijouCollected[1][3], c.recorded ? 1u : 0u);
+  EXPECT_EQ(watcher.seenAtCatch, c.recorded ? 1u : 0u);
   EXPECT_EQ(data()->bijouCollected[0][3], 0u);
   ASSERT_TRUE(reelIn(hook));
   EXPECT_TRUE(bijou->removed);
