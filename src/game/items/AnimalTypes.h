@@ -57,3 +57,16 @@ constexpr const AnimalType* animalType(int type) {
   if (type < 0 || type >= kAnimalTypeCount) return nullptr;
   return &kAnimalTypes[static_cast<std::size_t>(type)];
 }
+
+// Every cart type has a load position row, and only cart types do.
+constexpr bool cartRowsMatchCartTypes() {
+  for (int type = 0; type < kAnimalTypeCount; ++type) {
+    const bool cart = kAnimalTypes[static_cast<std::size_t>(type)].kind == ANIMAL_CART;
+    const int row = cartLoadRow(type);
+    const bool hasRow =
+        (type + 1) % 3 == 0 && row >= 0 && row < static_cast<int>(kCartLoadPositions.size());
+    if (cart != hasRow) return false;
+  }
+  return true;
+}
+static_assert(cartRowsMatchCartTypes());
