@@ -1,6 +1,7 @@
 // A whole level cycle headless, as the player goes through it: the level opens with its start
-// panel and the teaching, runs until its timer is out, ends on the level end panel, and "next"
-// passes through the store between levels and lands on the next level of the map.
+// panel and the teaching, is paused and resumed by the back key, runs until its timer is out,
+// ends on the level end panel (where the back key does nothing), and "next" passes through the
+// store between levels and lands on the next level of the map.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
+#include "ui/panels/PauseLayer.h"
 
 namespace {
 
@@ -74,6 +76,12 @@ class LevelCycleTest : public spinetest::SpineTestEnvironment {
     steps(1);
   }
 
+  static void releaseBackKey() {
+    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+    dispatcher->keyPressed(ov::KeyCode::Back);
+    dispatcher->keyReleased(ov::KeyCode::Back);
+  }
+
   static ov::Vec2 onWindow(const ov::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
   }
@@ -97,6 +105,16 @@ TEST_F(LevelCycleTest, ALevelPlayedToItsEndGoesThroughTheStoreToTheNextLevel) {
   EXPECT_EQ(level->getGameState(), GAME_RUNNING);
   EXPECT_FALSE(data->needTeaching);
 
+  // The back key pauses the running level and, with the pause panel up, resumes it.
+  releaseBackKey();
+  PauseLayer* pause = panelOnScene<PauseLayer>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(level->getGameState(), GAME_PAUSED);
+  steps(40);
+  releaseBackKey();
+  ASSERT_TRUE(stepUntil([] { return panelOnScene<PauseLayer>() == nullptr; }, 60));
+  EXPECT_EQ(level->getGameState(), GAME_RUNNING);
+
   // The player's catches come to 900 against the target of 741; the timer ends the level.
   data->roundMoney = 900;
   ASSERT_TRUE(stepUntil([] { return panelOnScene<GameoverLayer>() != nullptr; }, kLevelFrames));
@@ -106,6 +124,11 @@ TEST_F(LevelCycleTest, ALevelPlayedToItsEndGoesThroughTheStoreToTheNextLevel) {
   EXPECT_EQ(data->mapProgress[0], 1);
   EXPECT_EQ(data->levelScore[0].getValue(), 61u);
   ASSERT_TRUE(stepUntil([end] { return end->acceptsChoice(); }, 60));
+  // The back key does nothing over the level end panel.
+  releaseBackKey();
+  steps(60);
+  EXPECT_EQ(panelOnScene<GameoverLayer>(), end);
+  EXPECT_TRUE(end->acceptsChoice());
 
   tap(onWindow(end->getNextButton()));
   ASSERT_TRUE(stepUntil([] { return dynamic_cast<StoreScene*>(runningScene()) != nullptr; }, 60));
@@ -114,9 +137,7 @@ TEST_F(LevelCycleTest, ALevelPlayedToItsEndGoesThroughTheStoreToTheNextLevel) {
 
   // The store's back key pops it; the level beneath moves on.
   steps(30);
-  ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-  dispatcher->keyPressed(ov::KeyCode::Back);
-  dispatcher->keyReleased(ov::KeyCode::Back);
+  releaseBackKey();
   ASSERT_TRUE(stepUntil([level] { return runningScene() == level; }, 60));
   EXPECT_EQ(GameScene::peekInstance(), level) << "the same scene plays on";
   EXPECT_EQ(data->currentLevel.getValue(), 1u);
