@@ -45,12 +45,11 @@ class ItemInfoPanel : public WQExitableLayer {
   void btnEquipCallback(ov::Ref* sender);
   // Asks the platform's payment for the gold pack and closes; the gold arrives from there.
   void btnExchangeCallback(ov::Ref* sender);
+  // A click, and closes.
   void btnCloseCallback(ov::Ref* sender);
 
   StoreItemType getItemType() const { return itemType; }
   int getItemIndex() const { return itemIndex; }
-  int getOwnedCount() const { return ownedCount; }
-  bool getCanTouch() const { return canTouch; }
   ov::MenuItemSprite* getActionButton() const { return actionButton; }
   ov::MenuItemSprite* getCloseButton() const { return closeButton; }
   ov::LabelBMFont* getActionLabel() const { return actionLabel; }

@@ -49,7 +49,6 @@ class ScorllView : public ov::Layer {
 
   ov::Node* getContainer() const { return container; }
   float getMaxScroll() const { return maxScroll; }
-  const ov::Size& getViewSize() const { return viewSize; }
   const std::vector<ov::RefPtr<WQStoreItem>>& getItems() const { return items; }
 
   // Where a release moves the grid: start is the offset when the touch began, drag how far it

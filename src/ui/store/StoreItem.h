@@ -31,8 +31,6 @@ class StoreItem : public WQStoreItem {
   // A vehicle's lock or equipped tag, as the game data say now; other tiles have no marks.
   void reset() override;
 
-  StoreItemType getItemType() const { return itemType; }
-  int getItemIndex() const { return itemIndex; }
   bool getIsPressed() const { return isPressed; }
   ov::Sprite* getTileBg() const { return tileBg; }
 
