@@ -3,16 +3,16 @@
 
 #include <utility>
 
+#include "app/AppServices.h"
 #include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
 #include "app/SplashScene.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/platform/PlatformConfigHooks.h"
-#include "lib/platform/WQGameUtils.h"
+#include "ops/WQConfigManager.h"
+#include "platform/PlatformConfigHooks.h"
+#include "platform/WQGameUtils.h"
 
 AppDelegate::AppDelegate(std::string configServer) : configServer_(std::move(configServer)) {}
 
@@ -27,6 +27,7 @@ ov::ContextAttributes AppDelegate::contextAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+  AppServices::start();
   ov::Director* director = ov::Director::getInstance();
   director->setDisplayStats(false);
   director->setAnimationInterval(kFrameInterval);
@@ -60,7 +61,5 @@ void AppDelegate::applicationWillEnterForeground() {
 
 void AppDelegate::applicationWillTerminate() {
   GameData::getInstance()->saveData();
-  // Nothing may answer a request any more: the manager goes before the client it asks.
-  WQConfigManager::releaseInstance();
-  ov::HttpClient::destroyInstance();
+  AppServices::stop();
 }

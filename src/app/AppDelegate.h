@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/platform/ApplicationDelegate.h"
 
 class AppDelegate : public ov::ApplicationDelegate {
  public:
-  static constexpr float kDesignWidth = 1136.0f;
-  static constexpr float kDesignHeight = 640.0f;
+  // The design size is the one the build gives the engine (OV_APP_DESIGN_* in CMakeLists.txt).
+  static constexpr float kDesignWidth = ov::app::kDesignSize.width;
+  static constexpr float kDesignHeight = ov::app::kDesignSize.height;
   static constexpr double kFrameInterval = 1.0 / 60.0;
 
   // configServer: the configuration server's URL (scheme and host); empty, no configuration is
@@ -20,16 +22,16 @@ class AppDelegate : public ov::ApplicationDelegate {
   // multisampling.
   ov::ContextAttributes contextAttributes() const override;
 
-  // Sets up the director (no statistics, 60 frames a second, 1136 x 640 exact fit), hands the
-  // configuration manager its document's URL and runs the start-up screen. Always true.
+  // Makes the services, sets up the director (no statistics, 60 frames a second, the design size in
+  // exact fit), hands the configuration manager its document's URL and runs the start-up screen.
+  // Always true.
   bool applicationDidFinishLaunching() override;
   // Pauses the engine, the music and the effects, then saves the game data.
   void applicationDidEnterBackground() override;
   // Resumes the engine; the music and the effects only when the game's audio switch is on.
   void applicationWillEnterForeground() override;
   // A desktop window can be closed without going to the background first: saves as the
-  // background does, then stops the configuration manager and the HTTP client before the
-  // director they post to goes away.
+  // background does, then destroys the services in the reverse order of their making.
   void applicationWillTerminate() override;
 
  private:

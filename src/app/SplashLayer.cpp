@@ -9,7 +9,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 
 SplashLayer* SplashLayer::create() {
   return ov::create<SplashLayer>();

@@ -7,11 +7,10 @@
 
 #include "data/GameDataKeys.h"
 #include "data/SavedNumber.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
-
-GameData* pDataInstance = nullptr;
 
 constexpr int kMapProgressAllPassed = kLevelsPerMap;
 constexpr int kMapLocked = -1;
@@ -57,16 +56,15 @@ WQEncryptData indexInRange(WQEncryptData index, int count) {
 }  // namespace
 
 GameData* GameData::getInstance() {
-  if (pDataInstance == nullptr) {
-    pDataInstance = new GameData();
-    pDataInstance->readData();
-  }
-  return pDataInstance;
+  if (GameData* data = ov::InstanceSlot<GameData>::peek()) return data;
+  // In the slot before it loads, so whatever the loading reaches finds this one.
+  GameData* data = ov::InstanceSlot<GameData>::get([] { return new GameData(); });
+  data->readData();
+  return data;
 }
 
 void GameData::releaseInstance() {
-  delete pDataInstance;
-  pDataInstance = nullptr;
+  ov::InstanceSlot<GameData>::reset();
 }
 
 void GameData::addMoney(int amount) {

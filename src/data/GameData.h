@@ -12,6 +12,7 @@
 #include "data/StoreItemType.h"
 #include "data/WQEncryptData.h"
 #include "data/WQGameData.h"
+#include "engine/base/InstanceSlot.h"
 
 inline constexpr int kBijouSlotsPerMap = 8;
 // The stored format keeps 110 score slots; slots past the 92 levels are kept but never used.
@@ -76,6 +77,7 @@ class GameData final : public WQGameData {
   bool fogActive = false;
 
  private:
+  friend class ov::InstanceSlot<GameData>;
   GameData() = default;
   ~GameData() = default;
 };

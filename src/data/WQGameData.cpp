@@ -8,7 +8,6 @@
 #include "data/GameDataKeys.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/platform/PlatformHandler.h"
 
 ov::SettingsStore& WQGameData::settingsStore() {
   return *ov::SettingsStore::getInstance();
@@ -52,8 +51,8 @@ void WQGameData::readData() {
   const ov::SettingsStore& store = settingsStore();
   machineId = store.getString(save_keys::kMachineId);
   playerName = store.getString(save_keys::kPlayerName);
-  if (machineId.empty()) machineId = PlatformHandler::getMachineId();
-  if (playerName.empty()) playerName = PlatformHandler::getPlayerName();
+  if (machineId.empty()) machineId = kDefaultMachineId;
+  if (playerName.empty()) playerName = kDefaultPlayerName;
   reservedNumber = store.getInt(save_keys::kReservedNumber);
   soundOn = store.getBool(save_keys::kSoundOn, true);
   rated = store.getBool(save_keys::kRated, false);

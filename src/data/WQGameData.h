@@ -15,6 +15,11 @@ class SettingsStore;
 
 class WQGameData {
  public:
+  // The identity a save without one gets. No host reports a real device identifier or player
+  // name, so the platform layer answers with these too.
+  static constexpr const char* kDefaultMachineId = "xx-xx";
+  static constexpr const char* kDefaultPlayerName = "kestrun";
+
   // One registration. Listeners that are engine objects are kept alive by `hold` while they are
   // registered, so a change never reaches a listener that has already been destroyed.
   struct ListenerEntry {
@@ -34,7 +39,7 @@ class WQGameData {
   virtual void dataChanged();
   // Writes the library's entries to the settings store and flushes.
   virtual void saveData();
-  // Reads the library's entries; fills an empty identity from the platform.
+  // Reads the library's entries; fills an empty identity with the defaults.
   virtual void readData();
   // Plays an effect once when the audio switch is on.
   virtual void playSoundEffect(const char* file);

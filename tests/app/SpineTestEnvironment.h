@@ -20,8 +20,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQConfigManager.h"
 #include "lib/hint/Hint.h"
+#include "ops/WQConfigManager.h"
+#include "support/ServiceReset.h"
 
 namespace spinetest {
 
@@ -32,18 +33,14 @@ class SpineTestEnvironment : public ::testing::Test {
   void SetUp() override {
     ASSERT_FALSE(data_.path().empty());
     ASSERT_FALSE(resources_.path().empty());
+    ovtest::resetServices();
     ov::FileUtils* files = ov::FileUtils::getInstance();
-    savedSearchPaths_ = files->searchPaths();
     files->setSearchPaths({resources_.path(), OREVAULT_TEST_RES_DIR});
     files->setWritablePath(data_.path());
     ov::AudioEngine::useNullDevice(true);
-    reset();
   }
 
-  void TearDown() override {
-    reset();
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-  }
+  void TearDown() override { ovtest::resetServices(); }
 
   // One frame of the engine per call.
   static void steps(int count) {
@@ -82,22 +79,8 @@ class SpineTestEnvironment : public ::testing::Test {
   }
 
  private:
-  static void reset() {
-    Hint::releaseInstance();
-    WQConfigManager::releaseInstance();
-    ov::Director::destroyInstance();
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::SpriteFrameCache::destroyInstance();
-    ov::AnimationCache::destroyInstance();
-    ov::TextureCache::destroyInstance();
-    GameData::releaseInstance();
-    ov::SettingsStore::destroyInstance();
-    ov::AudioEngine::destroyInstance();
-  }
-
   ovtest::ScratchFolder data_;
   ovtest::ScratchFolder resources_;
-  std::vector<std::string> savedSearchPaths_;
 };
 
 }  // namespace spinetest

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/ServiceReset.h"
 
 // Failure messages show scrambled values as the numbers they hold.
 inline void PrintTo(const WQEncryptData& value, std::ostream* os) {
@@ -25,19 +26,12 @@ class GameDataTestEnvironment : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    savedSearchPaths_ = ov::FileUtils::getInstance()->searchPaths();
-    GameData::releaseInstance();
-    ov::SettingsStore::destroyInstance();
+    ovtest::resetServices();
     ov::FileUtils::getInstance()->setWritablePath(folder_.path());
     ov::AudioEngine::useNullDevice(true);
   }
 
-  void TearDown() override {
-    GameData::releaseInstance();
-    ov::SettingsStore::destroyInstance();
-    ov::AudioEngine::destroyInstance();
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-  }
+  void TearDown() override { ovtest::resetServices(); }
 
   // Puts empty sound files of these names where the audio engine looks first, so the null
   // device plays them (it plays nothing for a missing file).
@@ -61,5 +55,4 @@ class GameDataTestEnvironment : public testing::Test {
 
  private:
   ovtest::ScratchFolder folder_;
-  std::vector<std::string> savedSearchPaths_;
 };

@@ -16,8 +16,9 @@
 #include "engine/platform/Window.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQConfigManager.h"
+#include "ops/WQConfigManager.h"
 #include "support/ProgramRun.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -61,17 +62,13 @@ void sendWindowEvent(SDL_WindowEventID what) {
 class FocusLossSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ovtest::resetServices();
     ov::FileUtils* files = ov::FileUtils::getInstance();
-    savedSearchPaths_ = files->searchPaths();
     files->addSearchPathFront(OREVAULT_TEST_RES_DIR);
     files->setWritablePath(data());
     ov::AudioEngine::useNullDevice(true);
-    quitGame();
   }
-  void TearDown() override {
-    quitGame();
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-  }
+  void TearDown() override { ovtest::resetServices(); }
 
   // Runs the desktop loop headless for a few frames, as the program does.
   static int runGame(ObservedGame& game) {
@@ -96,7 +93,6 @@ class FocusLossSaveTest : public ::testing::Test {
 
  private:
   ovtest::ScratchFolder folder_;
-  std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(FocusLossSaveTest, FocusLossSavesTheGameAndLaterStartsReadItBack) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/ScratchFolder.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(FileUtilsTest, DefaultSearchPathsAreResBesideTheExecutableThenTheInstallF
   std::string besideExe = std::filesystem::path(exe).parent_path().string() + "/res/";
   ASSERT_EQ(files().searchPaths().size(), 2u);
   EXPECT_EQ(files().searchPaths()[0], besideExe);
-  EXPECT_EQ(files().searchPaths()[1], std::string(OREVAULT_INSTALL_RES_DIR) + "/");
+  EXPECT_EQ(files().searchPaths()[1], std::string(ov::app::kInstallResDir) + "/");
 }
 
 TEST_F(FileUtilsTest, FindsANameInTheFirstSearchPathThatHoldsIt) {

@@ -7,9 +7,7 @@
 
 #include "OpsFixture.h"
 #include "engine/SheetFiles.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -31,14 +29,6 @@ class AdNodeFixture : public OpsFixture {
     director->runWithScene(scene_);
     step();
     ASSERT_EQ(director->getRunningScene(), scene_);
-  }
-
-  void TearDown() override {
-    // The stage goes first so the nodes leave it while their managers still exist.
-    ov::Director::destroyInstance();
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::TextureCache::destroyInstance();
-    OpsFixture::TearDown();
   }
 
   static void step() { ov::Director::getInstance()->step(1.0f / 60); }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureBytes.h"
-#include "lib/ad/AdPictureCheck.h"
+#include "ops/AdPictureCheck.h"
 
 namespace {
 

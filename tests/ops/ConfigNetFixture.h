@@ -21,12 +21,6 @@ class ConfigNetFixture : public OpsFixture {
     ov::HttpClient::setMainThreadQueue(&mainThread_);
   }
 
-  void TearDown() override {
-    OpsFixture::TearDown();
-    ov::HttpClient::destroyInstance();
-    ov::HttpClient::setMainThreadQueue(nullptr);
-  }
-
   // Runs the main thread's queue until done() holds; false after five seconds without it.
   bool runUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -11,12 +11,13 @@
 #include "engine/ScratchFolder.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/ad/WQBtnAdManager.h"
-#include "lib/ad/WQDialogAdManager.h"
-#include "lib/ad/WQInterstitialManager.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/config/WQConfigPlatform.h"
+#include "ops/WQBtnAdManager.h"
+#include "ops/WQChannelData.h"
+#include "ops/WQConfigManager.h"
+#include "ops/WQConfigPlatform.h"
+#include "ops/WQDialogAdManager.h"
+#include "ops/WQInterstitialManager.h"
+#include "support/ServiceReset.h"
 
 namespace opstest {
 
@@ -31,16 +32,14 @@ class OpsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(folder_.path().empty());
-    releaseLayer();
-    ov::SettingsStore::destroyInstance();
+    ovtest::resetServices();
     ov::FileUtils::getInstance()->setWritablePath(folder_.path());
     ov::setLanguageOverride("en");
     installRecordingPlatform();
   }
 
   void TearDown() override {
-    releaseLayer();
-    ov::SettingsStore::destroyInstance();
+    ovtest::resetServices();
     WQConfigPlatform::install({});
     ov::setLanguageOverride("");
   }

@@ -7,7 +7,7 @@
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
-#include "lib/config/WQConfigUtils.h"
+#include "ops/WQConfigUtils.h"
 #include "support/FileText.h"
 
 namespace {

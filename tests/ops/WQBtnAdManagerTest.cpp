@@ -4,7 +4,7 @@
 
 #include "AdNodeFixture.h"
 #include "JsonText.h"
-#include "lib/ad/WQBtnAdManager.h"
+#include "ops/WQBtnAdManager.h"
 
 namespace {
 

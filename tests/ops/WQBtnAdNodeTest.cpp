@@ -4,7 +4,7 @@
 #include "AdNodeFixture.h"
 #include "JsonText.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "lib/ad/WQBtnAdNode.h"
+#include "ops/WQBtnAdNode.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "JsonText.h"
-#include "lib/config/WQConfigDocument.h"
+#include "ops/WQConfigDocument.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigNetFixture.h"
-#include "lib/config/WQConfigManager.h"
+#include "ops/WQConfigManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OpsFixture.h"
-#include "lib/config/WQConfigPlatform.h"
+#include "ops/WQConfigPlatform.h"
 
 namespace {
 

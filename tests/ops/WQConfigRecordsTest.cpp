@@ -4,10 +4,10 @@
 
 #include "JsonText.h"
 #include "OpsFixture.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/config/WQCommentData.h"
-#include "lib/config/WQShareData.h"
-#include "lib/config/WQUpdateData.h"
+#include "ops/WQChannelData.h"
+#include "ops/WQCommentData.h"
+#include "ops/WQShareData.h"
+#include "ops/WQUpdateData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "OpsFixture.h"
-#include "lib/config/WQConfigUtils.h"
+#include "ops/WQConfigUtils.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "JsonText.h"
 #include "OpsFixture.h"
-#include "lib/ad/WQDialogAdManager.h"
+#include "ops/WQDialogAdManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/MenuItemLabel.h"
-#include "lib/ad/WQDialogAdManager.h"
-#include "lib/ad/WQInterstitialManager.h"
-#include "lib/ad/WQInterstitialNode.h"
+#include "ops/WQDialogAdManager.h"
+#include "ops/WQInterstitialManager.h"
+#include "ops/WQInterstitialNode.h"
 
 namespace {
 

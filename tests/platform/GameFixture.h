@@ -9,25 +9,25 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "desktop/DesktopBrowser.h"
 #include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/config/WQConfigManager.h"
-#include "lib/config/WQConfigPlatform.h"
-#include "lib/platform/DesktopBrowser.h"
-#include "lib/platform/PlatformBridge.h"
-#include "lib/platform/PlatformConfigHooks.h"
-#include "lib/platform/WQGameUtils.h"
 #include "lib/text/WQTextManager.h"
+#include "ops/WQChannelData.h"
+#include "ops/WQConfigManager.h"
+#include "ops/WQConfigPlatform.h"
+#include "platform/PlatformBridge.h"
+#include "platform/PlatformConfigHooks.h"
+#include "platform/WQGameUtils.h"
+#include "support/ServiceReset.h"
 
 class GameFixture {
  protected:
   void setUpGame(const std::string& writableFolder) {
-    releaseGame();
+    ovtest::resetServices();
     ov::FileUtils::getInstance()->setWritablePath(writableFolder);
-    savedSearchPaths_ = ov::FileUtils::getInstance()->searchPaths();
     ov::FileUtils::getInstance()->addSearchPathFront(OREVAULT_TEST_RES_DIR);
     ov::setLanguageOverride("en");
     ov::AudioEngine::useNullDevice(true);
@@ -36,15 +36,14 @@ class GameFixture {
   }
 
   void tearDownGame() {
-    releaseGame();
+    ovtest::resetServices();
     WQConfigPlatform::install({});
     PlatformBridge::setDesktopSide({});
     DesktopBrowser::setCommand("");
-    ov::AudioEngine::destroyInstance();
     ov::setLanguageOverride("");
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
   }
 
+  // Ends a run of the game: what it keeps in memory goes, the settings file stays.
   static void releaseGame() {
     GameData::releaseInstance();
     WQConfigManager::releaseInstance();
@@ -54,7 +53,4 @@ class GameFixture {
   }
 
   static unsigned money() { return GameData::getInstance()->money.getValue(); }
-
- private:
-  std::vector<std::string> savedSearchPaths_;
 };

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
@@ -13,14 +14,10 @@ namespace {
 
 constexpr std::string_view kLog = "audio";
 
-struct GameAudio {
-  bool useNullDevice = false;
-  std::unique_ptr<AudioEngine> engine;
-};
-
-GameAudio& gameAudio() {
-  static GameAudio state;
-  return state;
+// Chosen before the engine is made, so it outlives any one engine.
+bool& useNullDeviceSetting() {
+  static bool useNull = false;
+  return useNull;
 }
 
 AudioFile resolve(const std::string& name) {
@@ -32,22 +29,20 @@ AudioFile resolve(const std::string& name) {
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-  GameAudio& game = gameAudio();
-  if (!game.engine) {
+  return InstanceSlot<AudioEngine>::get([] {
     std::unique_ptr<AudioDevice> device;
-    if (!game.useNullDevice) device = MixerAudioDevice::open();
+    if (!useNullDeviceSetting()) device = MixerAudioDevice::open();
     if (!device) device = std::make_unique<NullAudioDevice>();
-    game.engine = std::make_unique<AudioEngine>(std::move(device));
-  }
-  return game.engine.get();
+    return new AudioEngine(std::move(device));
+  });
 }
 
 void AudioEngine::destroyInstance() {
-  gameAudio().engine.reset();
+  InstanceSlot<AudioEngine>::reset();
 }
 
 void AudioEngine::useNullDevice(bool useNull) {
-  gameAudio().useNullDevice = useNull;
+  useNullDeviceSetting() = useNull;
 }
 
 AudioEngine::AudioEngine(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/AppIdentity.h"
+
 namespace ov {
 namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr const char* kAllowedSchemes = "http,https";
-constexpr const char* kUserAgent = "Orevault";
 
 bool isSuccessStatus(long status) {
   return status >= 200 && status < 300;
@@ -39,7 +40,7 @@ CurlTransfer::CurlTransfer(HttpRequest request, const std::atomic<bool>& cancell
   curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
   curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errorText_);
-  curl_easy_setopt(handle_, CURLOPT_USERAGENT, kUserAgent);
+  curl_easy_setopt(handle_, CURLOPT_USERAGENT, app::kName);
   // Signals for time-outs do not mix with threads.
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
 }

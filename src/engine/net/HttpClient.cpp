@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/CurlTransfer.h"
@@ -20,14 +21,10 @@ constexpr std::string_view kLog = "http";
 // How long the worker sleeps when nothing happens; a wake-up cuts it short.
 constexpr int kIdlePollMilliseconds = 1000;
 
-struct GameClient {
-  TaskQueue* queue = nullptr;
-  std::unique_ptr<HttpClient> client;
-};
-
-GameClient& gameClient() {
-  static GameClient state;
-  return state;
+// Registered before the client is made, so it outlives any one client.
+TaskQueue*& mainThreadQueue() {
+  static TaskQueue* queue = nullptr;
+  return queue;
 }
 
 void initialiseCurlOnce() {
@@ -145,21 +142,20 @@ struct HttpClient::Worker {
 };
 
 HttpClient* HttpClient::getInstance() {
-  GameClient& game = gameClient();
-  if (!game.client) {
+  return InstanceSlot<HttpClient>::get([] {
     static TaskQueue unattended;
-    if (!game.queue) logError(kLog, "no main-thread queue registered; completions will not run");
-    game.client = std::make_unique<HttpClient>(game.queue ? *game.queue : unattended);
-  }
-  return game.client.get();
+    TaskQueue* queue = mainThreadQueue();
+    if (!queue) logError(kLog, "no main-thread queue registered; completions will not run");
+    return new HttpClient(queue ? *queue : unattended);
+  });
 }
 
 void HttpClient::destroyInstance() {
-  gameClient().client.reset();
+  InstanceSlot<HttpClient>::reset();
 }
 
 void HttpClient::setMainThreadQueue(TaskQueue* queue) {
-  gameClient().queue = queue;
+  mainThreadQueue() = queue;
 }
 
 HttpClient::HttpClient(TaskQueue& mainThreadQueue) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/InputTranslator.h"
@@ -37,14 +38,14 @@ Application* gRunning = nullptr;  // the one that exists
 bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    std::fprintf(stderr, "orevault: cannot read script %s\n", path.c_str());
+    std::fprintf(stderr, "%s: cannot read script %s\n", app::kProgramName, path.c_str());
     return false;
   }
   std::ostringstream text;
   text << file.rdbuf();
   std::string error;
   if (!InputScript::parse(text.str(), commands, error)) {
-    std::fprintf(stderr, "orevault: script %s: %s\n", path.c_str(), error.c_str());
+    std::fprintf(stderr, "%s: script %s: %s\n", app::kProgramName, path.c_str(), error.c_str());
     return false;
   }
   return true;

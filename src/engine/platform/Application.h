@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/platform/ApplicationDelegate.h"
-#include "engine/platform/CommandLine.h"
+#include "engine/platform/LaunchOptions.h"
 
 namespace ov {
 

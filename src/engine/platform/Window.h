@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Size.h"
 #include "engine/platform/ContextAttributes.h"
 
@@ -15,9 +16,10 @@ namespace ov {
 class Window {
  public:
   struct Settings {
-    std::string title = "Orevault";
-    int width = 1136;  // window size in window coordinates
-    int height = 640;
+    std::string title = app::kName;
+    // window size in window coordinates
+    int width = static_cast<int>(app::kDesignSize.width);
+    int height = static_cast<int>(app::kDesignSize.height);
     bool headless = false;
     bool fullscreen = false;
     ContextAttributes context;  // asked of the drawing surface before the window is made

@@ -12,25 +12,21 @@
 
 namespace ov {
 
-namespace {
-Director* instance = nullptr;
-}
-
 Director* Director::getInstance() {
-  if (!instance) instance = new Director();
-  return instance;
+  return InstanceSlot<Director>::get([] { return new Director(); });
 }
 
 Director* Director::peekInstance() {
-  return instance;
+  return InstanceSlot<Director>::peek();
 }
 
 void Director::destroyInstance() {
-  if (!instance) return;
-  instance->shutdownScenes();
-  // Cleared first: nodes that die with the director's services must not call back into it.
-  Director* dying = std::exchange(instance, nullptr);
-  delete dying;
+  Director* director = InstanceSlot<Director>::peek();
+  if (!director) return;
+  director->shutdownScenes();
+  // The slot is empty while the director dies: nodes that die with its services cannot call
+  // back into it.
+  InstanceSlot<Director>::reset();
 }
 
 Director::Director()

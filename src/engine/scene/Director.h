@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/base/Color.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/TaskQueue.h"
@@ -26,9 +28,6 @@ class Scheduler;
 
 class Director {
  public:
-  static constexpr float kDefaultDesignWidth = 1136.0f;
-  static constexpr float kDefaultDesignHeight = 640.0f;
-
   static Director* getInstance();
   // The instance if there is one, without creating it (used by destructors at shutdown).
   static Director* peekInstance();
@@ -91,6 +90,7 @@ class Director {
   TaskQueue& getTaskQueue() { return taskQueue_; }
 
  private:
+  friend class InstanceSlot<Director>;
   Director();
   ~Director();
   void applyPendingScene();
@@ -106,8 +106,8 @@ class Director {
   RefPtr<Scene> runningScene_;
   RefPtr<Scene> nextScene_;
 
-  Size designSize_{kDefaultDesignWidth, kDefaultDesignHeight};
-  Size frameSize_{kDefaultDesignWidth, kDefaultDesignHeight};
+  Size designSize_ = app::kDesignSize;
+  Size frameSize_ = app::kDesignSize;
   double animationInterval_ = 1.0 / 60.0;
   bool paused_ = false;
   bool endRequested_ = false;

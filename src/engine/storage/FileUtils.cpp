@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/base/AppIdentity.h"
 #include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 
@@ -51,16 +52,16 @@ std::string homeDirectory() {
 }
 
 std::string defaultWritablePath() {
-  std::string fromEnvironment = environment("OREVAULT_DATA_DIR");
+  std::string fromEnvironment = environment(app::kDataDirVariable);
   if (!fromEnvironment.empty()) return withTrailingSlash(fromEnvironment);
   // The XDG rules ask to ignore a relative XDG_DATA_HOME.
   std::string dataHome = environment("XDG_DATA_HOME");
   if (dataHome.empty() || dataHome.front() != '/') {
     std::string home = homeDirectory();
-    if (home.empty()) return "./orevault/";
+    if (home.empty()) return withTrailingSlash(std::string("./") + app::kProgramName);
     dataHome = withTrailingSlash(home) + ".local/share";
   }
-  return withTrailingSlash(dataHome) + "orevault/";
+  return withTrailingSlash(withTrailingSlash(dataHome) + app::kProgramName);
 }
 
 std::string parentFolder(const std::string& path) {
@@ -125,7 +126,7 @@ void FileUtils::destroyInstance() {
 FileUtils::FileUtils() {
   std::string beside = executableDirectory();
   if (!beside.empty()) searchPaths_.push_back(beside + "res/");
-  searchPaths_.push_back(withTrailingSlash(OREVAULT_INSTALL_RES_DIR));
+  searchPaths_.push_back(withTrailingSlash(app::kInstallResDir));
 }
 
 std::string FileUtils::executableDirectory() {

@@ -16,7 +16,7 @@ class FileUtils {
   static void destroyInstance();
 
   // Resource search paths, tried in order. By default: the "res/" folder beside the executable,
-  // then the install prefix's "share/orevault/res/". --res-dir puts its folder first.
+  // then the install prefix's "share/<program>/res/". The program may put its own first.
   // A path without a trailing '/' gets one.
   void setSearchPaths(std::vector<std::string> paths);
   void addSearchPathFront(const std::string& path);
@@ -31,8 +31,9 @@ class FileUtils {
   bool isFileExist(const std::string& path) const;
   bool isDirectoryExist(const std::string& path) const;
 
-  // $XDG_DATA_HOME/orevault/ (by default ~/.local/share/orevault/), created on first use;
-  // OREVAULT_DATA_DIR or setWritablePath (--data-dir) override it, setWritablePath winning.
+  // $XDG_DATA_HOME/<program>/ (by default ~/.local/share/<program>/), created on first use;
+  // the application's data folder variable or setWritablePath override it, setWritablePath
+  // winning.
   std::string getWritablePath() const;
   void setWritablePath(const std::string& path);
 

@@ -12,7 +12,7 @@
 #include "game/LevelPanels.h"
 #include "game/bars/PropButton.h"
 #include "game/bars/PropTable.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Show.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -15,28 +16,29 @@
 
 namespace {
 
-ov::RefPtr<Hint>& instanceSlot() {
-  static ov::RefPtr<Hint> instance;
-  return instance;
+using HintSlot = ov::InstanceSlot<Hint>;
+
+// A new bubble with the one reference the slot keeps; null when it cannot be built.
+Hint* makeBubble() {
+  Hint* bubble = ov::create<Hint>();
+  if (bubble) bubble->retain();
+  return bubble;
 }
 
 }  // namespace
 
 Hint* Hint::getInstance() {
-  ov::RefPtr<Hint>& slot = instanceSlot();
-  if (!slot) {
-    Hint* bubble = ov::create<Hint>();
-    if (!bubble) return nullptr;
-    slot = bubble;
-    if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
-      scene->addChild(bubble, kZOrder);
-    }
+  if (Hint* bubble = HintSlot::peek()) return bubble;
+  Hint* bubble = HintSlot::get(&makeBubble);
+  if (!bubble) return nullptr;
+  if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
+    scene->addChild(bubble, kZOrder);
   }
-  return slot.get();
+  return bubble;
 }
 
 void Hint::releaseInstance() {
-  instanceSlot().reset();
+  HintSlot::reset();
 }
 
 bool Hint::init() {
@@ -52,7 +54,7 @@ bool Hint::init() {
 
 void Hint::onExit() {
   // The parent still holds the bubble while it exits, so dropping the slot's hold is safe here.
-  if (instanceSlot() == this) instanceSlot().reset();
+  if (HintSlot::peek() == this) HintSlot::reset();
   Node::onExit();
 }
 
@@ -70,5 +72,5 @@ const std::string& Hint::getText() const {
 void Hint::removeSelf() {
   ov::RefPtr<Hint> keep(this);
   removeFromParentAndCleanup(true);
-  if (instanceSlot() == this) instanceSlot().reset();
+  if (HintSlot::peek() == this) HintSlot::reset();
 }

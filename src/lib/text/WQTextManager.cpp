@@ -2,16 +2,13 @@
 // --res-dir option and the tests' fixture folders work without special cases.
 #include "lib/text/WQTextManager.h"
 
-#include <utility>
-
+#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/text/PlistStringTable.h"
 #include "lib/tools/WQTools.h"
 
 namespace {
-
-WQTextManager* textManagerInstance = nullptr;
 
 constexpr const char* kTextFileName = "wqgameinfo.plist";
 constexpr std::size_t kDotPositionFromEnd = 6;  // the dot before "plist"
@@ -20,16 +17,15 @@ constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 }  // namespace
 
 WQTextManager* WQTextManager::getInstance() {
-  if (textManagerInstance == nullptr) {
-    textManagerInstance = new WQTextManager();
-    textManagerInstance->loadWQStringData();
-  }
-  return textManagerInstance;
+  if (WQTextManager* texts = ov::InstanceSlot<WQTextManager>::peek()) return texts;
+  // In the slot before it loads, so whatever the loading reaches finds this one.
+  WQTextManager* texts = ov::InstanceSlot<WQTextManager>::get([] { return new WQTextManager(); });
+  texts->loadWQStringData();
+  return texts;
 }
 
 void WQTextManager::releaseInstance() {
-  if (textManagerInstance == nullptr) return;
-  std::exchange(textManagerInstance, nullptr)->release();
+  ov::InstanceSlot<WQTextManager>::reset();
 }
 
 std::string WQTextManager::textFileName(LanguageType language) {

@@ -3,7 +3,7 @@
 // later request for the same name gets the same animation.
 #pragma once
 
-#include "lib/config/WQSingleton.h"
+#include "engine/base/InstanceSlot.h"
 
 namespace ov {
 class Animation;
@@ -12,9 +12,11 @@ class Animation;
 class WQAnimationManager {
  public:
   // The one manager, created on first use.
-  static WQAnimationManager* getInstance() { return WQSingleton<WQAnimationManager>::get(); }
+  static WQAnimationManager* getInstance() {
+    return ov::InstanceSlot<WQAnimationManager>::get([] { return new WQAnimationManager(); });
+  }
   // Deletes the manager; cached animations stay in the engine's cache.
-  static void releaseInstance() { WQSingleton<WQAnimationManager>::release(); }
+  static void releaseInstance() { ov::InstanceSlot<WQAnimationManager>::reset(); }
 
   // The animation cached under `name`, or a new one of the sprite frames name_0.png ...
   // name_(count-1).png played once with `delay` seconds per frame, cached under `name`. Frames
@@ -28,6 +30,5 @@ class WQAnimationManager {
   ov::Animation* getAnimationByFirstFrameName(const char* firstFrame, int count, float delay);
 
  private:
-  friend class WQSingleton<WQAnimationManager>;
   WQAnimationManager() = default;
 };

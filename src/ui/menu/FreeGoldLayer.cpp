@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 #include "lib/tools/WQTools.h"
 #include "ui/menu/FrameButton.h"
 

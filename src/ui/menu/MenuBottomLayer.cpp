@@ -11,7 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 #include "ui/help/HelpLayer.h"
 #include "ui/help/InfoPanelFrame.h"
 #include "ui/help/TeamInfoLayer.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "lib/hint/Hint.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQTools.h"
 #include "ui/store/BuySuccess.h"

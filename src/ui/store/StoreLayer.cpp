@@ -18,7 +18,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "lib/flash/Flash.h"
-#include "lib/platform/PlatformHandler.h"
+#include "platform/PlatformHandler.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/BackKeyRule.h"
 #include "ui/store/ScorllView.h"

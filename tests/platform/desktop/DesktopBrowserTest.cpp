@@ -5,12 +5,12 @@
 #include <chrono>
 #include <string>
 
+#include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopPlatform.h"
 #include "desktop/StandInBrowser.h"
 #include "engine/ScratchFolder.h"
-#include "lib/platform/DesktopBrowser.h"
-#include "lib/platform/DesktopPlatform.h"
-#include "lib/platform/PlatformBridge.h"
-#include "lib/platform/WQPlatformHandler.h"
+#include "platform/PlatformBridge.h"
+#include "platform/WQPlatformHandler.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "desktop/DesktopDialog.h"
+#include "desktop/DesktopOverlays.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/DesktopToast.h"
 #include "desktop/StandInBrowser.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "lib/platform/DesktopDialog.h"
-#include "lib/platform/DesktopOverlays.h"
-#include "lib/platform/DesktopPlatform.h"
-#include "lib/platform/DesktopToast.h"
-#include "lib/platform/ToastText.h"
-#include "lib/platform/WQPlatformHandler.h"
+#include "platform/ToastText.h"
+#include "platform/WQPlatformHandler.h"
 #include "visuals/OffscreenFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "GameFixture.h"
 #include "app/AppVersion.h"
-#include "lib/platform/DesktopPlatform.h"
-#include "lib/platform/PlatformHandler.h"
-#include "lib/platform/WQPlatformHandler.h"
+#include "desktop/DesktopPlatform.h"
+#include "platform/PlatformHandler.h"
+#include "platform/WQPlatformHandler.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop/WrappedText.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/SystemFontCache.h"
-#include "lib/platform/JniText.h"
-#include "lib/platform/ToastText.h"
-#include "lib/platform/WrappedText.h"
+#include "platform/ToastText.h"
+#include "platform/java/JniText.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "desktop/DesktopPlatform.h"
 #include "jvm/JvmBridgeFixture.h"
 #include "jvm/JvmEnvironment.h"
-#include "lib/platform/DesktopPlatform.h"
-#include "lib/platform/JavaBridge.h"
-#include "lib/platform/PlatformHandler.h"
-#include "lib/platform/WQPlatformHandler.h"
+#include "platform/PlatformHandler.h"
+#include "platform/WQPlatformHandler.h"
+#include "platform/java/JavaBridge.h"
 
 namespace {
 

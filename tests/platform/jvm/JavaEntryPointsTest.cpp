@@ -10,9 +10,9 @@
 #include "engine/base/TaskQueue.h"
 #include "engine/net/HttpClient.h"
 #include "jvm/JvmBridgeFixture.h"
-#include "lib/platform/PlatformHandler.h"
-#include "lib/platform/WQPlatformHandler.h"
 #include "ops/TestHttpServer.h"
+#include "platform/PlatformHandler.h"
+#include "platform/WQPlatformHandler.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "jvm/JvmEnvironment.h"
-#include "lib/platform/JniLocalRef.h"
-#include "lib/platform/JniText.h"
+#include "platform/java/JniLocalRef.h"
+#include "platform/java/JniText.h"
 
 namespace {
 

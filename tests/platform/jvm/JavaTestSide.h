@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/platform/JniLocalRef.h"
+#include "platform/java/JniLocalRef.h"
 
 // One recorded call: the method ("WQPlatformHandler.showToast"), then its arguments as text.
 using JavaCall = std::vector<std::string>;

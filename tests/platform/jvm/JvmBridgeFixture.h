@@ -11,7 +11,7 @@
 #include "GameFixture.h"
 #include "engine/ScratchFolder.h"
 #include "jvm/JavaTestSide.h"
-#include "lib/platform/ToastText.h"
+#include "platform/ToastText.h"
 
 class JvmBridgeFixture : public testing::Test, protected GameFixture {
  protected:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "jvm/JavaTestSide.h"
-#include "lib/platform/JavaVmRegistry.h"
+#include "platform/java/JavaVmRegistry.h"
 
 JavaVM* JvmEnvironment::vm_ = nullptr;
 JNIEnv* JvmEnvironment::env_ = nullptr;

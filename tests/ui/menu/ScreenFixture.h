@@ -12,11 +12,11 @@
 #include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/SceneRouter.h"
-#include "lib/ad/WQBtnAdManager.h"
-#include "lib/ad/WQDialogAdManager.h"
-#include "lib/ad/WQInterstitialManager.h"
-#include "lib/config/WQChannelData.h"
-#include "lib/platform/PlatformBridge.h"
+#include "ops/WQBtnAdManager.h"
+#include "ops/WQDialogAdManager.h"
+#include "ops/WQInterstitialManager.h"
+#include "ops/WQChannelData.h"
+#include "platform/PlatformBridge.h"
 #include "lib/text/WQTextManager.h"
 
 namespace screentest {

@@ -12,7 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "lib/platform/PlatformBridge.h"
+#include "platform/PlatformBridge.h"
 #include "ui/WQExitableTags.h"
 #include "ui/store/ItemInfoPanel.h"
 #include "ui/store/StoreLayer.h"

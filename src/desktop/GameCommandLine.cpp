@@ -1,0 +1,121 @@
+// Options are a table: each entry names the option, where its value goes and how it is checked,
+// so adding one is a line here and a line in the usage.
+#include "desktop/GameCommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <variant>
+
+#include "engine/platform/JoinText.h"
+
+using ov::joinText;
+
+namespace {
+
+using Target = std::variant<bool GameOptions::*, int GameOptions::*, std::string GameOptions::*>;
+
+struct OptionSpec {
+  std::string_view name;
+  Target target;
+  std::string_view valueName;  // empty for flags
+  std::string_view help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--data-dir", &GameOptions::dataDir, "DIR", "folder for saves and downloads"},
+    {"--res-dir", &GameOptions::resDir, "DIR", "folder searched first for resources"},
+    {"--lang", &GameOptions::language, "CODE", "language code (en, zh, ...)"},
+    {"--config-server", &GameOptions::configServer, "URL", "configuration server (http or https)"},
+    {"--browser", &GameOptions::browser, "CMD", "program that opens web links (xdg-open)"},
+    {"--headless", &GameOptions::headless, "", "no visible window, no sound device"},
+    {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
+    {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},
+    {"--script", &GameOptions::script, "FILE", "play an input script"},
+    {"--stats", &GameOptions::stats, "", "print draw calls and quads every 60 frames"},
+    {"--fullscreen", &GameOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
+    {"--verbose", &GameOptions::verbose, "", "also log what goes well (downloads, ads)"},
+    {"--help", &GameOptions::help, "", "show this text"},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+bool isWebUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+  }
+  return false;
+}
+
+// Stores one value; false with a message when it does not fit the option.
+bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
+           std::string& error) {
+  if (auto* text = std::get_if<std::string GameOptions::*>(&spec.target)) {
+    if (value.empty()) {
+      error = joinText({spec.name, " needs a non-empty ", spec.valueName});
+      return false;
+    }
+    if (spec.name == "--config-server" && !isWebUrl(value)) {
+      error = joinText({"--config-server needs an http:// or https:// URL, not '", value, "'"});
+      return false;
+    }
+    options.*(*text) = value;
+    return true;
+  }
+  auto* number = std::get_if<int GameOptions::*>(&spec.target);
+  int parsed = 0;
+  const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+  if (status != std::errc() || end != value.data() + value.size() || parsed <= 0) {
+    error = joinText({spec.name, " needs a positive whole number, not '", value, "'"});
+    return false;
+  }
+  options.*(*number) = parsed;
+  return true;
+}
+
+}  // namespace
+
+bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions& options,
+                            std::string& error) {
+  GameOptions parsed = options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const OptionSpec* spec = findOption(args[i]);
+    if (!spec) {
+      error = joinText({"unknown option '", args[i], "'"});
+      return false;
+    }
+    if (auto* flag = std::get_if<bool GameOptions::*>(&spec->target)) {
+      parsed.*(*flag) = true;
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      error = joinText({spec->name, " needs a value (", spec->valueName, ")"});
+      return false;
+    }
+    if (!store(*spec, args[++i], parsed, error)) return false;
+  }
+  options = std::move(parsed);
+  return true;
+}
+
+std::string GameCommandLine::usage(std::string_view programName) {
+  std::string text = joinText({"Usage: ", programName, " [options]\n\nOptions:\n"});
+  for (const OptionSpec& spec : kOptions) {
+    std::string left = joinText({"  ", spec.name});
+    if (!spec.valueName.empty()) left += joinText({" ", spec.valueName});
+    left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  text +=
+      "\nScript lines (seconds of game time, design points with the origin lower left):\n"
+      "  at 2.0 tap 512 300\n"
+      "  at 3.5 key back\n"
+      "  at 4.0 drag 800 320 300 320 0.4   (from, to, duration)\n"
+      "  at 6.0 screenshot name.png\n"
+      "  at 9.0 quit\n";
+  return text;
+}

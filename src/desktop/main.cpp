@@ -1,0 +1,49 @@
+// Desktop entry point: reads the command line, points the file utilities at the resources and
+// the writable folder, and hands the game's delegate to the application loop.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/GameCommandLine.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/AppIdentity.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/storage/FileUtils.h"
+#include "game/sim/SimulateCommand.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "simulate") {
+    return SimulateCommand::run({args.begin() + 1, args.end()});
+  }
+  GameOptions options;
+  std::string error;
+  if (!GameCommandLine::parse(args, options, error)) {
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", ov::app::kProgramName, error.c_str(),
+                 ov::app::kProgramName);
+    return ov::Application::kExitUsage;
+  }
+  if (options.help) {
+    std::fputs(GameCommandLine::usage(ov::app::kProgramName).c_str(), stdout);
+    return ov::Application::kExitOk;
+  }
+  ov::setLogVerbose(options.verbose);
+  ov::FileUtils* files = ov::FileUtils::getInstance();
+  if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
+  if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+  if (!options.language.empty()) ov::setLanguageOverride(options.language);
+  // Headless runs (tests, CI, screenshots) must never wait for or make a sound.
+  ov::AudioEngine::useNullDevice(options.headless);
+
+  if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
+  DesktopPlatform::install();
+
+  ov::Application application(options);
+  AppDelegate delegate(options.configServer);
+  return application.run(delegate);
+}

@@ -1,0 +1,80 @@
+// The desktop program's options and its answers to mistakes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "desktop/GameCommandLine.h"
+
+namespace {
+
+bool parse(std::vector<std::string_view> args, GameOptions& options, std::string& error) {
+  return GameCommandLine::parse(args, options, error);
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  GameOptions options;
+  std::string error;
+  ASSERT_TRUE(
+      parse({"--data-dir", "/tmp/d", "--res-dir", "/tmp/r", "--lang", "zh", "--config-server",
+             "https://config.example.org", "--headless", "--frames", "120", "--screenshot",
+             "out.png", "--script", "s.txt", "--stats", "--fullscreen"},
+            options, error))
+      << error;
+  EXPECT_EQ(options.dataDir, "/tmp/d");
+  EXPECT_EQ(options.resDir, "/tmp/r");
+  EXPECT_EQ(options.language, "zh");
+  EXPECT_EQ(options.configServer, "https://config.example.org");
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 120);
+  EXPECT_EQ(options.screenshot, "out.png");
+  EXPECT_EQ(options.script, "s.txt");
+  EXPECT_TRUE(options.stats);
+  EXPECT_TRUE(options.fullscreen);
+  EXPECT_FALSE(options.help);
+}
+
+TEST(CommandLineTest, NoArgumentsRunTheGameWithDefaults) {
+  GameOptions options;
+  std::string error;
+  ASSERT_TRUE(parse({}, options, error));
+  EXPECT_FALSE(options.headless);
+  EXPECT_EQ(options.frames, 0);
+  EXPECT_TRUE(options.configServer.empty());
+}
+
+TEST(CommandLineTest, MistakesAreNamedAndLeaveTheOptionsAlone) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--headless", "extra"}, "unknown option 'extra'"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "positive whole number"},
+      {{"--frames", "0"}, "positive whole number"},
+      {{"--frames", "12x"}, "positive whole number"},
+      {{"--lang", ""}, "--lang needs a non-empty"},
+      {{"--config-server", "file:///etc/passwd"}, "http:// or https://"},
+      {{"--config-server", "http://"}, "http:// or https://"},
+  };
+  for (const Case& c : cases) {
+    GameOptions options;
+    options.language = "kept";
+    std::string error;
+    EXPECT_FALSE(parse(c.args, options, error)) << c.message;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(options.language, "kept");
+  }
+}
+
+TEST(CommandLineTest, UsageListsEveryOption) {
+  const std::string usage = GameCommandLine::usage("orevault");
+  for (const char* option :
+       {"--data-dir DIR", "--res-dir DIR", "--lang CODE", "--config-server URL", "--headless",
+        "--frames N", "--screenshot FILE", "--script FILE", "--stats", "--fullscreen", "--help"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
