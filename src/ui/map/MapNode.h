@@ -48,7 +48,8 @@ class MapNode : public ov::Node {
   enum Piece { kTop, kBottom, kLeft, kRight, kPieceCount };
   using Pieces = std::array<ov::Sprite*, kPieceCount>;  // children of the card
 
-  Pieces addFramePieces(const char* suffix, float sideHeight);
+  // The plain or the lit version of the four pieces, added to the card.
+  Pieces addFramePieces(bool selected, float sideHeight);
   void addLevelCount(int open);
 
   int mapIndex_;
