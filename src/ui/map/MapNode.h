@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
