@@ -25,6 +25,9 @@ constexpr float kLuckyPropBonus = 200.0f;
 constexpr int kStoneTurningVehicle = 4;
 // A load worth less than this per second of its remaining pull is let go by a recalling claw.
 constexpr float kLetGoRate = 8.0f;
+// A person aims inside an item, not at its edge: the catch test works on whole points and the
+// claw moves a few points a frame, so a grazing line misses.
+constexpr float kAimMargin = 4.0f;
 // Shots this close to the best one are taken now rather than waited for.
 constexpr float kGoodEnough = 0.995f;
 
@@ -61,8 +64,9 @@ float GreedyBot::touchLength(const ov::Vec2& origin, float angle, float fromLeng
                               static_cast<float>(-std::cos(radians))};
   const float start[2] = {origin.x, origin.y};
   const float centre[2] = {itemAt.x, itemAt.y};
-  const float reach[2] = {kCatchShare * claw.width + 0.5f * itemSize.width,
-                          kCatchShare * claw.height + 0.5f * itemSize.height};
+  const float reach[2] = {
+      std::max(0.0f, kCatchShare * claw.width + 0.5f * itemSize.width - kAimMargin),
+      std::max(0.0f, kCatchShare * claw.height + 0.5f * itemSize.height - kAimMargin)};
   float enter = fromLength;
   float leave = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 2; ++axis) {

@@ -109,10 +109,10 @@ TEST_F(SimulationTest, TheJsonLineCarriesTheResult) {
 TEST(GreedyBotTest, TheClawTouchesWhereItsCatchBoxMeetsTheItem) {
   const ov::Size claw(20, 30);
   // Straight down: the catch box reaches 9 below the rope's end, the item's box 10 above its
-  // centre 100 below the origin.
-  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, -100}, {20, 20}), 81.0f);
+  // centre 100 below the origin, and the bot aims 4 points inside.
+  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, -100}, {20, 20}), 85.0f);
   // Swung 90 degrees to the left, the claw moves along -x.
-  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 90.0f, 10.0f, claw, {-100, 0}, {20, 20}), 84.0f);
+  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 90.0f, 10.0f, claw, {-100, 0}, {20, 20}), 88.0f);
   // Off the ray, or already passed, it never touches.
   EXPECT_LT(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {100, -100}, {20, 20}), 0.0f);
   EXPECT_LT(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, 100}, {20, 20}), 0.0f);
