@@ -193,7 +193,7 @@ void GameMainLayer::showGameStartPanel() {
 
 void GameMainLayer::showGameStartPanelEndCallback() {
   if (startPanel != nullptr) startPanel->setVisible(false);
-  GameScene::getInstance()->startGameTick();
+  if (GameScene* scene = GameScene::peekInstance()) scene->startGameTick();
   const GameData* data = GameData::getInstance();
   if (data->needTeaching && data->gameMode != kContestMode && LevelPanels::installed().showTeaching)
     LevelPanels::installed().showTeaching();
@@ -205,7 +205,9 @@ void GameMainLayer::gameLogic(float dt) {
   applyBombs();
   updateAnimals(dt);
   updateValuables();
-  GameScene::getInstance()->checkItemsInGame();
+  // The scene the field belongs to; once it has been let go (on its way off the stage) no new
+  // one may be built from here.
+  if (GameScene* scene = GameScene::peekInstance()) scene->checkItemsInGame();
 }
 
 void GameMainLayer::applyBombs() {
@@ -307,7 +309,7 @@ void GameMainLayer::nextLevel() {
       int& progress = data->mapProgress[static_cast<std::size_t>(map + 1)];
       if (progress < 0) progress = 0;
     }
-    GameScene::getInstance()->backToLevelScene();
+    if (GameScene* scene = GameScene::peekInstance()) scene->backToLevelScene();
     return;
   }
   resetPlayers();

@@ -16,6 +16,7 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/field/GameSceneSheets.h"
 #include "game/fog/GameFogLayer.h"
+#include "lib/ad/WQBtnAdNode.h"
 #include "lib/random/GameRandom.h"
 
 namespace {
@@ -24,7 +25,17 @@ namespace {
 constexpr std::array<int, 4> fogChanceByMap = {7, 7, 4, 11};
 constexpr int kFirstFogLevel = 6;
 
-enum SceneZ { Z_BACKGROUND = -1, Z_TOP_BAR = 0, Z_FIELD = 1, Z_FOG = 1, Z_BOTTOM_BAR = 2 };
+enum SceneZ {
+  Z_BACKGROUND = -1,
+  Z_TOP_BAR = 0,
+  Z_FIELD = 1,
+  Z_FOG = 1,
+  Z_BOTTOM_BAR = 2,
+  Z_AD_BUTTON = 10
+};
+
+// The house-ad button sits in the lower left corner, clear of the prop buttons.
+constexpr ov::Vec2 kAdButtonAt = {0.05f, 0.09f};
 
 // The singleton's own reference; empty at start and between two scenes.
 ov::RefPtr<GameScene>& singleton() {
@@ -81,6 +92,11 @@ bool GameScene::init() {
   if (bottomLayer != nullptr) addChild(bottomLayer, Z_BOTTOM_BAR);
   mainLayer = GameMainLayer::create();
   if (mainLayer != nullptr) addChild(mainLayer, Z_FIELD);
+  if (WQBtnAdNode* adButton = WQBtnAdNode::create()) {
+    adButton->setPosition(kAdButtonAt.x * win.width, kAdButtonAt.y * win.height);
+    addChild(adButton, Z_AD_BUTTON);
+    adButton->updateBtnNode();
+  }
   return true;
 }
 

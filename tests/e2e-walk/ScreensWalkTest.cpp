@@ -63,11 +63,11 @@ constexpr WalkStep kWalk[] = {
     {18.2f, nullptr, "12_levels"},
     {18.4f, "drag 900 30 500 30 0.3", nullptr},  // the second page
     {19.2f, nullptr, "13_levels_page_2"},
-    {19.4f, "key back", nullptr},
+    {19.4f, "tap 75 578", nullptr},  // level selection's back button
     {20.0f, "tap 568 320", nullptr},
     {20.6f, "tap 1040 565", nullptr},  // the store over level selection
     {21.2f, nullptr, "14_store_from_levels"},
-    {21.4f, "key back", nullptr},
+    {21.4f, "tap 75 592", nullptr},  // the store's back button
     {22.0f, "tap 290 95", nullptr},  // level 1
     {22.8f, nullptr, "15_level_start"},
 };
@@ -86,6 +86,17 @@ constexpr WalkStep kWalkOut[] = {
     {36.2f, "key back", nullptr},
     {37.0f, nullptr, "19_exit_question"},
     {37.2f, "quit", nullptr},
+};
+
+// Shots of one screen reached two ways: a wrong turn on the way back would show elsewhere.
+struct SameScreen {
+  const char* first;
+  const char* again;
+};
+constexpr SameScreen kSameScreens[] = {
+    {"01_menu", "18_menu_from_level"},
+    {"07_mode", "11_mode_again"},
+    {"04_store", "14_store_from_levels"},
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -188,6 +199,12 @@ TEST_F(ScreensWalkTest, EveryScreenIsReachedDrawnAndLeftWithTheMouseAndTheBackKe
       EXPECT_GT(differingShare(*previous, *picture), 0.02) << shot << " looks unchanged";
     }
     previous = std::move(picture);
+  }
+  for (const SameScreen& same : kSameScreens) {
+    SurfacePtr first = loadPixels(shotPath(same.first));
+    SurfacePtr again = loadPixels(shotPath(same.again));
+    ASSERT_TRUE(first && again) << same.again;
+    EXPECT_LT(differingShare(*first, *again), 0.1) << same.again << " is not " << same.first;
   }
 }
 

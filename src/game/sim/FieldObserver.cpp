@@ -3,10 +3,14 @@
 #include "game/sim/FieldObserver.h"
 
 #include "data/GameData.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "game/GameMainLayer.h"
 #include "game/GameScene.h"
+#include "game/bars/GameBottomLayer.h"
+#include "game/bars/GameTopLayer.h"
+#include "game/bars/PropButton.h"
 #include "game/hook/Hook.h"
 #include "game/items/Animal.h"
 #include "game/items/AnimalState.h"
@@ -70,6 +74,19 @@ FieldView FieldObserver::look(const GameScene& scene) {
   for (const ov::RefPtr<ValuableThing>& valuable : field->getValuables()) {
     if (!valuable->onMap || valuable->removed) continue;
     view.items.push_back(seen(*valuable));
+  }
+  view.money = static_cast<int>(data->roundMoney);
+  view.target = static_cast<int>(data->targetMoney);
+  if (const GameTopLayer* top = scene.getTopLayer(); top != nullptr && top->getLevelTimer())
+    view.timeShare = top->getLevelTimer()->getPercentage() / 100.0f;
+  if (const GameBottomLayer* bottom = scene.getBottomLayer()) {
+    for (int i = 0; i < kPropCount; ++i) {
+      const PropButton* button = bottom->getPropButton(i);
+      if (button == nullptr || button->getParent() == nullptr) continue;
+      view.props.push_back({.index = i,
+                            .at = button->getParent()->convertToWorldSpace(button->getPosition()),
+                            .usable = !button->isDisabled() && !button->isActive()});
+    }
   }
   for (const ov::RefPtr<Player>& player : field->getPlayers()) {
     SeenPlayer seenPlayer;

@@ -39,6 +39,13 @@ struct SeenPlayer {
   std::vector<SeenHook> hooks;
 };
 
+// A prop button of the bottom bar.
+struct SeenProp {
+  int index = 0;   // a PropType
+  ov::Vec2 at;     // the button's centre, in world points
+  bool usable = false;  // lit and not running
+};
+
 struct FieldView {
   ov::Size window;
   int gameMode = 0;
@@ -47,6 +54,10 @@ struct FieldView {
   float valueRate = 1.0f;
   bool luckyBag = false;
   bool running = false;  // the level runs and takes taps
+  float timeShare = 1.0f;  // what the level timer's bar still shows, 1 full to 0 empty
+  int money = 0;           // the level money the top bar shows
+  int target = 0;
   std::vector<SeenItem> items;
   std::vector<SeenPlayer> players;
+  std::vector<SeenProp> props;  // none in contest mode
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/PropType.h"
 #include "game/hook/HookMotion.h"
 #include "game/hook/HookState.h"
 #include "game/items/ItemKind.h"
@@ -25,6 +26,16 @@ constexpr float kLuckyPropBonus = 200.0f;
 constexpr int kStoneTurningVehicle = 4;
 // A load worth less than this per second of its remaining pull is let go by a recalling claw.
 constexpr float kLetGoRate = 8.0f;
+// A person aims inside an item, not at its edge: the catch test works on whole points and the
+// claw moves a few points a frame, so a grazing line misses.
+constexpr float kAimMargin = 4.0f;
+// Strength pays for a pull still this long (seconds); the jewel prop for a load this rich.
+constexpr float kLongPull = 3.0f;
+constexpr float kRichLoad = 250.0f;
+// The bomb is spent on a poor load only when its pull still takes this long (seconds).
+constexpr float kBombPull = 2.0f;
+// The clock is used when the timer bar shows less than this and the target is not reached.
+constexpr float kClockShare = 0.08f;
 // Shots this close to the best one are taken now rather than waited for.
 constexpr float kGoodEnough = 0.995f;
 
@@ -51,7 +62,48 @@ float exitLength(const FieldView& view, const ov::Vec2& origin, float angle) {
   return exit;
 }
 
+// Seconds the hook still needs to bring its load in.
+float pullLeft(const FieldView& view, const SeenHook& hook) {
+  const float speed = emptySpeed(view, hook) *
+                      HookMotion::weightFactor(static_cast<float>(hook.load.weight));
+  return std::max(0.0f, hook.length - hook.restLength) / speed;
+}
+
+// The prop of that type the player may tap now, if its button is lit.
+const SeenProp* usableProp(const FieldView& view, int index) {
+  for (const SeenProp& prop : view.props)
+    if (prop.index == index && prop.usable) return &prop;
+  return nullptr;
+}
+
 }  // namespace
+
+std::vector<ov::Vec2> GreedyBot::propTaps(const FieldView& view) {
+  auto use = [&view](int index) -> std::vector<ov::Vec2> {
+    const SeenProp* prop = usableProp(view, index);
+    return prop != nullptr ? std::vector<ov::Vec2>{prop->at} : std::vector<ov::Vec2>{};
+  };
+  if (view.gameMode != 2 && view.timeShare < kClockShare && view.money < view.target &&
+      usableProp(view, PROP_CLOCK) != nullptr)
+    return use(PROP_CLOCK);
+  for (const SeenPlayer& player : view.players) {
+    for (const SeenHook& hook : player.hooks) {
+      if (hook.state != HOOK_PULL || !hook.holding) continue;
+      const float left = pullLeft(view, hook);
+      const float worth = worthOf(view, hook.load);
+      if (!hook.canRecall && worth < kLetGoRate * left && left > kBombPull &&
+          usableProp(view, PROP_BOMB) != nullptr)
+        return use(PROP_BOMB);
+      if (hook.load.kind == ITEM_LUCKY_BAG && !view.luckyBag && usableProp(view, PROP_LUCK))
+        return use(PROP_LUCK);
+      if (worth >= kRichLoad && view.valueRate <= 1.0f && usableProp(view, PROP_JEWEL))
+        return use(PROP_JEWEL);
+      if (left > kLongPull && worth >= kLetGoRate * left && usableProp(view, PROP_POWER))
+        return use(PROP_POWER);
+    }
+  }
+  return {};
+}
 
 float GreedyBot::touchLength(const ov::Vec2& origin, float angle, float fromLength,
                              const ov::Size& claw, const ov::Vec2& itemAt,
@@ -61,8 +113,9 @@ float GreedyBot::touchLength(const ov::Vec2& origin, float angle, float fromLeng
                               static_cast<float>(-std::cos(radians))};
   const float start[2] = {origin.x, origin.y};
   const float centre[2] = {itemAt.x, itemAt.y};
-  const float reach[2] = {kCatchShare * claw.width + 0.5f * itemSize.width,
-                          kCatchShare * claw.height + 0.5f * itemSize.height};
+  const float reach[2] = {
+      std::max(0.0f, kCatchShare * claw.width + 0.5f * itemSize.width - kAimMargin),
+      std::max(0.0f, kCatchShare * claw.height + 0.5f * itemSize.height - kAimMargin)};
   float enter = fromLength;
   float leave = std::numeric_limits<float>::max();
   for (int axis = 0; axis < 2; ++axis) {
@@ -135,6 +188,10 @@ GreedyBot::Shot GreedyBot::shoot(const FieldView& view, const SeenHook& hook, fl
 std::vector<ov::Vec2> GreedyBot::decide(const FieldView& view, std::size_t playerIndex,
                                         float dt) {
   if (!view.running || playerIndex >= view.players.size()) return {};
+  if (playerIndex == 0) {
+    std::vector<ov::Vec2> props = propTaps(view);
+    if (!props.empty()) return props;
+  }
   const SeenPlayer& player = view.players[playerIndex];
   const ov::Vec2 tap(player.touchRect.midX(), player.touchRect.midY());
   // A tap goes to the first hook that takes it: a swinging one, or a busy one that recalls.
@@ -154,10 +211,7 @@ std::vector<ov::Vec2> GreedyBot::decide(const FieldView& view, std::size_t playe
   }
   if (taker->state == HOOK_PULL) {
     if (!taker->holding) return {};
-    const float speed = emptySpeed(view, *taker) *
-                        HookMotion::weightFactor(static_cast<float>(taker->load.weight));
-    const float left = std::max(0.0f, taker->length - taker->restLength) / speed;
-    const bool poor = worthOf(view, taker->load) < kLetGoRate * left;
+    const bool poor = worthOf(view, taker->load) < kLetGoRate * pullLeft(view, *taker);
     return poor ? std::vector<ov::Vec2>{tap} : std::vector<ov::Vec2>{};
   }
 

@@ -7,6 +7,7 @@
 
 #include "data/GameData.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "game/GameMainLayer.h"
 #include "game/GameScene.h"
@@ -75,6 +76,9 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   endOnly.showLevelEnd = [&ended] { ended = true; };
   LevelPanels::install(endOnly);
 
+  // The start-up screen loads the common sheet that every later screen draws from (the hint
+  // bubble among them); a simulation starts straight in the level.
+  ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist");
   ov::Director* director = ov::Director::getInstance();
   GameScene* scene = GameScene::getInstance();
   SimulationResult result;

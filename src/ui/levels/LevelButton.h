@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/base/Rect.h"
 #include "engine/base/RefPtr.h"

@@ -2,8 +2,6 @@
 // drag of the pages does.
 #include "ui/levels/LevelMapLayer.h"
 
-#include <string>
-
 #include "data/GameData.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -11,12 +9,19 @@
 #include "engine/ui/Menu.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
-#include "lib/tools/WQTools.h"
 #include "ui/BackKeyRule.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/StoreView.h"
 #include "ui/menu/FrameButton.h"
 #include "ui/mode/ScreenBorders.h"
+
+namespace {
+
+// The name on the plate, localised, by map.
+constexpr const char* kMapNames[] = {"str_map_name_0.png", "str_map_name_1.png",
+                                     "str_map_name_2.png", "str_map_name_3.png"};
+
+}  // namespace
 
 LevelMapLayer* LevelMapLayer::create() {
   return ov::create<LevelMapLayer>();
@@ -54,8 +59,7 @@ bool LevelMapLayer::init() {
   ov::Sprite* plate = ov::Sprite::createWithSpriteFrameName("map_name_bg.png");
   const ov::Size plateSize = plate->getContentSize();
   plate->setPosition(window.width / 2, window.height - 0.375f * plateSize.height);
-  const std::string nameFrame = "str_map_name_" + WQTools::wqIntToStr(map) + ".png";
-  ov::Sprite* name = ov::Sprite::createWithSpriteFrameName(texts->getLocalImg(nameFrame.c_str()));
+  ov::Sprite* name = ov::Sprite::createWithSpriteFrameName(texts->getLocalImg(kMapNames[map]));
   const ov::Size nameSize = name->getContentSize();
   name->setPosition(plateSize.width / 2 + 0.05f * nameSize.width,
                     plateSize.height / 2 - 0.225f * nameSize.height);

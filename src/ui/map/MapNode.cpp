@@ -27,7 +27,8 @@ constexpr float kTagScale = 0.7f;
 constexpr const char* kDigits = "map_nums.png";
 
 struct PieceLayout {
-  const char* name;  // the frame is name + "_nor.png" or name + "_dow.png"
+  const char* normalFrame;
+  const char* selectedFrame;
   ov::Vec2 anchor;
   float x;
   bool side;  // the side pieces hang from a height that differs a little between the versions
@@ -35,11 +36,21 @@ struct PieceLayout {
 };
 
 constexpr PieceLayout kPieceLayouts[] = {
-    {"frame_top", {0.5f, 0.3630573f}, 0.0f, false, kHalfHeight},
-    {"frame_below", {0.5f, 0.8217822f}, MapNode::kCardWidth / 200, false, -kHalfHeight},
-    {"frame_left", {0.7150537f, 1.0f}, -kHalfWidth, true, 0.0f},
-    {"frame_right", {0.2528736f, 1.0f}, kHalfWidth, true, 0.0f},
+    {"frame_top_nor.png", "frame_top_dow.png", {0.5f, 0.3630573f}, 0.0f, false, kHalfHeight},
+    {"frame_below_nor.png",
+     "frame_below_dow.png",
+     {0.5f, 0.8217822f},
+     MapNode::kCardWidth / 200,
+     false,
+     -kHalfHeight},
+    {"frame_left_nor.png", "frame_left_dow.png", {0.7150537f, 1.0f}, -kHalfWidth, true, 0.0f},
+    {"frame_right_nor.png", "frame_right_dow.png", {0.2528736f, 1.0f}, kHalfWidth, true, 0.0f},
 };
+
+constexpr const char* kCardPictures[] = {"map_bg_0.png", "map_bg_1.png", "map_bg_2.png",
+                                         "map_bg_3.png"};
+constexpr const char* kHeroes[] = {"map_hero_0.png", "map_hero_1.png", "map_hero_2.png",
+                                   "map_hero_3.png"};
 
 constexpr StarFlashSpot kTopFlashes[] = {
     {STAR0_BLINK, 1.25f, {0.0683f, 0.4586f}}, {STAR0_BLINK, 1.25f, {0.7130f, 0.5987f}},
@@ -81,9 +92,7 @@ MapNode::MapNode(int mapIndex) : mapIndex_(std::clamp(mapIndex, 0, kMapCount - 1
 
 bool MapNode::init() {
   if (!Node::init()) return false;
-  const std::string index = WQTools::wqIntToStr(mapIndex_);
-
-  ov::Sprite* picture = ov::Sprite::createWithSpriteFrameName("map_bg_" + index + ".png");
+  ov::Sprite* picture = ov::Sprite::createWithSpriteFrameName(kCardPictures[mapIndex_]);
   picture->setScale(1.75f, 1.6f);
   addChild(picture, 0);
 
@@ -92,7 +101,7 @@ bool MapNode::init() {
   light->setPosition(0.0f, kHalfHeight);
   addChild(light, 1);
 
-  normalPieces_ = addFramePieces("_nor.png", kNormalSideHeight);
+  normalPieces_ = addFramePieces(false, kNormalSideHeight);
   const int progress = GameData::getInstance()->mapProgress[mapIndex_];
   locked_ = progress < 0;
   Pieces decorated = normalPieces_;
@@ -102,7 +111,7 @@ bool MapNode::init() {
     lock->setPosition(kCardWidth * -0.51f, kCardHeight * -0.465f);
     addChild(lock, kDecorZOrder);
   } else {
-    selectedPieces_ = addFramePieces("_dow.png", kSelectedSideHeight);
+    selectedPieces_ = addFramePieces(true, kSelectedSideHeight);
     decorated = selectedPieces_;
   }
   StarFlashes::addTo(decorated[kTop], kTopFlashes);
@@ -111,18 +120,19 @@ bool MapNode::init() {
 
   if (!locked_) addLevelCount(std::min(progress + 1, kLevelsPerMap));
 
-  ov::Sprite* hero = ov::Sprite::createWithSpriteFrameName("map_hero_" + index + ".png");
+  ov::Sprite* hero = ov::Sprite::createWithSpriteFrameName(kHeroes[mapIndex_]);
   const ov::Size heroSize = hero->getContentSize();
   hero->setPosition(0.87f * heroSize.width, -0.29f * heroSize.height);
   addChild(hero, kDecorZOrder);
   return true;
 }
 
-MapNode::Pieces MapNode::addFramePieces(const char* suffix, float sideHeight) {
+MapNode::Pieces MapNode::addFramePieces(bool selected, float sideHeight) {
   Pieces pieces{};
   for (int i = 0; i < kPieceCount; ++i) {
     const PieceLayout& layout = kPieceLayouts[i];
-    ov::Sprite* piece = ov::Sprite::createWithSpriteFrameName(std::string(layout.name) + suffix);
+    ov::Sprite* piece =
+        ov::Sprite::createWithSpriteFrameName(selected ? layout.selectedFrame : layout.normalFrame);
     piece->setAnchorPoint(layout.anchor);
     piece->setPosition(layout.x, layout.side ? kCardHeight * sideHeight : layout.y);
     addChild(piece, kPieceZOrder);

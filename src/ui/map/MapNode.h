@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
@@ -48,7 +49,8 @@ class MapNode : public ov::Node {
   enum Piece { kTop, kBottom, kLeft, kRight, kPieceCount };
   using Pieces = std::array<ov::Sprite*, kPieceCount>;  // children of the card
 
-  Pieces addFramePieces(const char* suffix, float sideHeight);
+  // The plain or the lit version of the four pieces, added to the card.
+  Pieces addFramePieces(bool selected, float sideHeight);
   void addLevelCount(int open);
 
   int mapIndex_;

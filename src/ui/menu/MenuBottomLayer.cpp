@@ -2,8 +2,6 @@
 // picture; a hidden button keeps its slot empty.
 #include "ui/menu/MenuBottomLayer.h"
 
-#include <string>
-
 #include "data/GameData.h"
 #include "engine/action/EaseElasticOut.h"
 #include "engine/action/MoveTo.h"
@@ -23,7 +21,8 @@ constexpr float kRowHeightFraction = 0.6f;  // of the button picture's height
 constexpr float kRisePeriod = 0.3f;
 
 struct RowButton {
-  const char* name;  // frames are name + "_nor.png" and name + "_dow.png"
+  const char* normalFrame;
+  const char* pressedFrame;
   void (MenuBottomLayer::*callback)(ov::Ref*);
   bool (*shown)();
   int slot;
@@ -34,10 +33,12 @@ bool always() {
 }
 
 constexpr RowButton kRowButtons[] = {
-    {"btn_help", &MenuBottomLayer::helpCallback, &always, 0},
-    {"btn_team_info", &MenuBottomLayer::teamInfoCallback, &always, 1},
-    {"btn_rate", &MenuBottomLayer::commentCallback, &always, 3},
-    {"btn_more", &MenuBottomLayer::moreGameCallback, &PlatformHandler::isShowMoreGameBtn, 4},
+    {"btn_help_nor.png", "btn_help_dow.png", &MenuBottomLayer::helpCallback, &always, 0},
+    {"btn_team_info_nor.png", "btn_team_info_dow.png", &MenuBottomLayer::teamInfoCallback, &always,
+     1},
+    {"btn_rate_nor.png", "btn_rate_dow.png", &MenuBottomLayer::commentCallback, &always, 3},
+    {"btn_more_nor.png", "btn_more_dow.png", &MenuBottomLayer::moreGameCallback,
+     &PlatformHandler::isShowMoreGameBtn, 4},
 };
 
 ov::MenuItemSprite* faceItem(const char* frame) {
@@ -71,9 +72,8 @@ bool MenuBottomLayer::init() {
   menu->addChild(musicToggle_);
 
   for (const RowButton& spec : kRowButtons) {
-    const std::string name = spec.name;
     ov::MenuItemSprite* item = FrameButton::create(
-        name + "_nor.png", name + "_dow.png",
+        spec.normalFrame, spec.pressedFrame,
         [this, callback = spec.callback](ov::Ref* sender) { (this->*callback)(sender); });
     item->setPosition(slotX(spec.slot), rowY);
     item->setVisible(spec.shown());

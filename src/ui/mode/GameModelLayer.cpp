@@ -2,8 +2,6 @@
 // are measured on the first mode's pictures, so the three stand alike.
 #include "ui/mode/GameModelLayer.h"
 
-#include <string>
-
 #include "data/GameData.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -19,15 +17,20 @@
 namespace {
 
 struct Mode {
-  const char* picture;  // the name part of the mode's pictures
+  const char* normalFrame;
+  const char* pressedFrame;
+  const char* label;  // the card's picture, localised
   void (GameModelLayer::*callback)();
   float x;  // fraction of the window width
 };
 
 constexpr Mode kModes[] = {
-    {"single", &GameModelLayer::singleModelCallback, 0.197265625f},
-    {"double", &GameModelLayer::doubleCorpModelCallback, 0.5f},
-    {"battle", &GameModelLayer::doublePKModelCallback, 0.802734375f},
+    {"btn_single_mode_nor.png", "btn_single_mode_dow.png", "str_single_mode.png",
+     &GameModelLayer::singleModelCallback, 0.197265625f},
+    {"btn_double_mode_nor.png", "btn_double_mode_dow.png", "str_double_mode.png",
+     &GameModelLayer::doubleCorpModelCallback, 0.5f},
+    {"btn_battle_mode_nor.png", "btn_battle_mode_dow.png", "str_battle_mode.png",
+     &GameModelLayer::doublePKModelCallback, 0.802734375f},
 };
 
 constexpr float kButtonY = 0.45572916f;  // fraction of the window height
@@ -66,11 +69,10 @@ bool GameModelLayer::init() {
   WQTextManager* texts = WQTextManager::getInstance();
   ov::Size firstButton, firstCard;
   for (const Mode& mode : kModes) {
-    const std::string name = mode.picture;
     const float x = window.width * mode.x;
     const float y = window.height * kButtonY;
     ov::MenuItemSprite* button =
-        FrameButton::create("btn_" + name + "_mode_nor.png", "btn_" + name + "_mode_dow.png",
+        FrameButton::create(mode.normalFrame, mode.pressedFrame,
                             [this, callback = mode.callback](ov::Ref*) { (this->*callback)(); });
     button->setPosition(x, y);
     menu->addChild(button, 0);
@@ -84,8 +86,7 @@ bool GameModelLayer::init() {
     card->setPosition(x, y + firstButton.height / 3 + firstCard.height / 2);
     addChild(card, 0);
 
-    ov::Sprite* label = ov::Sprite::createWithSpriteFrameName(
-        texts->getLocalImg(("str_" + name + "_mode.png").c_str()));
+    ov::Sprite* label = ov::Sprite::createWithSpriteFrameName(texts->getLocalImg(mode.label));
     label->setPosition(card->getContentSize().width / 2, card->getContentSize().height / 2);
     card->addChild(label);
 

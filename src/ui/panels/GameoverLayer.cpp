@@ -3,6 +3,7 @@
 // hangs from 0.55 of the window height; it is added 500 points higher and slides down into place.
 #include "ui/panels/GameoverLayer.h"
 
+#include <span>
 #include <string>
 
 #include "data/GameData.h"
@@ -113,20 +114,15 @@ ov::Sprite* localisedSprite(const char* name) {
   return frameSprite(WQTextManager::getInstance()->getLocalImg(name).c_str());
 }
 
-void addStars(ov::Node* picture, const StarSpot* spots, std::size_t count) {
+void addStars(ov::Node* picture, std::span<const StarSpot> spots) {
   const ov::Size size = picture->getContentSize();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (const StarSpot& spot : spots) {
     Flash* flash = Flash::create();
-    flash->setType(spots[i].type);
-    flash->setSize(spots[i].size);
-    flash->setPosition(size.width * spots[i].x, size.height * spots[i].y);
+    flash->setType(spot.type);
+    flash->setSize(spot.size);
+    flash->setPosition(size.width * spot.x, size.height * spot.y);
     picture->addChild(flash);
   }
-}
-
-template <std::size_t N>
-void addStars(ov::Node* picture, const StarSpot (&spots)[N]) {
-  addStars(picture, spots, N);
 }
 
 // A number in the board's digits, at the reward's scale.

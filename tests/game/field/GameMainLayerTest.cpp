@@ -184,6 +184,8 @@ TEST_F(GameSceneFixture, PassingAMapsLastLevelOpensTheNextMapAndLeaves) {
   EXPECT_EQ(static_cast<int>(data->currentMap), 2);
   EXPECT_EQ(data->mapProgress[1], 23);
   EXPECT_EQ(data->mapProgress[2], 5) << "an open map keeps its progress";
+  steps(5);
+  EXPECT_EQ(GameScene::peekInstance(), nullptr) << "the field on its way out builds no new scene";
 }
 
 TEST_F(GameSceneFixture, PassingTheLastMapStaysOnIt) {

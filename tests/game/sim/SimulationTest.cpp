@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "game/hook/HookState.h"
 #include "game/items/ItemKind.h"
 #include "game/scene/GameSceneFixture.h"
@@ -95,6 +96,23 @@ TEST_F(SimulationTest, TheBotTapsOnlyInItsPlayersRectangle) {
   }
 }
 
+TEST_F(SimulationTest, PropsInStockAreUsedWhenTheyPay) {
+  SimulateOptions options;
+  options.map = 3;
+  options.level = 5;  // 24 diamonds: out of reach in time without help
+  GreedyBot bot;
+  const SimulationResult without = Simulation::run(options, bot);
+  restart();
+  options.props = 3;
+  const SimulationResult with = Simulation::run(options, bot);
+  EXPECT_FALSE(without.won);
+  EXPECT_TRUE(with.won) << with.toJson();
+  int used = 0;
+  for (const WQEncryptData& stock : GameData::getInstance()->propCount)
+    used += 3 - static_cast<int>(stock);
+  EXPECT_GT(used, 0);
+}
+
 TEST_F(SimulationTest, TheJsonLineCarriesTheResult) {
   const SimulationResult result = simulate("idle", 0, 2, 1);
   const std::string json = result.toJson();
@@ -109,10 +127,10 @@ TEST_F(SimulationTest, TheJsonLineCarriesTheResult) {
 TEST(GreedyBotTest, TheClawTouchesWhereItsCatchBoxMeetsTheItem) {
   const ov::Size claw(20, 30);
   // Straight down: the catch box reaches 9 below the rope's end, the item's box 10 above its
-  // centre 100 below the origin.
-  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, -100}, {20, 20}), 81.0f);
+  // centre 100 below the origin, and the bot aims 4 points inside.
+  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, -100}, {20, 20}), 85.0f);
   // Swung 90 degrees to the left, the claw moves along -x.
-  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 90.0f, 10.0f, claw, {-100, 0}, {20, 20}), 84.0f);
+  EXPECT_FLOAT_EQ(GreedyBot::touchLength({0, 0}, 90.0f, 10.0f, claw, {-100, 0}, {20, 20}), 88.0f);
   // Off the ray, or already passed, it never touches.
   EXPECT_LT(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {100, -100}, {20, 20}), 0.0f);
   EXPECT_LT(GreedyBot::touchLength({0, 0}, 0.0f, 10.0f, claw, {0, 100}, {20, 20}), 0.0f);
@@ -146,6 +164,39 @@ TEST(GreedyBotTest, WorthFollowsWhatACatchPays) {
     item.value = c.value;
     EXPECT_FLOAT_EQ(GreedyBot::worthOf(view, item), c.worth) << "code " << c.code;
   }
+}
+
+TEST(GreedyBotTest, PicksThePropThatPaysForTheLoad) {
+  FieldView view;
+  view.window = {1136, 640};
+  view.target = 1000;
+  for (int i = 0; i < 5; ++i) view.props.push_back({i, {10.0f * i, 300}, true});
+  SeenHook hook;
+  hook.state = HOOK_PULL;
+  hook.holding = true;
+  hook.restLength = 42.0f;
+  hook.length = 442.0f;
+  view.players.push_back({{0, 0, 1136, 480}, {hook}});
+  auto chosen = [&view](int kind, int value, int weight, float length = 442.0f) {
+    SeenHook& held = view.players.front().hooks.front();
+    held.length = length;
+    held.load.kind = kind;
+    held.load.value = value;
+    held.load.weight = weight;
+    const std::vector<ov::Vec2> taps = GreedyBot::propTaps(view);
+    return taps.empty() ? -1 : static_cast<int>(taps.front().x / 10.0f);
+  };
+  EXPECT_EQ(chosen(ITEM_STONE, 10, 100), 4) << "a poor, slow load is blown up";
+  EXPECT_EQ(chosen(ITEM_LUCKY_BAG, 15, 40), 2);
+  EXPECT_EQ(chosen(ITEM_VALUABLE, 300, 200), 3) << "a rich load is worth the jewel prop";
+  EXPECT_EQ(chosen(ITEM_VALUABLE, 200, 200), 0) << "a long pull worth its time wants strength";
+  EXPECT_EQ(chosen(ITEM_VALUABLE, 50, 20, 142.0f), -1) << "a short pull needs no help";
+  view.timeShare = 0.05f;
+  EXPECT_EQ(chosen(ITEM_VALUABLE, 50, 20, 142.0f), 1) << "time runs short of the target";
+  view.money = 1000;
+  EXPECT_EQ(chosen(ITEM_VALUABLE, 50, 20, 142.0f), -1);
+  view.props[4].usable = false;
+  EXPECT_EQ(chosen(ITEM_STONE, 10, 100), -1) << "a dimmed button is not tapped";
 }
 
 TEST(GreedyBotTest, TapsWhenTheClawPointsAtTheBestCatch) {

@@ -3,6 +3,9 @@
 // level's state from the map's progress and the level's best result.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
 #include "ui/levels/LevelButton.h"
@@ -80,6 +83,23 @@ TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
   settle();
   ASSERT_EQ(grid->getCurrentPage(), 2);
   drag(kOpenGround, -300.0f, 10.0f);
+  settle();
+  EXPECT_EQ(grid->getCurrentPage(), 2);
+  EXPECT_FLOAT_EQ(centreOf(0).x, restingX - 1136.0f);
+}
+
+TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
+  StoreView* grid = enter(22);
+  const float restingX = centreOf(0).x;
+  dispatcher()->touchBegan(1, kOpenGround);
+  for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
+    dispatcher()->touchMoved(1, kOpenGround - ov::Vec2(x, 0.0f));
+  }
+  // A touch held this long settles over the longest time, so the next touch comes mid-settle.
+  std::this_thread::sleep_for(std::chrono::milliseconds(StoreView::kLongestQuickTouchMs + 50));
+  dispatcher()->touchEnded(1, kOpenGround - ov::Vec2(200.0f, 0.0f));
+  steps(5);
+  drag(kOpenGround, 40.0f, 10.0f);
   settle();
   EXPECT_EQ(grid->getCurrentPage(), 2);
   EXPECT_FLOAT_EQ(centreOf(0).x, restingX - 1136.0f);

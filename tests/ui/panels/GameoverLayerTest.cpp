@@ -2,6 +2,7 @@
 // which way the next button goes, and the one choice it takes once it has slid in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/SceneRouter.h"
+#include "lib/config/WQConfigManager.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -157,6 +159,17 @@ TEST_F(GameoverLayerTest, AContestMarksTheSideOfThePlayerWhoEarnedMore) {
   ASSERT_TRUE(mark->isVisible());
   EXPECT_EQ(mark->getAnchorPoint(), ov::Vec2(1.0f, 0.5f));
   EXPECT_FLOAT_EQ(mark->getPositionX(), 0.92f * 1136.0f);
+}
+
+TEST_F(GameoverLayerTest, EveryLevelEndCountsAFinishedGameForThePrompts) {
+  WQConfigManager* prompts = WQConfigManager::getInstance();
+  const std::int32_t before = prompts->getGameCount();
+  endLevel(0, 0, 100);
+  EXPECT_EQ(prompts->getGameCount(), before + 1);
+  panel_->removeFromParent();
+  playContest();
+  endLevel(0, 0, 100, 200);
+  EXPECT_EQ(prompts->getGameCount(), before + 2);
 }
 
 TEST_F(GameoverLayerTest, SlidesInFromAboveAndTakesNoChoiceUntilInPlace) {

@@ -111,6 +111,7 @@ TEST_F(PanelLookTest, PausePanelDimsTheLevelUnderItsButtons) {
 }
 
 struct LevelEndLook {
+  const char* name;
   const char* file;
   int gameMode;
   unsigned earned;
@@ -131,15 +132,16 @@ TEST_P(LevelEndLookTest, BoardStandsOutOfTheDimmedLevel) {
   steps(80);  // slid in, the bursts of a win gone
   const SurfacePtr shot = frame(look.file);
   ASSERT_TRUE(shot);
-  // The board is a light picture over the dimmed level.
-  EXPECT_GT(brightnessAt(shot.get(), {568.0f, 200.0f}), 400);
+  // The board is a light picture over the dimmed level (read clear of its texts and buttons).
+  EXPECT_GT(brightnessAt(shot.get(), {330.0f, 160.0f}), 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(Verdicts, LevelEndLookTest,
-                         ::testing::Values(LevelEndLook{"panel_level_end_win.png", 0, 900, 0},
-                                           LevelEndLook{"panel_level_end_loss.png", 0, 300, 0},
-                                           LevelEndLook{"panel_level_end_contest.png", 2, 777,
-                                                        50}));
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, LevelEndLookTest,
+    ::testing::Values(LevelEndLook{"Win", "panel_level_end_win.png", 0, 900, 0},
+                      LevelEndLook{"Loss", "panel_level_end_loss.png", 0, 300, 0},
+                      LevelEndLook{"Contest", "panel_level_end_contest.png", 2, 777, 50}),
+    [](const ::testing::TestParamInfo<LevelEndLook>& info) { return info.param.name; });
 
 TEST_F(PanelLookTest, TeachingPanelPointsAtTheSampleAnimal) {
   playLevel(0);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/LabelBMFont.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/Unlock.h"
@@ -53,5 +55,40 @@ TEST_F(UnlockTest, GoesAtTheEndOfTheFirstTapAndTheLevelRunsAgain) {
   EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
   EXPECT_EQ(touchesBeneath_, 0);
 }
+
+struct TitleCase {
+  const char* language;
+  const char* frame;
+  float heightOnBoard;  // of the board's height
+};
+
+class UnlockTitleTest : public UnlockTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(UnlockTitleTest, TheTitleStandsWhereItsLanguageVersionFits) {
+  const TitleCase& c = GetParam();
+  ov::setLanguageOverride(c.language);
+  WQTextManager::releaseInstance();
+  ov::SpriteFrame* title = ov::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame);
+  ASSERT_NE(title, nullptr);
+  Unlock* panel = openPanel();
+  const ov::Sprite* board = nullptr;
+  for (const ov::Node* child : panel->getChildren()) {
+    if (child->getLocalZOrder() == 1) board = dynamic_cast<const ov::Sprite*>(child);
+  }
+  ASSERT_NE(board, nullptr);
+  const ov::Sprite* shown = nullptr;
+  for (const ov::Node* child : board->getChildren()) {
+    const auto* sprite = dynamic_cast<const ov::Sprite*>(child);
+    if (sprite && sprite->getSpriteFrame() == title) shown = sprite;
+  }
+  ASSERT_NE(shown, nullptr) << c.frame;
+  EXPECT_FLOAT_EQ(shown->getPositionY(), c.heightOnBoard * board->getContentSize().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, UnlockTitleTest,
+    ::testing::Values(TitleCase{"zh", "unlock_str_congratulation.png", 0.925f},
+                      TitleCase{"en", "unlock_str_congratulation_en.png", 0.825f},
+                      TitleCase{"ru", "unlock_str_congratulation_en.png", 0.825f}));
 
 }  // namespace
