@@ -18,7 +18,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/GameScene.h"
-#include "lib/config/WQConfigManager.h"
+#include "ops/WQConfigManager.h"
 #include "lib/hint/Hint.h"
 
 namespace bench {

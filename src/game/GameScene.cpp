@@ -16,7 +16,7 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/field/GameSceneSheets.h"
 #include "game/fog/GameFogLayer.h"
-#include "lib/ad/WQBtnAdNode.h"
+#include "ops/WQBtnAdNode.h"
 #include "lib/random/GameRandom.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/SceneRouter.h"
-#include "lib/config/WQConfigManager.h"
+#include "ops/WQConfigManager.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
