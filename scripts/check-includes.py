@@ -18,6 +18,8 @@ import sys
 LAYERS = ["engine", "lib", "data", "ops", "platform", "game", "ui", "app", "desktop"]
 RANK = {name: rank for rank, name in enumerate(LAYERS)}
 SOURCE_SUFFIXES = {".h", ".cpp", ".in"}
+# Folders whose classes may use each other both ways (never their headers, though).
+MUTUAL_BY_DESIGN = ("engine/", "game/")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -98,8 +100,10 @@ def main():
         # Headers that include each other, anywhere.
         *cycle_problems(includes, lambda path: path, lambda file: True),
         # Classes whose files include each other's headers. The engine's node, scene and director
-        # know each other by design; above it a class reaches up through a hook it owns.
-        *cycle_problems(includes, module_of, lambda file: not file.startswith("engine/")),
+        # know each other by design, and so do the game scene and the parts of a level it owns
+        # and that call it back as their level controller; elsewhere a class reaches up through
+        # a hook it owns.
+        *cycle_problems(includes, module_of, lambda file: not file.startswith(MUTUAL_BY_DESIGN)),
     ]
     for problem in problems:
         print(problem)

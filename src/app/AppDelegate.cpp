@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/AppServices.h"
+#include "app/LevelPanelHooks.h"
+#include "app/SceneRoutes.h"
 #include "app/SplashScene.h"
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
@@ -31,6 +33,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(kFrameInterval);
   director->setDesignResolutionSize(kDesignWidth, kDesignHeight);
   PlatformConfigHooks::install();
+  SceneRoutes::install();
+  LevelPanelHooks::install();
   WQConfigManager* config = WQConfigManager::getInstance();
   config->initWithConfigUrl(WQConfigManager::makeConfigUrl(configServer_));
   config->setExtraRewardCallback(&WQGameUtils::receiveExtraReward);

@@ -8,4 +8,6 @@ class GameModelScene : public CatalogueScene {
   // A new screen with its resources loaded, autoreleased.
   static GameModelScene* create();
   GameModelScene();
+  // Adds the screen's layers; false when one cannot be built.
+  bool init() override;
 };

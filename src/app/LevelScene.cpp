@@ -1,8 +1,18 @@
-// The screen's sheets and pictures come and go with it through the scene catalogue.
+// The screen is one layer over the level sheet and the page backdrop.
 #include "app/LevelScene.h"
+
+#include "ui/levels/LevelMapLayer.h"
 
 LevelScene* LevelScene::create() {
   return ov::create<LevelScene>();
 }
 
 LevelScene::LevelScene() : CatalogueScene(SceneId::Level) {}
+
+bool LevelScene::init() {
+  if (!Scene::init()) return false;
+  LevelMapLayer* levelMapLayer = LevelMapLayer::create();
+  if (levelMapLayer == nullptr) return false;
+  addChild(levelMapLayer);
+  return true;
+}

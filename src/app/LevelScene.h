@@ -8,4 +8,6 @@ class LevelScene : public CatalogueScene {
   // A new screen with its resources loaded, autoreleased.
   static LevelScene* create();
   LevelScene();
+  // Adds the screen's layers; false when one cannot be built.
+  bool init() override;
 };

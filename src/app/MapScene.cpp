@@ -1,8 +1,18 @@
-// The screen's sheets and pictures come and go with it through the scene catalogue.
+// The screen is one layer over the map sheets.
 #include "app/MapScene.h"
+
+#include "ui/map/MapLayer.h"
 
 MapScene* MapScene::create() {
   return ov::create<MapScene>();
 }
 
 MapScene::MapScene() : CatalogueScene(SceneId::Map) {}
+
+bool MapScene::init() {
+  if (!Scene::init()) return false;
+  MapLayer* mapLayer = MapLayer::create();
+  if (mapLayer == nullptr) return false;
+  addChild(mapLayer);
+  return true;
+}

@@ -8,4 +8,6 @@ class MapScene : public CatalogueScene {
   // A new screen with its resources loaded, autoreleased.
   static MapScene* create();
   MapScene();
+  // Adds the screen's layers; false when one cannot be built.
+  bool init() override;
 };

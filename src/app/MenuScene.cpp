@@ -1,8 +1,37 @@
-// The screen's sheets and pictures come and go with it through the scene catalogue.
+// The menu's four layers stack in order: the backdrop and big buttons, the bottom row, the
+// empty top layer and the free-gold button.
 #include "app/MenuScene.h"
+
+#include "ui/menu/FreeGoldLayer.h"
+#include "ui/menu/MenuBottomLayer.h"
+#include "ui/menu/MenuMainLayer.h"
+#include "ui/menu/MenuTopLayer.h"
+
+namespace {
+
+using LayerFactory = ov::Layer* (*)();
+
+constexpr LayerFactory kLayers[] = {
+    []() -> ov::Layer* { return MenuMainLayer::create(); },
+    []() -> ov::Layer* { return MenuBottomLayer::create(); },
+    []() -> ov::Layer* { return MenuTopLayer::create(); },
+    []() -> ov::Layer* { return FreeGoldLayer::create(); },
+};
+
+}  // namespace
 
 MenuScene* MenuScene::create() {
   return ov::create<MenuScene>();
 }
 
 MenuScene::MenuScene() : CatalogueScene(SceneId::Menu) {}
+
+bool MenuScene::init() {
+  if (!Scene::init()) return false;
+  for (LayerFactory make : kLayers) {
+    ov::Layer* layer = make();
+    if (layer == nullptr) return false;
+    addChild(layer);
+  }
+  return true;
+}

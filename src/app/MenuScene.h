@@ -8,4 +8,6 @@ class MenuScene : public CatalogueScene {
   // A new screen with its resources loaded, autoreleased.
   static MenuScene* create();
   MenuScene();
+  // Adds the screen's layers; false when one cannot be built.
+  bool init() override;
 };

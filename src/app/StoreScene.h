@@ -13,6 +13,11 @@ class StoreScene : public CatalogueScene {
   StoreScene();
   // Opened away from the menu, also releases the menu sheet that gotoStore added.
   ~StoreScene() override;
+  // Adds the store screen.
+  bool init() override;
+  // Leaving the store opened between two levels moves the game on to the next level; in every
+  // case the item panel is let go, since it draws from this scene's sheets.
+  void onExit() override;
 
   // Called by whoever opens the store, after creating it and before pushing it. Away from the
   // menu it adds the menu sheet's frames, which the store's panels draw from and which is

@@ -15,9 +15,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
+#include "game/sim/SimulateCommand.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "simulate") {
+    return SimulateCommand::run({args.begin() + 1, args.end()});
+  }
   GameOptions options;
   std::string error;
   if (!GameCommandLine::parse(args, options, error)) {

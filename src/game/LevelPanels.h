@@ -15,6 +15,9 @@ struct LevelPanels {
   std::function<void()> showTeaching;
   // The map unlock panel (Unlock), opened by the top bar when four jewels opened the next map.
   std::function<void()> showUnlock;
+  // The back key during a level: quits the pause or level-end panel on the running scene
+  // (GAME_PANEL_TAG) through its WQExitableNode side; false when none is up.
+  std::function<bool()> quitGamePanel;
 
   // The installed hooks; empty until the app installs them.
   static LevelPanels& installed();

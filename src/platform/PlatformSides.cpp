@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/java/JavaPlatformSide.h"
+#include "platform/java/BridgeCallSide.h"
 #include "platform/java/JavaVmRegistry.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // in the game's sources must be a generated file or a frame of a generated sheet.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -15,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kGameFolders[] = {"app", "ui", "data", "game", "lib"};
+const char* const kGameFolders[] = {"lib",  "data", "ops", "platform",
+                                    "game", "ui",   "app", "desktop"};
 
 // Names that are templates the code completes before loading, not resources themselves.
 const std::set<std::string> kTemplates = {
@@ -58,6 +60,12 @@ std::set<std::string> resourceNamesInGameCode() {
       const std::string extension = entry.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
       for (const std::string& literal : stringLiterals(spinetest::readText(entry.path()))) {
+        // A literal that starts with '_' or a digit ends a name the code composes ("_0.png"
+        // after an animation's stem), not a resource name by itself.
+        if (literal.empty() || literal.front() == '_' ||
+            std::isdigit(static_cast<unsigned char>(literal.front()))) {
+          continue;
+        }
         if (std::regex_match(literal, kResourceName)) names.insert(literal);
       }
     }

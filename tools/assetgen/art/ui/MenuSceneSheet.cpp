@@ -77,11 +77,12 @@ SheetSpec menuSceneSheet() {
                  paintShape(cr, palette::red, ribbon, 2.5);
                  return Box{0, 0, static_cast<double>(w), static_cast<double>(h)}.inset(10);
                });
-  addLocalised(frames, "btn_reset_help_nor.png", 220, 80, {"重置教学", "RESET TIPS"},
-               captionLook(32),
+  // Low enough to sit under the help panel's last line, which stands 0.08 of the board higher.
+  addLocalised(frames, "btn_reset_help_nor.png", 220, 52, {"重置教学", "RESET TIPS"},
+               captionLook(28),
                [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Normal); });
   addLocalised(
-      frames, "btn_reset_help_dow.png", 220, 80, {"重置教学", "RESET TIPS"}, captionLook(32),
+      frames, "btn_reset_help_dow.png", 220, 52, {"重置教学", "RESET TIPS"}, captionLook(28),
       [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Pressed); });
   return {"menu_scene", std::move(frames)};
 }

@@ -1,0 +1,156 @@
+// World points have y up from the bottom and SDL pixels y down from the top: every position is
+// flipped once here, when the calls are prepared.
+#include "FloorFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace bench {
+namespace {
+
+SDL_BlendMode toSdl(ov::BlendMode blend) {
+  return blend == ov::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect clipPixels(const ov::Rect& world, int outputHeight) {
+  const int left = static_cast<int>(std::floor(world.minX()));
+  const int right = static_cast<int>(std::ceil(world.maxX()));
+  const int top = static_cast<int>(std::floor(static_cast<float>(outputHeight) - world.maxY()));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(outputHeight) - world.minY()));
+  return {left, top, right - left, bottom - top};
+}
+
+bool sameColor(const ov::Color4B& a, const ov::Color4B& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+FloorFrame::FloorFrame(const QuadRecorder& recorded, int outputHeight) {
+  const ov::Color4B clear = recorded.clearColor();
+  clear_ = {clear.r, clear.g, clear.b, clear.a};
+  for (const RecordedGeometry& piece : recorded.geometry()) {
+    SDL_Texture* texture = piece.texture ? piece.texture->backendTexture() : nullptr;
+    if (piece.texture && !texture) continue;
+    std::optional<Call> call;
+    if (piece.vertices.size() == 4 && piece.indices.size() == 6) {
+      call = asRectangle(piece, texture, outputHeight);
+    }
+    if (!call) {
+      call = Call{};
+      call->texture = texture;
+      for (const ov::Vertex& v : piece.vertices) {
+        call->vertices.push_back({{v.position.x, static_cast<float>(outputHeight) - v.position.y},
+                                  {v.color.r, v.color.g, v.color.b, v.color.a},
+                                  {v.texCoord.x, v.texCoord.y}});
+      }
+      call->indices = piece.indices;
+    }
+    call->blend = toSdl(piece.blend);
+    if (piece.clip) call->clip = clipPixels(*piece.clip, outputHeight);
+    calls_.push_back(std::move(*call));
+  }
+}
+
+std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& quad,
+                                                        SDL_Texture* texture, int outputHeight) {
+  // Corners: bottom-left, bottom-right, top-left, top-right.
+  const ov::Vertex& bl = quad.vertices[0];
+  const ov::Vertex& br = quad.vertices[1];
+  const ov::Vertex& tl = quad.vertices[2];
+  const ov::Vertex& tr = quad.vertices[3];
+  const bool upright = bl.position.x == tl.position.x && br.position.x == tr.position.x &&
+                       bl.position.y == br.position.y && tl.position.y == tr.position.y;
+  const bool straightTexture = bl.texCoord.x == tl.texCoord.x && br.texCoord.x == tr.texCoord.x &&
+                               bl.texCoord.y == br.texCoord.y && tl.texCoord.y == tr.texCoord.y;
+  const bool oneColor =
+      sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) && sameColor(bl.color, tr.color);
+  if (!upright || !straightTexture || !oneColor) return std::nullopt;
+
+  Call call;
+  call.color = {bl.color.r, bl.color.g, bl.color.b, bl.color.a};
+  const float left = std::min(bl.position.x, br.position.x);
+  const float right = std::max(bl.position.x, br.position.x);
+  const float bottom = std::min(bl.position.y, tl.position.y);
+  const float top = std::max(bl.position.y, tl.position.y);
+  call.target = {left, static_cast<float>(outputHeight) - top, right - left, top - bottom};
+  if (!texture) {
+    call.kind = Kind::Fill;
+    return call;
+  }
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const float u0 = std::min(bl.texCoord.x, br.texCoord.x) * static_cast<float>(width);
+  const float u1 = std::max(bl.texCoord.x, br.texCoord.x) * static_cast<float>(width);
+  const float v0 = std::min(bl.texCoord.y, tl.texCoord.y) * static_cast<float>(height);
+  const float v1 = std::max(bl.texCoord.y, tl.texCoord.y) * static_cast<float>(height);
+  call.kind = Kind::Copy;
+  call.texture = texture;
+  call.source = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+  const bool mirroredX = (br.position.x < bl.position.x) != (br.texCoord.x < bl.texCoord.x);
+  // Upright pictures have their top row (smaller v) at the larger y.
+  const bool mirroredY = (tl.position.y > bl.position.y) != (tl.texCoord.y < bl.texCoord.y);
+  call.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) |
+                                            (mirroredY ? SDL_FLIP_VERTICAL : 0));
+  return call;
+}
+
+void FloorFrame::draw(SDL_Renderer* device) const {
+  SDL_RenderSetClipRect(device, nullptr);
+  SDL_SetRenderDrawColor(device, clear_.r, clear_.g, clear_.b, clear_.a);
+  SDL_RenderClear(device);
+  const SDL_Rect* clip = nullptr;
+  for (const Call& call : calls_) {
+    const SDL_Rect* wanted = call.clip ? &*call.clip : nullptr;
+    if (wanted != clip &&
+        (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
+         wanted->w != clip->w || wanted->h != clip->h)) {
+      SDL_RenderSetClipRect(device, wanted);
+    }
+    clip = wanted;
+    switch (call.kind) {
+      case Kind::Fill:
+        SDL_SetRenderDrawBlendMode(device, call.blend);
+        SDL_SetRenderDrawColor(device, call.color.r, call.color.g, call.color.b, call.color.a);
+        SDL_RenderFillRectF(device, &call.target);
+        break;
+      case Kind::Copy:
+        SDL_SetTextureBlendMode(call.texture, call.blend);
+        SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+        SDL_SetTextureAlphaMod(call.texture, call.color.a);
+        if (call.flip == SDL_FLIP_NONE) {
+          SDL_RenderCopyF(device, call.texture, &call.source, &call.target);
+        } else {
+          SDL_RenderCopyExF(device, call.texture, &call.source, &call.target, 0.0, nullptr,
+                            call.flip);
+        }
+        break;
+      case Kind::Geometry:
+        if (call.texture) {
+          SDL_SetTextureBlendMode(call.texture, call.blend);
+        } else {
+          SDL_SetRenderDrawBlendMode(device, call.blend);
+        }
+        SDL_RenderGeometry(device, call.texture, call.vertices.data(),
+                           static_cast<int>(call.vertices.size()), call.indices.data(),
+                           static_cast<int>(call.indices.size()));
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(device, nullptr);
+  SDL_RenderPresent(device);
+}
+
+int FloorFrame::rectangleCalls() const {
+  return static_cast<int>(std::ranges::count_if(
+      calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
+}
+
+int FloorFrame::geometryCalls() const {
+  return static_cast<int>(calls_.size()) - rectangleCalls();
+}
+
+}  // namespace bench

@@ -1,0 +1,52 @@
+// The floor a frame of the engine stands on: the same quads, textures, blend modes and clips as
+// a recorded frame, drawn by a plain loop of SDL calls with no engine in between, each quad by
+// the cheapest call that draws it. An axis-aligned quad of one colour is a rectangle copy (or a
+// fill without a texture); anything else is geometry. Everything that can be worked out before
+// the frame is.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "QuadRecorder.h"
+
+namespace bench {
+
+class FloorFrame {
+ public:
+  // Prepares the calls for the recorded geometry on a device of the given output height, design
+  // points mapping one to one onto pixels.
+  FloorFrame(const QuadRecorder& recorded, int outputHeight);
+
+  // Clears, draws every call and presents.
+  void draw(SDL_Renderer* device) const;
+
+  // How many of the calls copy or fill a rectangle, and how many send geometry.
+  int rectangleCalls() const;
+  int geometryCalls() const;
+
+ private:
+  enum class Kind { Fill, Copy, Geometry };
+  struct Call {
+    Kind kind = Kind::Geometry;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color color{};
+    SDL_Rect source{};
+    SDL_FRect target{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::optional<SDL_Rect> clip;
+  };
+
+  static std::optional<Call> asRectangle(const RecordedGeometry& quad, SDL_Texture* texture,
+                                         int outputHeight);
+
+  SDL_Color clear_{};
+  std::vector<Call> calls_;
+};
+
+}  // namespace bench

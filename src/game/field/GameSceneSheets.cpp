@@ -1,0 +1,87 @@
+// One list of steps per direction, so that what is loaded and what is released read side by side.
+#include "game/field/GameSceneSheets.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+constexpr std::array<const char*, 6> kRopePictures = {
+    "rope_0.png", "rope_1.png", "rope_2.png", "rope_3.png", "rope_4.png", "rope_5.png",
+};
+
+std::string numbered(const char* format, int index) {
+  char name[64];
+  std::snprintf(name, sizeof name, format, index);
+  return name;
+}
+
+std::string modeSheet(int gameMode, const char* extension) {
+  return std::string(gameMode == 2 ? "game_scene_pk" : "game_scene_not_pk") + extension;
+}
+
+GameSceneSheets::Step frames(std::string file) {
+  return {true, std::move(file)};
+}
+
+GameSceneSheets::Step image(std::string file) {
+  return {false, std::move(file)};
+}
+
+void applySteps(const std::vector<GameSceneSheets::Step>& steps, bool adding) {
+  ov::SpriteFrameCache* frameCache = ov::SpriteFrameCache::getInstance();
+  ov::TextureCache* textureCache = ov::TextureCache::getInstance();
+  for (const GameSceneSheets::Step& step : steps) {
+    if (step.frames && adding) frameCache->addSpriteFramesWithFile(step.file);
+    if (step.frames && !adding) frameCache->removeSpriteFramesFromFile(step.file);
+    if (!step.frames && adding) textureCache->addImage(step.file);
+    if (!step.frames && !adding) textureCache->removeTextureForKey(step.file);
+  }
+}
+
+}  // namespace
+
+const char* GameSceneSheets::ropePicture(int vehicle) {
+  if (vehicle < 0 || vehicle >= static_cast<int>(kRopePictures.size())) return kRopePictures[0];
+  return kRopePictures[static_cast<std::size_t>(vehicle)];
+}
+
+std::vector<GameSceneSheets::Step> GameSceneSheets::loadSteps(const Choice& choice) {
+  return {frames("comm_goods.plist"),
+          frames("hero.plist"),
+          frames("game_scene_comm.plist"),
+          frames(modeSheet(choice.gameMode, ".plist")),
+          frames(numbered("map_goods_%d.plist", choice.map)),
+          image(numbered("map_bg_%d.png", choice.map)),
+          frames(numbered("car_%d.plist", choice.vehicle)),
+          image(ropePicture(choice.vehicle))};
+}
+
+std::vector<GameSceneSheets::Step> GameSceneSheets::releaseSteps(const Choice& choice) {
+  return {frames("comm_goods.plist"),
+          frames("hero.plist"),
+          frames("game_scene_comm.plist"),
+          image("comm_goods.png"),
+          image("hero.png"),
+          image("game_scene_comm.png"),
+          frames(modeSheet(choice.gameMode, ".plist")),
+          image(modeSheet(choice.gameMode, ".png")),
+          frames(numbered("map_goods_%d.plist", choice.map)),
+          image(numbered("map_goods_%d.png", choice.map)),
+          image(numbered("map_bg_%d.png", choice.map)),
+          frames(numbered("car_%d.plist", choice.vehicle)),
+          image(numbered("car_%d.png", choice.vehicle)),
+          image(ropePicture(choice.vehicle))};
+}
+
+void GameSceneSheets::load(const Choice& choice) {
+  applySteps(loadSteps(choice), true);
+}
+
+void GameSceneSheets::release(const Choice& choice) {
+  applySteps(releaseSteps(choice), false);
+}

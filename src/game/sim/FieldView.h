@@ -1,0 +1,63 @@
+// What a player sees of a level on the screen: the items with their places and sizes, and each
+// miner's claws with their angles. Bots decide from this alone.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+struct SeenItem {
+  int kind = 0;    // an ItemKind
+  int code = 0;    // valuable code or animal type
+  int value = 0;   // the money it shows it is worth (a cart's includes its load)
+  int weight = 0;  // how hard it pulls on the rope
+  ov::Vec2 position;
+  ov::Size size;
+  float velocityX = 0.0f;  // points per second along x; animals walk, everything else lies still
+};
+
+struct SeenHook {
+  ov::Vec2 origin;  // where the rope hangs from, in world points
+  float angle = 0.0f;
+  bool swingForward = true;
+  int state = 0;  // a HookState
+  float length = 0.0f;
+  float restLength = 0.0f;
+  float maxLength = 0.0f;
+  float powerRate = 1.0f;
+  bool canRecall = false;
+  bool breaksBaffle = false;
+  ov::Size claw;  // the claw picture
+  bool holding = false;
+  SeenItem load;  // what the claw holds, when holding
+};
+
+struct SeenPlayer {
+  ov::Rect touchRect;
+  std::vector<SeenHook> hooks;
+};
+
+// A prop button of the bottom bar.
+struct SeenProp {
+  int index = 0;   // a PropType
+  ov::Vec2 at;     // the button's centre, in world points
+  bool usable = false;  // lit and not running
+};
+
+struct FieldView {
+  ov::Size window;
+  int gameMode = 0;
+  int map = 0;
+  int vehicle = 0;
+  float valueRate = 1.0f;
+  bool luckyBag = false;
+  bool running = false;  // the level runs and takes taps
+  float timeShare = 1.0f;  // what the level timer's bar still shows, 1 full to 0 empty
+  int money = 0;           // the level money the top bar shows
+  int target = 0;
+  std::vector<SeenItem> items;
+  std::vector<SeenPlayer> players;
+  std::vector<SeenProp> props;  // none in contest mode
+};

@@ -1,0 +1,82 @@
+// The command owns the process-wide set-up a simulation needs and takes it down again.
+#include "game/sim/SimulateCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "data/GameData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
+#include "game/GameScene.h"
+#include "game/sim/Bot.h"
+#include "game/sim/SimulateOptions.h"
+#include "game/sim/Simulation.h"
+
+namespace {
+
+constexpr float kDesignWidth = 1136.0f;
+constexpr float kDesignHeight = 640.0f;
+
+// A fresh folder for the game data of one run, removed with the run.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code error;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(error) / "orevault-simulate-XXXXXX").string();
+    if (!error && ::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    if (!path_.empty()) std::filesystem::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "orevault simulate: %s\nTry 'orevault simulate --help'.\n",
+               message.c_str());
+  return SimulateCommand::kExitUsage;
+}
+
+}  // namespace
+
+int SimulateCommand::run(const std::vector<std::string_view>& args) {
+  SimulateOptions options;
+  std::string error;
+  if (!SimulateOptions::parse(args, options, error)) return usageError(error);
+  if (options.help) {
+    std::fputs(SimulateOptions::usage().c_str(), stdout);
+    return kExitOk;
+  }
+  const std::unique_ptr<Bot> bot = Bot::make(options.bot);
+  if (!bot) return usageError("unknown bot '" + options.bot + "' (known: " + Bot::names() + ")");
+
+  const ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    std::fputs("orevault simulate: cannot make a scratch folder for the game data\n", stderr);
+    return kExitNotFinished;
+  }
+  ov::FileUtils::getInstance()->setWritablePath(scratch.path());
+  ov::AudioEngine::useNullDevice(true);
+  ov::Director::getInstance()->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+
+  const SimulationResult result = Simulation::run(options, *bot);
+  const std::string line = options.json ? result.toJson() : result.toText();
+  std::printf("%s\n", line.c_str());
+
+  GameScene::releaseInstance();
+  ov::Director::destroyInstance();
+  GameData::releaseInstance();
+  return result.finished ? kExitOk : kExitNotFinished;
+}

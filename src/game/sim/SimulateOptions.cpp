@@ -1,0 +1,114 @@
+// Every option takes one value, so the reader walks the arguments in pairs.
+#include "game/sim/SimulateOptions.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "data/LevelTargets.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kModeNames = {"single", "coop", "contest"};
+constexpr int kVehicleCount = 6;
+constexpr int kMaxProps = 99;
+
+std::optional<long long> toNumber(std::string_view text) {
+  long long value = 0;
+  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (status != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool inRange(std::string_view option, std::string_view text, long long low, long long high,
+             long long& value, std::string& error) {
+  const std::optional<long long> number = toNumber(text);
+  if (!number || *number < low || *number > high) {
+    error = std::string(option) + " wants a whole number from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not '" + std::string(text) + "'";
+    return false;
+  }
+  value = *number;
+  return true;
+}
+
+}  // namespace
+
+bool SimulateOptions::parse(const std::vector<std::string_view>& args, SimulateOptions& options,
+                            std::string& error) {
+  SimulateOptions parsed;
+  bool slotGiven = false, mapGiven = false, levelGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view option = args[i];
+    if (option == "--json") {
+      parsed.json = true;
+      continue;
+    }
+    if (option == "--help" || option == "-h") {
+      parsed.help = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = option.starts_with("--") ? std::string(option) + " wants a value"
+                                       : "unknown argument '" + std::string(option) + "'";
+      return false;
+    }
+    const std::string_view text = args[++i];
+    long long value = 0;
+    if (option == "--slot") {
+      if (!inRange(option, text, 0, kLevelSlotCount - 1, value, error)) return false;
+      parsed.map = static_cast<int>(value) / kLevelsPerMap;
+      parsed.level = static_cast<int>(value) % kLevelsPerMap;
+      slotGiven = true;
+    } else if (option == "--map") {
+      if (!inRange(option, text, 0, kMapCount - 1, value, error)) return false;
+      parsed.map = static_cast<int>(value);
+      mapGiven = true;
+    } else if (option == "--level") {
+      if (!inRange(option, text, 0, kLevelsPerMap - 1, value, error)) return false;
+      parsed.level = static_cast<int>(value);
+      levelGiven = true;
+    } else if (option == "--mode") {
+      std::size_t mode = 0;
+      while (mode < kModeNames.size() && kModeNames[mode] != text) ++mode;
+      if (mode == kModeNames.size()) {
+        error = "--mode wants single, coop or contest, not '" + std::string(text) + "'";
+        return false;
+      }
+      parsed.gameMode = static_cast<int>(mode);
+    } else if (option == "--vehicle") {
+      if (!inRange(option, text, 0, kVehicleCount - 1, value, error)) return false;
+      parsed.vehicle = static_cast<int>(value);
+    } else if (option == "--props") {
+      if (!inRange(option, text, 0, kMaxProps, value, error)) return false;
+      parsed.props = static_cast<int>(value);
+    } else if (option == "--seed") {
+      if (!inRange(option, text, 0, 0xffffffffLL, value, error)) return false;
+      parsed.seed = static_cast<std::uint32_t>(value);
+    } else if (option == "--bot") {
+      parsed.bot = std::string(text);
+    } else {
+      error = "unknown option '" + std::string(option) + "'";
+      return false;
+    }
+  }
+  if (slotGiven && (mapGiven || levelGiven)) {
+    error = "give either --slot or --map and --level, not both";
+    return false;
+  }
+  options = parsed;
+  return true;
+}
+
+std::string SimulateOptions::usage() {
+  return "Usage: orevault simulate [options]\n"
+         "Plays one level to its end with a bot, without a window, and prints the result.\n"
+         "  --slot L            level slot 0-91 (map x 23 + level)\n"
+         "  --map M --level L   map 0-3 and level 0-22 instead of --slot\n"
+         "  --mode MODE         single (default), coop or contest\n"
+         "  --vehicle V         vehicle 0-5 (default 0)\n"
+         "  --props N           stock of each prop (default 0)\n"
+         "  --bot NAME          greedy (default) or idle\n"
+         "  --seed S            seed of the game's random source (default 1)\n"
+         "  --json              print the result as one JSON line\n";
+}

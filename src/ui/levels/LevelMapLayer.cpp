@@ -1,0 +1,108 @@
+// The menu draws above the grid, so the back and store buttons take their touches before a
+// drag of the pages does.
+#include "ui/levels/LevelMapLayer.h"
+
+#include "data/GameData.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "game/SceneRouter.h"
+#include "lib/text/WQTextManager.h"
+#include "ui/BackKeyRule.h"
+#include "ui/levels/LevelButton.h"
+#include "ui/levels/StoreView.h"
+#include "ui/menu/FrameButton.h"
+#include "ui/mode/ScreenBorders.h"
+
+namespace {
+
+// The name on the plate, localised, by map.
+constexpr const char* kMapNames[] = {"str_map_name_0.png", "str_map_name_1.png",
+                                     "str_map_name_2.png", "str_map_name_3.png"};
+
+}  // namespace
+
+LevelMapLayer* LevelMapLayer::create() {
+  return ov::create<LevelMapLayer>();
+}
+
+bool LevelMapLayer::init() {
+  if (!Layer::init()) return false;
+  const ov::Size window = ov::Director::getInstance()->getWinSize();
+  GameData* data = GameData::getInstance();
+  int map = static_cast<int>(data->currentMap.getValue());
+  if (map < 0 || map >= kMapCount) map = 0;
+  WQTextManager* texts = WQTextManager::getInstance();
+
+  ScreenBorders::addTo(this);
+
+  ov::Menu* menu = ov::Menu::create();
+  menu->setPosition(0.0f, 0.0f);
+  addChild(menu, kMenuZOrder);
+  ov::MenuItemSprite* back = FrameButton::create("btn_back_normal.png", "btn_back_down.png",
+                                                 [this](ov::Ref*) { btnBackCallback(); });
+  const ov::Size backSize = back->getContentSize();
+  back->setPosition(0.75f * backSize.width, window.height - 0.75f * backSize.height);
+  menu->addChild(back);
+  ov::MenuItemSprite* store = FrameButton::create("btn_store_nor.png", "btn_store_dow.png",
+                                                  [this](ov::Ref*) { storeCallback(); });
+  const ov::Size storeSize = store->getContentSize();
+  ov::Sprite* storeLabel =
+      ov::Sprite::createWithSpriteFrameName(texts->getLocalImg("str_store.png"));
+  storeLabel->setPosition(storeSize.width / 2, storeSize.height / 2);
+  store->addChild(storeLabel);
+  store->setPosition(window.width - 0.75f * storeSize.width,
+                     window.height - 0.75f * backSize.height);
+  menu->addChild(store);
+
+  ov::Sprite* plate = ov::Sprite::createWithSpriteFrameName("map_name_bg.png");
+  const ov::Size plateSize = plate->getContentSize();
+  plate->setPosition(window.width / 2, window.height - 0.375f * plateSize.height);
+  ov::Sprite* name = ov::Sprite::createWithSpriteFrameName(texts->getLocalImg(kMapNames[map]));
+  const ov::Size nameSize = name->getContentSize();
+  name->setPosition(plateSize.width / 2 + 0.05f * nameSize.width,
+                    plateSize.height / 2 - 0.225f * nameSize.height);
+  plate->addChild(name);
+  addChild(plate, kNamePlateZOrder);
+
+  grid_ = StoreView::create(kLevelsPerPage, kLevelsPerMap);
+  if (grid_ == nullptr) return false;
+  grid_->setViewSize(window);
+  grid_->setPosition(0.0f, 0.0f);
+  for (int level = 0; level < kLevelsPerMap; ++level) {
+    LevelButton* button = LevelButton::create();
+    if (button == nullptr) continue;
+    button->setLevelButton(level, map);
+    button->setTouchedCallback([this](LevelButton* touched) { levelSelectCallback(touched); });
+    grid_->addItem(button);
+  }
+  addChild(grid_, 0);
+  return true;
+}
+
+void LevelMapLayer::onEnter() {
+  Layer::onEnter();
+  BackKeyRule::listen(this, [this] { btnBackCallback(); });
+}
+
+void LevelMapLayer::onExit() {
+  ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
+  Layer::onExit();
+}
+
+void LevelMapLayer::btnBackCallback() {
+  SceneRouter::replaceWith(Screen::Map);
+}
+
+void LevelMapLayer::storeCallback() {
+  SceneRouter::pushStore(ENTER_STORE_FROM_LEVEL);
+}
+
+void LevelMapLayer::levelSelectCallback(LevelButton* button) {
+  if (button == nullptr) return;
+  GameData* data = GameData::getInstance();
+  data->playSoundEffect("button2.wav");
+  data->currentLevel = static_cast<unsigned>(button->getCurLevelIndex());
+  SceneRouter::replaceWith(Screen::Game);
+}

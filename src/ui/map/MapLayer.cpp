@@ -1,0 +1,78 @@
+// The carousel's own listener comes after the menus, so the back button and the arrows answer
+// before a drag does.
+#include "ui/map/MapLayer.h"
+
+#include "data/GameData.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "game/SceneRouter.h"
+#include "ui/BackKeyRule.h"
+#include "ui/map/MapNode.h"
+#include "ui/map/ScrollPage.h"
+#include "ui/menu/FrameButton.h"
+#include "ui/mode/ScreenBorders.h"
+
+MapLayer* MapLayer::create() {
+  return ov::create<MapLayer>();
+}
+
+bool MapLayer::init() {
+  if (!Layer::init()) return false;
+  const ov::Size window = ov::Director::getInstance()->getWinSize();
+
+  ov::Sprite* background = ov::Sprite::create("comm_bg.png");
+  background->setPosition(window.width / 2, window.height / 2);
+  addChild(background, 0);
+  ScreenBorders::addTo(this);
+
+  ov::Menu* menu = ov::Menu::create();
+  menu->setPosition(0.0f, 0.0f);
+  addChild(menu, kMenuZOrder);
+  ov::MenuItemSprite* back = FrameButton::create("btn_back_normal.png", "btn_back_down.png",
+                                                 [this](ov::Ref*) { btnBackCallback(); });
+  const ov::Size backSize = back->getContentSize();
+  back->setPosition(0.75f * backSize.width, window.height - 0.75f * backSize.height);
+  menu->addChild(back);
+
+  carousel_ = ScrollPage::create();
+  if (carousel_ == nullptr) return false;
+  carousel_->setAnchorPoint(ov::Vec2(0.5f, 0.5f));
+  carousel_->setPosition(window.width / 2, window.height / 2);
+  carousel_->setSelectCallback([this](int page) { mapCallback(page); });
+  addChild(carousel_, kCarouselZOrder);
+  for (int map = 0; map < ScrollPage::kPageCount; ++map) {
+    MapNode* card = MapNode::create(map);
+    if (card == nullptr) continue;
+    card->setTouchedCallback([this](MapNode* touched) { mapClickCallback(touched); });
+    carousel_->addItem(card);
+  }
+  return true;
+}
+
+void MapLayer::onEnter() {
+  Layer::onEnter();
+  BackKeyRule::listen(this, [this] { btnBackCallback(); });
+}
+
+void MapLayer::onExit() {
+  ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
+  Layer::onExit();
+}
+
+void MapLayer::btnBackCallback() {
+  GameData::getInstance()->playSoundEffect("button.wav");
+  SceneRouter::replaceWith(Screen::GameModel);
+}
+
+void MapLayer::mapCallback(int) {
+  GameData::getInstance()->playSoundEffect("button.wav");
+}
+
+void MapLayer::mapClickCallback(MapNode* card) {
+  GameData* data = GameData::getInstance();
+  data->playSoundEffect("button.wav");
+  data->currentMap = static_cast<unsigned>(card->getMapIndex());
+  SceneRouter::replaceWith(Screen::Level);
+}

@@ -1,0 +1,55 @@
+// A running scene with a play-field node, and pictures of chosen sizes in the sprite-frame
+// cache, so item rules can be driven frame by frame without the game's sheets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/RenderCacheFixture.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace itemtest {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+class ItemStage : public ovtest::RenderCacheFixture {
+ protected:
+  void SetUp() override {
+    RenderCacheFixture::SetUp();
+    ov::Scene* scene = ov::Scene::create();
+    ov::Director::getInstance()->runWithScene(scene);
+    ov::Director::getInstance()->step(0.0f);
+    field = ov::Node::create();
+    scene->addChild(field);
+  }
+
+  void TearDown() override {
+    ov::Director::destroyInstance();
+    RenderCacheFixture::TearDown();
+  }
+
+  // A frame of w x h points under the name.
+  static void addFrame(const std::string& name, int w, int h) {
+    ov::SpriteFrame* frame = ov::SpriteFrame::createWithTexture(ov::Texture::createEmpty(w, h));
+    ov::SpriteFrameCache::getInstance()->addSpriteFrame(frame, name);
+  }
+
+  // Frames "<stem>0.png" ... "<stem>(count-1).png", all w x h.
+  static void addFrames(const std::string& stem, int count, int w, int h) {
+    for (int i = 0; i < count; ++i) addFrame(stem + std::to_string(i) + ".png", w, h);
+  }
+
+  static void steps(int count, float dt = kFrame) {
+    for (int i = 0; i < count; ++i) ov::Director::getInstance()->step(dt);
+  }
+
+  ov::Node* field = nullptr;  // stands for the play field; a child of the running scene
+};
+
+}  // namespace itemtest

@@ -1,0 +1,74 @@
+// A level of the real game scene on a headless director: no window, no renderer, silent audio,
+// the level panels replaced by counters, and the singleton gone after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/SpineTestEnvironment.h"
+#include "data/GameData.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "game/GameMainLayer.h"
+#include "game/GameScene.h"
+#include "game/LevelPanels.h"
+#include "lib/random/GameRandom.h"
+
+namespace scenetest {
+
+// The start panel's show: the target board drops, holds and rises for 3 s.
+inline constexpr float kTargetPanelSeconds = 3.0f;
+
+class GameSceneFixture : public spinetest::SpineTestEnvironment {
+ protected:
+  void SetUp() override {
+    SpineTestEnvironment::SetUp();
+    GameRandom::seed(1u);
+    LevelPanels panels;
+    panels.showLevelEnd = [this] { ++levelEndShown_; };
+    panels.showTeaching = [this] { ++teachingShown_; };
+    LevelPanels::install(panels);
+  }
+
+  void TearDown() override {
+    LevelPanels::install({});
+    GameScene::releaseInstance();
+    SpineTestEnvironment::TearDown();
+  }
+
+  // The game scene for the level, built and on stage, its start panel just begun.
+  GameScene* enterLevel(int gameMode, int map, int level, int vehicle = 0) {
+    GameData* data = GameData::getInstance();
+    data->gameMode = gameMode;
+    data->currentMap = static_cast<unsigned>(map);
+    data->currentLevel = static_cast<unsigned>(level);
+    data->equippedCar = static_cast<unsigned>(vehicle);
+    data->needTeaching = false;
+    GameScene* scene = GameScene::getInstance();
+    ov::Director::getInstance()->runWithScene(scene);
+    steps(1);
+    return scene;
+  }
+
+  // Game time in seconds, one engine frame at a time.
+  static void seconds(float s) { steps(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  // Enters the level and waits until its start panel has gone and the level runs.
+  GameScene* playLevel(int gameMode, int map, int level, int vehicle = 0) {
+    GameScene* scene = enterLevel(gameMode, map, level, vehicle);
+    seconds(kTargetPanelSeconds + 0.1f);
+    return scene;
+  }
+
+  static void tap(ov::Vec2 where) {
+    ov::EventDispatcher* input = ov::Director::getInstance()->getEventDispatcher();
+    input->touchBegan(1, where);
+    input->touchEnded(1, where);
+  }
+
+  static GameMainLayer* field() { return GameScene::getInstance()->getMainLayer(); }
+
+  int levelEndShown_ = 0;
+  int teachingShown_ = 0;
+};
+
+}  // namespace scenetest

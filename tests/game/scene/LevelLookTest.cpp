@@ -1,0 +1,65 @@
+// A level of each map drawn for real, to look at: the claw flying out and a catch on its way
+// in, written as PNG files into the build folder (level_map<M>_out.png, level_map<M>_in.png).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameMainLayer.h"
+#include "game/bars/OffscreenLevelFixture.h"
+#include "game/hook/Hook.h"
+#include "game/hook/HookState.h"
+#include "game/player/Player.h"
+#include "game/sim/FieldObserver.h"
+#include "game/sim/GreedyBot.h"
+
+namespace {
+
+class LevelLookTest : public barstest::OffscreenLevelFixture {
+ protected:
+  GameScene* enterGame(int map, int level) {
+    GameData* data = GameData::getInstance();
+    data->gameMode = 0;
+    data->currentMap = static_cast<unsigned>(map);
+    data->currentLevel = static_cast<unsigned>(level);
+    data->needTeaching = false;
+    GameScene* scene = GameScene::getInstance();
+    ov::Director::getInstance()->runWithScene(scene);
+    steps(1);
+    return scene;
+  }
+};
+
+TEST_F(LevelLookTest, ALevelOfEachMapWithTheClawOutAndACatchComingIn) {
+  // A reference layout of each map.
+  const int levels[4][2] = {{0, 3}, {1, 6}, {2, 10}, {3, 22}};
+  for (const auto& [map, level] : levels) {
+    GameScene* scene = enterGame(map, level);
+    GreedyBot bot;
+    const std::string stem = "level_map" + std::to_string(map);
+    bool shotOut = false, shotIn = false;
+    float longest = 0.0f;
+    for (int step = 0; step < 60 * 40 && !shotIn; ++step) {
+      const FieldView view = FieldObserver::look(*scene);
+      for (const ov::Vec2& at : bot.decide(view, 0, spinetest::kFrame)) tap(at);
+      steps(1);
+      const Hook& hook = *scene->getMainLayer()->getPlayers().front()->getHooks().front();
+      if (hook.getHookState() == HOOK_DROP && hook.getLength() > 160.0f && !shotOut) {
+        EXPECT_TRUE(frame(stem + "_out.png") != nullptr) << stem;
+        shotOut = true;
+      }
+      if (hook.getHookState() == HOOK_PULL && hook.isHoldItem()) {
+        longest = std::max(longest, hook.getLength());
+        if (hook.getLength() < 0.6f * longest && hook.getLength() > 90.0f) {
+          EXPECT_TRUE(frame(stem + "_in.png") != nullptr) << stem;
+          shotIn = true;
+        }
+      }
+    }
+    EXPECT_TRUE(shotOut) << stem;
+    EXPECT_TRUE(shotIn) << stem;
+    GameScene::releaseInstance();
+    runEmptyScene();
+  }
+}
+
+}  // namespace

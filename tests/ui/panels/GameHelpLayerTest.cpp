@@ -1,0 +1,101 @@
+// The teaching: one step per tap over the paused level, a sample for the item and animal steps,
+// and the level running again after the sixteenth tap.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/LabelBMFont.h"
+#include "game/items/Animal.h"
+#include "ui/panels/GameHelpLayer.h"
+#include "ui/panels/LevelPanelFixture.h"
+
+namespace {
+
+class GameHelpLayerTest : public paneltest::LevelPanelFixture {
+ protected:
+  GameHelpLayer* showTeaching() {
+    GameHelpLayer::showHelpLayer();
+    for (ov::Node* child : scene_->getChildren()) {
+      if (auto* panel = dynamic_cast<GameHelpLayer*>(child)) return panel;
+    }
+    return nullptr;
+  }
+
+  // Taps until the panel shows `step`.
+  static void tapTo(GameHelpLayer* panel, int step) {
+    while (panel->getTeachStep() < step) tap({300.0f, 300.0f});
+  }
+
+  static std::vector<ov::Node*> samples(const GameHelpLayer* panel) {
+    std::vector<ov::Node*> found;
+    for (ov::Node* child : panel->getChildren()) {
+      if (child->getTag() == tag_goods) found.push_back(child);
+    }
+    return found;
+  }
+};
+
+TEST_F(GameHelpLayerTest, PausesTheLevelAndClearsTheTeachingFlag) {
+  ASSERT_TRUE(data()->needTeaching);
+  GameHelpLayer* panel = showTeaching();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getLocalZOrder(), GameHelpLayer::kZOrder);
+  EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
+  EXPECT_FALSE(data()->needTeaching);
+  EXPECT_EQ(panel->getTeachLabel()->getString(),
+            WQTextManager::getInstance()->getStringByName("game_help_item_0"));
+  // The fingertip (the hand's top-left corner) on the left props.
+  EXPECT_EQ(panel->getTeachHand()->getAnchorPoint(), ov::Vec2(0.0f, 1.0f));
+  EXPECT_NEAR(panel->getTeachHand()->getPositionX(), 44.4f, 0.1f);
+  EXPECT_NEAR(panel->getTeachHand()->getPositionY(), 391.7f, 0.1f);
+}
+
+TEST_F(GameHelpLayerTest, SixteenTapsEndTheTeachingAndTheLevelRunsAgain) {
+  GameHelpLayer* panel = showTeaching();
+  ov::RefPtr<GameHelpLayer> held(panel);
+  tapTo(panel, 15);
+  EXPECT_EQ(panel->getParent(), scene_);
+  EXPECT_EQ(panel->getTeachLabel()->getString(),
+            WQTextManager::getInstance()->getStringByName("game_help_item_15"));
+  EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
+  tap({300.0f, 300.0f});
+  EXPECT_EQ(panel->getParent(), nullptr);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
+  EXPECT_EQ(touchesBeneath_, 0);
+}
+
+TEST_F(GameHelpLayerTest, EachSampleStepReplacesTheSampleAndTheLastStepHasNone) {
+  GameHelpLayer* panel = showTeaching();
+  tapTo(panel, 8);
+  EXPECT_TRUE(samples(panel).empty());
+  ov::Node* previous = nullptr;
+  for (int step = 9; step <= 14; ++step) {
+    tapTo(panel, step);
+    const std::vector<ov::Node*> shown = samples(panel);
+    ASSERT_EQ(shown.size(), 1u) << "step " << step;
+    EXPECT_NE(shown[0], previous) << "step " << step;
+    EXPECT_EQ(dynamic_cast<Animal*>(shown[0]) != nullptr, step >= 12) << "step " << step;
+    EXPECT_EQ(shown[0]->getPosition(), ov::Vec2(568.0f, 192.0f));
+    previous = shown[0];
+  }
+  tapTo(panel, 15);
+  EXPECT_TRUE(samples(panel).empty());
+}
+
+TEST_F(GameHelpLayerTest, TheAnimalsShownAreThoseOfTheCurrentMap) {
+  GameScene::releaseInstance();
+  data()->currentMap = 2;
+  GameScene::getInstance();
+  GameHelpLayer* panel = showTeaching();
+  for (int step = 12; step <= 14; ++step) {
+    tapTo(panel, step);
+    const std::vector<ov::Node*> shown = samples(panel);
+    ASSERT_EQ(shown.size(), 1u);
+    auto* animal = dynamic_cast<Animal*>(shown[0]);
+    ASSERT_NE(animal, nullptr);
+    EXPECT_EQ(animal->index, step - 12 + 6);
+  }
+}
+
+}  // namespace

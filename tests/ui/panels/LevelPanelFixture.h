@@ -1,0 +1,72 @@
+// A level's panels over a headless game: the game scene is built (so the panels have a level
+// controller and its sheets) but kept off stage, where its own start panel and timer stand
+// still, and an empty scene runs in front with a layer that counts the touches reaching it.
+#pragma once
+
+#include <string>
+
+#include "app/SpineTestEnvironment.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/platform/SystemLanguage.h"
+#include "game/GameScene.h"
+#include "lib/text/WQTextManager.h"
+
+namespace paneltest {
+
+class LevelPanelFixture : public spinetest::SpineTestEnvironment {
+ protected:
+  void SetUp() override {
+    SpineTestEnvironment::SetUp();
+    ov::setLanguageOverride("en");
+    WQTextManager::releaseInstance();
+    ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
+    GameData::getInstance()->resetLevelData();
+    ASSERT_NE(GameScene::getInstance(), nullptr);
+    scene_ = runEmptyScene();
+    ov::Layer* beneath = ov::Layer::create();
+    auto* listener = ov::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](ov::Touch*, ov::Event*) {
+      ++touchesBeneath_;
+      return true;
+    };
+    ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, beneath);
+    scene_->addChild(beneath);
+  }
+
+  void TearDown() override {
+    GameScene::releaseInstance();
+    SpineTestEnvironment::TearDown();
+    WQTextManager::releaseInstance();
+    ov::setLanguageOverride("");
+  }
+
+  static GameScene* level() { return GameScene::peekInstance(); }
+  static GameData* data() { return GameData::getInstance(); }
+
+  static void tap(ov::Vec2 where) {
+    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+    dispatcher->touchBegan(1, where);
+    dispatcher->touchEnded(1, where);
+  }
+  static void releaseBackKey() {
+    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+    dispatcher->keyPressed(ov::KeyCode::Back);
+    dispatcher->keyReleased(ov::KeyCode::Back);
+  }
+  static int timesPlayed(const std::string& sound) {
+    int count = 0;
+    for (const std::string& call : audioCalls()) {
+      if (call.find(sound) != std::string::npos) ++count;
+    }
+    return count;
+  }
+
+  ov::Scene* scene_ = nullptr;
+  int touchesBeneath_ = 0;
+};
+
+}  // namespace paneltest

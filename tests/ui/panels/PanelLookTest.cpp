@@ -1,0 +1,168 @@
+// The panels drawn for real over a running level, to be looked at: each frame is kept in the
+// build folder ("panel_*.png") and checked for the board standing out of the dimmed level.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/SpineTestEnvironment.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+#include "engine/platform/SystemLanguage.h"
+#include "game/GameScene.h"
+#include "lib/text/WQTextManager.h"
+#include "ui/panels/GameHelpLayer.h"
+#include "ui/panels/GameoverLayer.h"
+#include "ui/panels/PauseLayer.h"
+#include "ui/panels/Unlock.h"
+
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+class PanelLookTest : public spinetest::SpineTestEnvironment {
+ protected:
+  void SetUp() override {
+    SpineTestEnvironment::SetUp();
+    ov::setLanguageOverride("en");
+    WQTextManager::releaseInstance();
+    ov::Window::prepareHeadlessEnvironment();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    ov::Window::Settings settings;
+    settings.headless = true;
+    ASSERT_TRUE(window_->open(settings));
+    ov::Texture::setDevice(window_->sdlRenderer());
+    renderer_ = std::make_unique<ov::SdlRenderer>(window_->sdlRenderer(), ov::Size(1136, 640));
+    ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
+  }
+
+  void TearDown() override {
+    GameScene::releaseInstance();
+    SpineTestEnvironment::TearDown();
+    ov::Texture::setDevice(nullptr);
+    renderer_.reset();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    WQTextManager::releaseInstance();
+    ov::setLanguageOverride("");
+  }
+
+  // Level 1 of map 0 in the mode, running past its start panel.
+  static GameScene* playLevel(int gameMode) {
+    GameData* data = GameData::getInstance();
+    data->gameMode = gameMode;
+    data->needTeaching = false;
+    GameScene* level = GameScene::getInstance();
+    ov::Director::getInstance()->runWithScene(level);
+    for (int i = 0; i < 6 * 60 && !level->checkIsGameStart(); ++i) steps(1);
+    EXPECT_TRUE(level->checkIsGameStart());
+    return level;
+  }
+
+  // Draws the running scene into <build>/tests/<name> and reads it back (ARGB8888).
+  SurfacePtr frame(const std::string& name) {
+    const std::string path = std::string(OREVAULT_TEST_BINARY_DIR) + "/" + name;
+    bool written = false;
+    renderer_->requestScreenshot(path, [&written](bool ok) { written = ok; });
+    ov::Director* director = ov::Director::getInstance();
+    director->setRenderer(renderer_.get());
+    director->step(0.0f);
+    director->setRenderer(nullptr);
+    EXPECT_TRUE(written) << path;
+    SurfacePtr loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                      &SDL_FreeSurface);
+  }
+
+  // The brightness (sum of the three channels) at a world point, origin lower left.
+  static int brightnessAt(const SDL_Surface* surface, ov::Vec2 world) {
+    const int x = static_cast<int>(world.x);
+    const int y = surface->h - 1 - static_cast<int>(world.y);
+    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    return static_cast<int>(((value >> 16) & 0xff) + ((value >> 8) & 0xff) + (value & 0xff));
+  }
+
+  // The level's brightness at a point with no panel over it.
+  int levelBrightnessAt(ov::Vec2 world) {
+    const SurfacePtr plain = frame("panel_level_beneath.png");
+    return plain ? brightnessAt(plain.get(), world) : 0;
+  }
+
+ private:
+  std::unique_ptr<ov::Window> window_ = std::make_unique<ov::Window>();
+  std::unique_ptr<ov::SdlRenderer> renderer_;
+};
+
+constexpr ov::Vec2 kDimmedCorner{200.0f, 60.0f};
+
+TEST_F(PanelLookTest, PausePanelDimsTheLevelUnderItsButtons) {
+  playLevel(0);
+  const int beneath = levelBrightnessAt(kDimmedCorner);
+  PauseLayer::create()->showPauseLayer();
+  steps(40);
+  const SurfacePtr shot = frame("panel_pause.png");
+  ASSERT_TRUE(shot);
+  EXPECT_LT(brightnessAt(shot.get(), kDimmedCorner), beneath);
+}
+
+struct LevelEndLook {
+  const char* name;
+  const char* file;
+  int gameMode;
+  unsigned earned;
+  unsigned earnedSecond;
+};
+
+class LevelEndLookTest : public PanelLookTest,
+                         public ::testing::WithParamInterface<LevelEndLook> {};
+
+TEST_P(LevelEndLookTest, BoardStandsOutOfTheDimmedLevel) {
+  const LevelEndLook& look = GetParam();
+  GameScene* level = playLevel(look.gameMode);
+  GameData* data = GameData::getInstance();
+  data->roundMoney = look.earned;
+  data->roundMoneySecond = look.earnedSecond;
+  level->gamePause();  // as the level controller does before it opens the panel
+  GameoverLayer::create()->showPanel();
+  steps(80);  // slid in, the bursts of a win gone
+  const SurfacePtr shot = frame(look.file);
+  ASSERT_TRUE(shot);
+  // The board is a light picture over the dimmed level (read clear of its texts and buttons).
+  EXPECT_GT(brightnessAt(shot.get(), {330.0f, 160.0f}), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, LevelEndLookTest,
+    ::testing::Values(LevelEndLook{"Win", "panel_level_end_win.png", 0, 900, 0},
+                      LevelEndLook{"Loss", "panel_level_end_loss.png", 0, 300, 0},
+                      LevelEndLook{"Contest", "panel_level_end_contest.png", 2, 777, 50}),
+    [](const ::testing::TestParamInfo<LevelEndLook>& info) { return info.param.name; });
+
+TEST_F(PanelLookTest, TeachingPanelPointsAtTheSampleAnimal) {
+  playLevel(0);
+  GameHelpLayer::showHelpLayer();
+  for (ov::Node* child : runningScene()->getChildren()) {
+    if (auto* teaching = dynamic_cast<GameHelpLayer*>(child)) teaching->setTeachInfoByStep(12);
+  }
+  steps(10);
+  ASSERT_TRUE(frame("panel_teaching.png"));
+}
+
+TEST_F(PanelLookTest, UnlockPanelNamesTheMapJustOpened) {
+  GameScene* level = playLevel(0);
+  GameData::getInstance()->mapProgress[1] = 0;
+  const int beneath = levelBrightnessAt(kDimmedCorner);
+  level->gamePause();
+  runningScene()->addChild(Unlock::create(), Unlock::kZOrder);
+  steps(10);
+  const SurfacePtr shot = frame("panel_unlock.png");
+  ASSERT_TRUE(shot);
+  EXPECT_LT(brightnessAt(shot.get(), kDimmedCorner), beneath);
+}
+
+}  // namespace
