@@ -1,6 +1,8 @@
 // Level targets: the gold a level asks for, checked against worked examples of the formula.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/LevelTargets.h"
 
 namespace {
@@ -26,6 +28,10 @@ TEST_P(LevelTargetsTest, TargetIsTheTruncatedSinglePrecisionProduct) {
 // 13679: the product must be rounded to single precision before it is truncated.
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, LevelTargetsTest,
                          testing::Values(TargetCase{0, 0, 741}, TargetCase{1, 22, 8887},
-                                         TargetCase{3, 5, 13680}, TargetCase{2, 22, 1148}));
+                                         TargetCase{3, 5, 13680}, TargetCase{2, 22, 1148}),
+                         [](const auto& info) {
+                           return "map" + std::to_string(info.param.map) + "_level" +
+                                  std::to_string(info.param.level);
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/ScratchFolder.h"
 #include "engine/base/AppIdentity.h"
@@ -227,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"", "fr_FR@euro", "ja_JP", "fr"},
                       LanguageCase{"C", "POSIX", "ko_KR.UTF-8", "ko"},
                       LanguageCase{"C.UTF-8", std::nullopt, "PT_br", "pt"},
-                      LanguageCase{"C", "POSIX", "C", "en"}));
+                      LanguageCase{"C", "POSIX", "C", "en"}),
+    [](const auto& info) { return info.param.expected + "_" + std::to_string(info.index); });
 
 TEST_F(FileUtilsTest, LanguageOverrideWinsUntilCleared) {
   environment.set("LC_ALL", "ja_JP.UTF-8");

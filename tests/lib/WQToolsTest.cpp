@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(GroupLengths, WQToolsCodecTest,
                          testing::Values(CodecCase{"", 0, 0}, CodecCase{"2", 2, 2},
                                          CodecCase{"-1", 3, 1}, CodecCase{"200", 4, 0},
                                          CodecCase{"1234567", 10, 2},
-                                         CodecCase{std::string("\x00\xff\x80\x7f", 4), 6, 2}));
+                                         CodecCase{std::string("\x00\xff\x80\x7f", 4), 6, 2}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.bytes.size()) + "_bytes";
+                         });
 
 TEST(WQToolsTest, EncodesOverItsOwnAlphabetNotStandardBase64) {
   // Standard Base64 writes "200" as "MjAw".
