@@ -27,10 +27,12 @@ Hint* Hint::getInstance() {
   if (!slot) {
     Hint* bubble = ov::create<Hint>();
     if (!bubble) return nullptr;
+    ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
+    // With no scene to show in, the caller gets a bubble of its own that the autorelease pool
+    // takes away; kept in the slot, it would swallow every later hint without showing any.
+    if (scene == nullptr) return bubble;
     slot = bubble;
-    if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
-      scene->addChild(bubble, kZOrder);
-    }
+    scene->addChild(bubble, kZOrder);
   }
   return slot.get();
 }
