@@ -101,8 +101,18 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
     ov::logWarning("config", "configuration document not received: " + response.error);
     return;
   }
+  if (!readDocument(response.body)) return;
+
+  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
+  for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
+    downloadImg(url);
+  }
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+}
+
+bool WQConfigManager::readDocument(const std::string& text) {
   rapidjson::Document document;
-  if (!WQConfigDocument::parse(response.body, document)) return;
+  if (!WQConfigDocument::parse(text, document)) return false;
 
   readSections(document, *this);
   // A channel's own member overrides, for that channel only, the sections it carries.
@@ -115,12 +125,7 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
     isEnable_ = true;
     switchSectionsOff(*this);
   }
-
-  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
-  for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
-    downloadImg(url);
-  }
-  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  return true;
 }
 
 void WQConfigManager::downloadImg(const std::string& url) {
