@@ -10,4 +10,7 @@ cmake --build build-test
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# A short run of every fuzz target (skipped without clang), before the suite so that CTest's
+# summary stays the last thing printed.
+./scripts/fuzz.sh 10
 ctest --test-dir build-test --output-on-failure --timeout 600 -j "$(nproc)"

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  clang libclang-rt-14-dev
   python3 xdg-utils
 )
 

@@ -32,26 +32,68 @@ void writeNumber(ov::SettingsStore& store, const std::string& key, WQEncryptData
   writeNumber(store, key, static_cast<int>(value.getValue()));
 }
 
-WQEncryptData readScrambled(const ov::SettingsStore& store, const std::string& key) {
-  return WQEncryptData(static_cast<unsigned>(readNumber(store, key)));
-}
-
 template <std::size_t N>
 void writeFamily(ov::SettingsStore& store, const char* prefix,
                  const std::array<WQEncryptData, N>& values) {
   for (std::size_t i = 0; i < N; ++i) writeNumber(store, familyKey(prefix, int(i)), values[i]);
 }
 
-template <std::size_t N>
-void readFamily(const ov::SettingsStore& store, const char* prefix,
-                std::array<WQEncryptData, N>& values) {
-  for (std::size_t i = 0; i < N; ++i) values[i] = readScrambled(store, familyKey(prefix, int(i)));
+// What a load found missing or out of range and mended. A store that needed mending is copied
+// aside before the mended values are saved over it, so whatever it held can still be looked at.
+class LoadRepairs {
+ public:
+  void note(const std::string& what) {
+    if (count_++ == 0) first_ = what;
+  }
+  int count() const { return count_; }
+  std::string summary() const {
+    return first_ + (count_ > 1 ? " and " + std::to_string(count_ - 1) + " more" : "");
+  }
+
+ private:
+  int count_ = 0;
+  std::string first_;
+};
+
+// A missing entry reads as 0, as any unreadable number does, and marks the store as damaged.
+int readNumber(const ov::SettingsStore& store, const std::string& key, LoadRepairs& repairs) {
+  if (!store.contains(key)) repairs.note(key + " missing");
+  return readNumber(store, key);
+}
+
+WQEncryptData readScrambled(const ov::SettingsStore& store, const std::string& key,
+                            LoadRepairs& repairs) {
+  return WQEncryptData(static_cast<unsigned>(readNumber(store, key, repairs)));
+}
+
+// A value above the largest its field can mean is brought down to that largest.
+WQEncryptData atMost(WQEncryptData value, unsigned largest, const std::string& key,
+                     LoadRepairs& repairs) {
+  if (value.getValue() <= largest) return value;
+  repairs.note(key + " out of range");
+  return WQEncryptData(largest);
 }
 
 // A stored index outside its table falls back to the first entry, which always exists.
-WQEncryptData indexInRange(WQEncryptData index, int count) {
-  return index.getValue() < static_cast<unsigned>(count) ? index : WQEncryptData(0);
+WQEncryptData indexInRange(WQEncryptData index, int count, const std::string& key,
+                           LoadRepairs& repairs) {
+  if (index.getValue() < static_cast<unsigned>(count)) return index;
+  repairs.note(key + " out of range");
+  return WQEncryptData(0);
 }
+
+template <std::size_t N>
+void readFamily(const ov::SettingsStore& store, const char* prefix,
+                std::array<WQEncryptData, N>& values, unsigned largest, LoadRepairs& repairs) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string key = familyKey(prefix, int(i));
+    values[i] = atMost(readScrambled(store, key, repairs), largest, key, repairs);
+  }
+}
+
+constexpr unsigned kFlagLargest = 1;         // jewels collected, vehicles owned
+constexpr unsigned kLevelScoreLargest = 100;  // a best result
+constexpr unsigned kAnyCount = 0xFFFFFFFFu;   // props in stock have no upper bound
 
 }  // namespace
 
@@ -138,7 +180,9 @@ void GameData::saveData() {
   for (int map = 0; map < kMapCount; ++map) {
     writeNumber(store, familyKey(save_keys::kMapProgressPrefix, map), mapProgress[map]);
   }
-  writeFamily(store, save_keys::kBijouPrefix, bijouCollected[indexInRange(currentMap, kMapCount)]);
+  // A current map set out of range by mistake saves the first map's row.
+  const unsigned savedMap = currentMap.getValue() < kMapCount ? currentMap.getValue() : 0u;
+  writeFamily(store, save_keys::kBijouPrefix, bijouCollected[savedMap]);
   writeFamily(store, save_keys::kCarOwnedPrefix, carOwned);
   writeFamily(store, save_keys::kPropCountPrefix, propCount);
   writeFamily(store, save_keys::kLevelScorePrefix, levelScore);
@@ -157,21 +201,44 @@ void GameData::readData() {
     return;
   }
   WQGameData::readData();
+  LoadRepairs repairs;
   reservedFlag2 = store.getBool(save_keys::kReservedFlag2, false);
   needTeaching = store.getBool(save_keys::kNeedTeaching, true);
-  money = readScrambled(store, save_keys::kMoney);
-  equippedCar = indexInRange(readScrambled(store, save_keys::kEquippedCar), kVehicleCount);
-  currentLevel = indexInRange(readScrambled(store, save_keys::kCurrentLevel), kLevelsPerMap);
-  currentMap = indexInRange(readScrambled(store, save_keys::kCurrentMap), kMapCount);
-  gameMode = readNumber(store, save_keys::kGameMode);
-  if (gameMode < 0 || gameMode >= kGameModeCount) gameMode = 0;
+  money = readScrambled(store, save_keys::kMoney, repairs);
+  equippedCar = indexInRange(readScrambled(store, save_keys::kEquippedCar, repairs),
+                             kVehicleCount, save_keys::kEquippedCar, repairs);
+  currentLevel =
+      indexInRange(readScrambled(store, save_keys::kCurrentLevel, repairs),
+                   kLevelsPerMap, save_keys::kCurrentLevel, repairs);
+  currentMap = indexInRange(readScrambled(store, save_keys::kCurrentMap, repairs),
+                            kMapCount, save_keys::kCurrentMap, repairs);
+  gameMode = readNumber(store, save_keys::kGameMode, repairs);
+  if (gameMode < 0 || gameMode >= kGameModeCount) {
+    repairs.note(std::string(save_keys::kGameMode) + " out of range");
+    gameMode = 0;
+  }
   for (int map = 0; map < kMapCount; ++map) {
     const int lowest = map == 0 ? 0 : kMapLocked;  // the first map is never locked
-    mapProgress[map] = std::clamp(readNumber(store, familyKey(save_keys::kMapProgressPrefix, map)),
-                                  lowest, kMapProgressAllPassed);
+    const std::string key = familyKey(save_keys::kMapProgressPrefix, map);
+    const int stored = readNumber(store, key, repairs);
+    mapProgress[map] = std::clamp(stored, lowest, kMapProgressAllPassed);
+    if (mapProgress[map] != stored) repairs.note(key + " out of range");
   }
-  readFamily(store, save_keys::kBijouPrefix, bijouCollected[currentMap]);
-  readFamily(store, save_keys::kCarOwnedPrefix, carOwned);
-  readFamily(store, save_keys::kPropCountPrefix, propCount);
-  readFamily(store, save_keys::kLevelScorePrefix, levelScore);
+  readFamily(store, save_keys::kBijouPrefix, bijouCollected[currentMap], kFlagLargest, repairs);
+  readFamily(store, save_keys::kCarOwnedPrefix, carOwned, kFlagLargest, repairs);
+  readFamily(store, save_keys::kPropCountPrefix, propCount, kAnyCount, repairs);
+  readFamily(store, save_keys::kLevelScorePrefix, levelScore, kLevelScoreLargest, repairs);
+  // The first vehicle is always there to drive, and only an owned one can be driven.
+  if (carOwned[0].getValue() != 1) {
+    repairs.note(familyKey(save_keys::kCarOwnedPrefix, 0) + " not owned");
+    carOwned[0] = 1;
+  }
+  if (carOwned[equippedCar.getValue()].getValue() != 1) {
+    repairs.note(std::string(save_keys::kEquippedCar) + " not owned");
+    equippedCar = 0;
+  }
+  if (repairs.count() > 0) {
+    store.keepDamagedCopy(repairs.summary());
+    saveData();
+  }
 }

@@ -15,12 +15,16 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
+#include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (!args.empty() && args.front() == "simulate") {
     return SimulateCommand::run({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args.front() == "levels") {
+    return LevelsCommand::run({args.begin() + 1, args.end()});
   }
   GameOptions options;
   std::string error;

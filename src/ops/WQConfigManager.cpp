@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/UrlText.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "ops/AdPictureCheck.h"
@@ -55,9 +56,12 @@ void switchSectionsOff(WQConfigManager& manager) {
 
 std::string WQConfigManager::makeConfigUrl(const std::string& server) {
   if (server.empty()) return {};
-  std::string base = server;
+  // A query or fragment of the server setting (a token, say) goes after the document's path,
+  // or the path would land inside it and the document would never be found.
+  const std::size_t tail = server.find_first_of("?#");
+  std::string base = server.substr(0, tail);
   while (!base.empty() && base.back() == '/') base.pop_back();
-  return base + kConfigPath;
+  return base + kConfigPath + (tail == std::string::npos ? std::string() : server.substr(tail));
 }
 
 WQConfigManager::WQConfigManager() : alive_(std::make_shared<WQConfigManager*>(this)) {
@@ -97,8 +101,18 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
     ov::logWarning("config", "configuration document not received: " + response.error);
     return;
   }
+  if (!readDocument(response.body)) return;
+
+  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
+  for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
+    downloadImg(url);
+  }
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+}
+
+bool WQConfigManager::readDocument(const std::string& text) {
   rapidjson::Document document;
-  if (!WQConfigDocument::parse(response.body, document)) return;
+  if (!WQConfigDocument::parse(text, document)) return false;
 
   readSections(document, *this);
   // A channel's own member overrides, for that channel only, the sections it carries.
@@ -111,29 +125,24 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
     isEnable_ = true;
     switchSectionsOff(*this);
   }
-
-  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
-  for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
-    downloadImg(url);
-  }
-  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  return true;
 }
 
 void WQConfigManager::downloadImg(const std::string& url) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
-    ov::logInfo(kLogSubsystem, "图片已经下载完成：" + url);
+    ov::logInfo(kLogSubsystem, "图片已经下载完成：" + ov::urlWithoutCredentials(url));
     return;
   }
   if (WQConfigUtils::getAdImgPath(url).empty()) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " + url);
+    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " + ov::urlWithoutCredentials(url));
     return;
   }
   for (const std::string& downloading : downloadingUrls_) {
-    ov::logInfo(kLogSubsystem, "正在下载中的图片-----" + downloading);
+    ov::logInfo(kLogSubsystem, "正在下载中的图片-----" + ov::urlWithoutCredentials(downloading));
     if (downloading == url) return;
   }
-  ov::logInfo(kLogSubsystem, "下载图片------>" + url);
+  ov::logInfo(kLogSubsystem, "下载图片------>" + ov::urlWithoutCredentials(url));
   ov::HttpRequest request;
   request.url = url;
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -150,11 +159,11 @@ void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& 
   const auto downloading = std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url);
   if (downloading != downloadingUrls_.end()) downloadingUrls_.erase(downloading);
   if (!response.succeeded) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded: " + url + " (" + response.error + ")");
+    ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutCredentials(url) + " (" + response.error + ")");
     return;
   }
   if (!isAcceptableAdPicture(response.body)) {
-    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " + url);
+    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " + ov::urlWithoutCredentials(url));
     return;
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();

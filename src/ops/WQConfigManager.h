@@ -79,6 +79,10 @@ class WQConfigManager {
 
   // Downloads an ad picture into the ad picture folder unless it is there or already on its way.
   void downloadImg(const std::string& url);
+  // Reads a received document into every section, the channel's own member over them, and the
+  // version switch; asks for no picture. False, and nothing changes, when it is no usable
+  // document (not JSON, too deep, too long, not an object).
+  bool readDocument(const std::string& text);
 
   bool getIsEnable() const { return isEnable_; }
   WQCommentData* getCommentData() { return &commentData_; }

@@ -173,7 +173,8 @@ TEST_F(GameDataSaveTest, AStoreWithOnlyTheMarkerReadsEveryEntryAsMissing) {
   EXPECT_EQ(loaded->gameMode, 0);
   EXPECT_EQ(loaded->mapProgress, (std::array<int, 4>{0, 0, 0, 0}));
   for (const WQEncryptData jewel : loaded->bijouCollected[0]) EXPECT_EQ(jewel, 0u);
-  for (const WQEncryptData owned : loaded->carOwned) EXPECT_EQ(owned, 0u);
+  // Except the first vehicle, which is always owned: a missing entry must not take it away.
+  EXPECT_EQ(loaded->carOwned, (std::array<WQEncryptData, 6>{1, 0, 0, 0, 0, 0}));
   for (const WQEncryptData count : loaded->propCount) EXPECT_EQ(count, 0u);
   for (const WQEncryptData score : loaded->levelScore) EXPECT_EQ(score, 0u);
 }

@@ -23,6 +23,16 @@ TEST_F(HintTest, SecondTextReplacesTheFirstAndTheBubbleGoesOneSecondAfterIt) {
   EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(HintTest, AHintAskedForBeforeAnySceneRunsDoesNotKeepLaterHintsFromShowing) {
+  Hint* early = Hint::getInstance();
+  ASSERT_NE(early, nullptr);
+  early->setHint("too early", 1.0f);
+  EXPECT_EQ(early->getParent(), nullptr);
+  ov::Scene* scene = runEmptyScene();
+  Hint* shown = Hint::getInstance();
+  EXPECT_EQ(shown->getParent(), scene);
+}
+
 TEST_F(HintTest, ShowsOverTheRunningSceneAboveItsContent) {
   ov::Scene* scene = runEmptyScene();
   Hint* bubble = Hint::getInstance();

@@ -32,7 +32,13 @@ class ConfigNetFixture : public OpsFixture {
     return true;
   }
 
-  // Runs the main thread's queue for a while, for answers that must not come.
+  // Runs the main thread's queue until every request sent so far has completed, so that what a
+  // test expects not to have happened can be checked once nothing more can happen.
+  bool runUntilAnswered() {
+    return runUntil([] { return ov::HttpClient::getInstance()->unfinishedCount() == 0; });
+  }
+
+  // Runs the main thread's queue for a while, for a request that hangs on purpose.
   void runFor(std::chrono::milliseconds span) {
     const auto end = std::chrono::steady_clock::now() + span;
     while (std::chrono::steady_clock::now() < end) {

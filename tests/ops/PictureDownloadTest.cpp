@@ -35,12 +35,12 @@ TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
   manager->downloadImg(url);
   manager->downloadImg(url);
   ASSERT_TRUE(runUntil([&url] { return WQConfigUtils::isImgDownloaded(url); }));
-  runFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
   EXPECT_EQ(spinetest::readText(adImgFolder() + "gold.png"), picture);
   // Once it is there, asking again downloads nothing.
   manager->downloadImg(url);
-  runFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFil
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
   WQConfigManager::getInstance()->downloadImg(server_.url("/big.png"));
   ASSERT_TRUE(runUntil([this] { return server_.hits("/big.png") == 1; }));
-  runFor(std::chrono::milliseconds(300));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
   EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "dow.png"));
   EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "big.png"));
@@ -86,7 +86,7 @@ TEST_F(PictureDownloadTest, BodyThatIsNoPictureOfUsableSizeIsNotKept) {
   manager->downloadImg(server_.url("/huge.png"));
   ASSERT_TRUE(
       runUntil([this] { return server_.hits("/page.png") + server_.hits("/huge.png") == 2; }));
-  runFor(std::chrono::milliseconds(100));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(entriesIn(adImgFolder()), 0u);
 }
 
@@ -95,7 +95,7 @@ TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) 
   server_.serve("/a/", "escape");
   startWithDocument(btnAdDocument("/a/..", "/a/"));
   WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x");
-  runFor(std::chrono::milliseconds(300));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
   EXPECT_EQ(server_.hits("/") + server_.hits("/a/"), 0);
   EXPECT_EQ(entriesIn(adImgFolder()), 0u);

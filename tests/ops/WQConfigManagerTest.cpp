@@ -86,6 +86,18 @@ TEST_F(WQConfigManagerTest, RatingPromptIsDueAtThreeEightAndThirteen) {
   EXPECT_EQ(platform_.lines.front(), "comment:Rate us");
 }
 
+TEST_F(WQConfigManagerTest, RatingPromptBeforeTheBaseCountIsDueAtEveryIntervalBelowIt) {
+  // Counted with signed differences: 50 games is one interval short of the base of 100.
+  WQConfigManager* manager = startWithDocument(R"({"comment_setting": {
+      "is_comment_enable": true, "comment_base_game_count": 100, "comment_interval_count": 50,
+      "comment_key": "k1", "comment_info": "Rate us"}})");
+  std::vector<int> promptedAt;
+  while (manager->getGameCount() < 60) {
+    if (manager->gameOverAndCheck()) promptedAt.push_back(manager->getGameCount());
+  }
+  EXPECT_EQ(promptedAt, (std::vector<int>{50}));
+}
+
 TEST_F(WQConfigManagerTest, RatingRewardIsPaidOncePerKey) {
   WQConfigManager* manager = startWithDocument(kRatingDocument);
   payIntoRewards(manager);
@@ -171,10 +183,23 @@ TEST_F(WQConfigManagerTest, DocumentIsAskedForOnceAndNotWithoutAServer) {
   manager->initWithConfigUrl(server_.url("/elsewhere.json"));
   EXPECT_EQ(manager->getConfigUrl(), server_.url("/elsewhere.json"));
   ASSERT_TRUE(runUntil([manager] { return !manager->getIsRequesting(); }));
-  runFor(std::chrono::milliseconds(50));
+  ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits(WQConfigManager::kConfigPath), 1);
   EXPECT_EQ(server_.hits("/elsewhere.json"), 0);
   EXPECT_TRUE(manager->getCommentData()->getIsCommentEnable());
+}
+
+TEST(WQConfigUrlTest, DocumentPathGoesAfterTheServerAndBeforeItsQuery) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://h", "http://h/app/orevault/orevault.json"},
+      {"http://h//", "http://h/app/orevault/orevault.json"},
+      {"http://h/?", "http://h/app/orevault/orevault.json?"},
+      {"http://h/base/?token=1#top", "http://h/base/app/orevault/orevault.json?token=1#top"},
+      {"https://h:8443#x", "https://h:8443/app/orevault/orevault.json#x"},
+  };
+  for (const auto& [server, url] : cases) {
+    EXPECT_EQ(WQConfigManager::makeConfigUrl(server), url) << server;
+  }
 }
 
 TEST_F(WQConfigManagerTest, CountersSurviveARestart) {

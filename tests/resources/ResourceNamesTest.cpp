@@ -51,7 +51,9 @@ std::vector<std::string> stringLiterals(const std::string& source) {
 }
 
 std::set<std::string> resourceNamesInGameCode() {
-  static const std::regex kResourceName(R"([A-Za-z0-9_]+\.(png|plist|fnt|wav|mp3))");
+  // A whole name starts with a letter; "_0.png" or "0.png" is the tail of a name the code builds
+  // from a prefix and an index, which the sheet tests check frame by frame.
+  static const std::regex kResourceName(R"([A-Za-z][A-Za-z0-9_]*\.(png|plist|fnt|wav|mp3))");
   std::set<std::string> names;
   for (const char* folder : kGameFolders) {
     const fs::path root = fs::path(OREVAULT_GAME_SOURCE_DIR) / folder;

@@ -12,8 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/HttpClient.h"
+#include "engine/LogCapture.h"
 
 namespace {
 
@@ -219,6 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"EndlessRedirects", [](auto url) { return url("/loop"); }, -1, "redirect"},
         FailureCase{"MalformedUrl", [](auto) { return std::string("http://"); }, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, VerboseFailureLogNamesTheHostButNotTheCredentials) {
+  ovtest::LogCapture log;
+  ov::setLogVerbose(true);
+  const Outcome outcome =
+      fetch("http://miner:hunter2@127.0.0.1:" + std::to_string(closedPort()) + "/x.json");
+  ov::setLogVerbose(false);
+  EXPECT_FALSE(outcome.response.succeeded);
+  EXPECT_EQ(log.count("127.0.0.1"), 1);
+  EXPECT_EQ(log.count("hunter2"), 0);
+  EXPECT_EQ(log.count("miner"), 0);
+}
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAtTheOverallLimit) {
   SilentServer silent;

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/CurlTransfer.h"
+#include "engine/net/UrlText.h"
 
 namespace ov {
 namespace {
@@ -112,7 +113,7 @@ struct HttpClient::Worker {
       std::unique_ptr<CurlTransfer> transfer = std::move(found->second);
       active.erase(found);
       HttpResponse response = transfer->finish(result);
-      if (!response.succeeded) logInfo(kLog, transfer->request().url + ": " + response.error);
+      if (!response.succeeded) logInfo(kLog, urlWithoutCredentials(transfer->request().url) + ": " + response.error);
       complete(std::move(transfer->request().onComplete), std::move(response));
     }
   }
@@ -125,12 +126,17 @@ struct HttpClient::Worker {
 
   // The completion checks, on the main thread, that its client still lives.
   void complete(std::function<void(const HttpResponse&)> onComplete, HttpResponse response) {
-    queue.post([alive = alive, onComplete = std::move(onComplete), response = std::move(response)] {
-      if (*alive && onComplete) onComplete(response);
+    queue.post([this, alive = alive, onComplete = std::move(onComplete),
+                response = std::move(response)] {
+      // Both run on the main thread, so a live client means this worker still exists.
+      if (!*alive) return;
+      --unfinished;
+      if (onComplete) onComplete(response);
     });
   }
 
   TaskQueue& queue;
+  std::atomic<std::size_t> unfinished{0};  // sent and not yet completed
   std::shared_ptr<std::atomic<bool>> alive = std::make_shared<std::atomic<bool>>(true);
   std::atomic<bool> cancelled{false};
   std::mutex mutex;
@@ -166,7 +172,12 @@ HttpClient::HttpClient(TaskQueue& mainThreadQueue) {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request) {
+  ++worker_->unfinished;
   worker_->enqueue(std::move(request));
+}
+
+std::size_t HttpClient::unfinishedCount() const {
+  return worker_->unfinished;
 }
 
 }  // namespace ov

@@ -49,6 +49,9 @@ class HttpClient {
 
   // Queues a GET for the worker; thread-safe. onComplete runs once on the main thread.
   void send(HttpRequest request);
+  // Requests sent whose completion has not run on the main thread yet. Zero
+  // means every answer is in, so "nothing more will arrive" can be checked without waiting.
+  std::size_t unfinishedCount() const;
 
  private:
   struct Worker;

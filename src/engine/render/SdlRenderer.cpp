@@ -25,6 +25,8 @@ SDL_BlendMode toSdl(BlendMode blend) {
 SdlRenderer::SdlRenderer(SDL_Renderer* device, Size designSize)
     : device_(device), designSize_(designSize) {}
 
+SdlRenderer::~SdlRenderer() = default;
+
 void SdlRenderer::requestScreenshot(std::string path, ScreenshotDone done) {
   screenshots_.push_back({std::move(path), std::move(done)});
 }

@@ -19,6 +19,8 @@ class SdlRenderer : public BatchingRenderer {
  public:
   // Draws through the device, which the caller owns and keeps alive longer than this renderer.
   SdlRenderer(SDL_Renderer* device, Size designSize);
+  // Out of line: the vertex buffer's element type is complete only in the source.
+  ~SdlRenderer() override;
 
   void setDesignSize(Size designSize) { designSize_ = designSize; }
   Size designSize() const { return designSize_; }

@@ -88,12 +88,33 @@ void SettingsStore::load() {
   values_.clear();
 }
 
-void SettingsStore::setAside(const std::string& path, const std::string& problem) const {
+// A name beside the file that no earlier damaged copy holds.
+std::string SettingsStore::damagedName(const std::string& path) {
   std::string base = path + ".damaged-" + utcStamp();
   std::string target = base;
   for (int attempt = 1; pathExists(target); ++attempt) {
     target = base + "-" + std::to_string(attempt);
   }
+  return target;
+}
+
+bool SettingsStore::keepDamagedCopy(const std::string& problem) const {
+  FileUtils* files = FileUtils::getInstance();
+  std::string bytes;
+  const std::string target = damagedName(filePath_);
+  if (!files->readFile(filePath_, bytes, kMaxFileBytes) ||
+      !files->writeFileAtomically(target, bytes)) {
+    logError(kLog, filePath_ + " holds unusable values (" + problem +
+                       ") and could not be copied aside");
+    return false;
+  }
+  logError(kLog, filePath_ + " holds unusable values (" + problem + "); mended, a copy kept as " +
+                     target);
+  return true;
+}
+
+void SettingsStore::setAside(const std::string& path, const std::string& problem) const {
+  const std::string target = damagedName(path);
   if (::rename(path.c_str(), target.c_str()) == 0) {
     logError(kLog, path + " is damaged (" + problem + "); kept as " + target);
   } else {

@@ -38,6 +38,11 @@ class SettingsStore {
   // the previous file is then untouched.
   bool flush();
 
+  // Copies the file as it is on disk to "<file>.damaged-<UTC time>" and logs the problem, for a
+  // reader that found its values unusable and is about to save mended ones over them. False
+  // (logged) when there is no file or the copy could not be written.
+  bool keepDamagedCopy(const std::string& problem) const;
+
   const std::string& filePath() const { return filePath_; }
   // The previous good file, kept by flush(): the file path + ".bak".
   std::string backupPath() const { return filePath_ + ".bak"; }
@@ -45,6 +50,7 @@ class SettingsStore {
  private:
   void load();
   void setAside(const std::string& path, const std::string& problem) const;
+  static std::string damagedName(const std::string& path);
   void keepBackup() const;
 
   std::string filePath_;

@@ -29,11 +29,13 @@ Hint* makeBubble() {
 
 Hint* Hint::getInstance() {
   if (Hint* bubble = HintSlot::peek()) return bubble;
+  ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
+  // With no scene to show in, the caller gets a bubble of its own that the autorelease pool
+  // takes away; kept in the slot, it would swallow every later hint without showing any.
+  if (scene == nullptr) return ov::create<Hint>();
   Hint* bubble = HintSlot::get(&makeBubble);
   if (!bubble) return nullptr;
-  if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
-    scene->addChild(bubble, kZOrder);
-  }
+  scene->addChild(bubble, kZOrder);
   return bubble;
 }
 

@@ -4,8 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
-#include "platform/PlatformHandler.h"
 #include "lib/tools/WQTools.h"
+#include "platform/PlatformHandler.h"
 #include "ui/menu/FrameButton.h"
 
 namespace {

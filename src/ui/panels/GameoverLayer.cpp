@@ -25,11 +25,11 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/GameScene.h"
 #include "game/particles/ParticleMoreValue.h"
-#include "ops/WQConfigManager.h"
 #include "lib/flash/Flash.h"
-#include "platform/PlatformHandler.h"
 #include "lib/random/GameRandom.h"
 #include "lib/text/WQTextManager.h"
+#include "ops/WQConfigManager.h"
+#include "platform/PlatformHandler.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/LevelReward.h"
 

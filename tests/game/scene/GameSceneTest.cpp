@@ -192,6 +192,7 @@ TEST_F(GameSceneFixture, AnEmptiedFieldEndsTheLevelOnlyOnceAHookIsBack) {
   EXPECT_EQ(levelEndShown_, 0);
 
   scene->gotoCheckGoodsInGameScene();
+  EXPECT_TRUE(scene->isCheckingGoods());
   seconds(0.05f);
   EXPECT_EQ(levelEndShown_, 1);
   EXPECT_EQ(scene->getGameState(), GAME_PAUSED);

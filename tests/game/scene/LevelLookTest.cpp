@@ -16,9 +16,9 @@ namespace {
 
 class LevelLookTest : public barstest::OffscreenLevelFixture {
  protected:
-  GameScene* enterGame(int map, int level) {
+  GameScene* enterGame(int map, int level, int gameMode = 0) {
     GameData* data = GameData::getInstance();
-    data->gameMode = 0;
+    data->gameMode = gameMode;
     data->currentMap = static_cast<unsigned>(map);
     data->currentLevel = static_cast<unsigned>(level);
     data->needTeaching = false;
@@ -60,6 +60,18 @@ TEST_F(LevelLookTest, ALevelOfEachMapWithTheClawOutAndACatchComingIn) {
     GameScene::releaseInstance();
     runEmptyScene();
   }
+}
+
+TEST_F(LevelLookTest, TheStartPanelsInTheMiddleOfTheirShow) {
+  // start_target.png: the board hangs in view; start_pk.png: the banner has popped.
+  enterGame(0, 0, 0);
+  seconds(1.5f);
+  EXPECT_TRUE(frame("start_target.png") != nullptr);
+  GameScene::releaseInstance();
+  runEmptyScene();
+  enterGame(0, 0, 2);
+  seconds(1.5f);
+  EXPECT_TRUE(frame("start_pk.png") != nullptr);
 }
 
 }  // namespace

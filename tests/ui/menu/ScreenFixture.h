@@ -12,12 +12,12 @@
 #include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/SceneRouter.h"
+#include "lib/text/WQTextManager.h"
 #include "ops/WQBtnAdManager.h"
+#include "ops/WQChannelData.h"
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
-#include "ops/WQChannelData.h"
 #include "platform/PlatformBridge.h"
-#include "lib/text/WQTextManager.h"
 
 namespace screentest {
 

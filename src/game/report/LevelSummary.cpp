@@ -1,0 +1,79 @@
+// Values come from the game's own item tables, so the report and the game never disagree.
+#include "game/report/LevelSummary.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "data/LevelTargets.h"
+#include "game/items/AnimalTypes.h"
+#include "game/items/ValuableTable.h"
+#include "game/levels/LevelTable.h"
+
+namespace {
+
+int valueOfCode(int code) {
+  if (code >= kAnimalCodeBase) {
+    const AnimalType* type = animalType(code - kAnimalCodeBase);
+    return type != nullptr ? type->value : 0;
+  }
+  const ValuableRow row = valuableRow(code);
+  return row == kNotAValuable ? 0 : row.value;
+}
+
+std::size_t itemCount(const LevelTable& table, int slot) {
+  return static_cast<std::size_t>(table.levelItemCount[static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace
+
+LevelSummary LevelSummary::of(const LevelTable& table, int slot) {
+  LevelSummary summary;
+  summary.slot = slot;
+  summary.map = slot / kLevelsPerMap;
+  summary.level = slot % kLevelsPerMap;
+  summary.target = static_cast<int>(levelTargetMoney(summary.map, summary.level));
+  summary.fieldValue = fieldValueOf(table, slot);
+  summary.table = &table;
+  return summary;
+}
+
+int LevelSummary::fieldValueOf(const LevelTable& table, int slot) {
+  int value = 0;
+  const auto& codes = table.levelItemCode[static_cast<std::size_t>(slot)];
+  for (std::size_t i = 0; i < itemCount(table, slot); ++i) value += valueOfCode(codes[i]);
+  return value;
+}
+
+std::string LevelSummary::toJson() const {
+  std::ostringstream out;
+  const auto row = static_cast<std::size_t>(slot);
+  out << "{\"slot\":" << slot << ",\"map\":" << map << ",\"level\":" << level
+      << ",\"count\":" << itemCount(*table, slot) << ",\"codes\":[";
+  for (std::size_t i = 0; i < itemCount(*table, slot); ++i)
+    out << (i ? "," : "") << table->levelItemCode[row][i];
+  out << "],\"positions\":[";
+  for (std::size_t i = 0; i < itemCount(*table, slot); ++i)
+    out << (i ? "," : "") << "[" << table->levelItemPos[row][i].x << ","
+        << table->levelItemPos[row][i].y << "]";
+  out << "],\"target\":" << target << ",\"field_value\":" << fieldValue;
+  out.setf(std::ios::fixed);
+  out.precision(2);
+  for (int setup = 0; setup < kSetups; ++setup)
+    out << ",\"" << kSetupNames[static_cast<std::size_t>(setup)]
+        << "\":" << winRate[static_cast<std::size_t>(setup)];
+  out << "}";
+  return out.str();
+}
+
+std::string LevelSummary::tableHeader() {
+  return "slot map level count target  field  ratio  basic   best   coop";
+}
+
+std::string LevelSummary::toRow() const {
+  char row[128];
+  std::snprintf(row, sizeof row, "%4d %3d %5d %5zu %6d %6d %6.2f %6.2f %6.2f %6.2f", slot, map,
+                level, itemCount(*table, slot), target, fieldValue,
+                target > 0 ? static_cast<double>(fieldValue) / target : 0.0, winRate[0],
+                winRate[1], winRate[2]);
+  return row;
+}

@@ -1,0 +1,165 @@
+# The rules every designed layout keeps: codes of its map, counts, positions, overlaps and a
+# field worth enough to reach the target. Shared by the generator and its --check.
+import re
+from pathlib import Path
+
+MAPS = 4
+LEVELS_PER_MAP = 23
+REFERENCE_SLOTS = (0, 3, 29, 74, 91)
+TARGET_FACTOR = (0.65, 0.7, 0.8, 0.9)
+LEVEL_TARGET = (
+    1140, 1020, 1295, 1425, 1000, 1200, 1120, 1090, 1225, 925, 2160, 1004,
+    1385, 990, 1600, 1255, 3400, 1185, 1530, 1280, 1815, 2000, 4300,
+    980, 1285, 1165, 804, 1305, 1265, 1040, 1025, 875, 1025, 3050, 1025,
+    1315, 1275, 1275, 960, 1130, 1015, 1030, 1080, 1450, 600, 12697,
+    1010, 1400, 1165, 1045, 1090, 1250, 1235, 1485, 1455, 1675, 1590, 1355,
+    1185, 1450, 1250, 1260, 1425, 1935, 1560, 1675, 1540, 1585, 1435,
+    980, 1060, 815, 820, 1535, 15200, 1250, 1100, 1580, 820, 1700, 1200,
+    1100, 1425, 1650, 1710, 1330, 1410, 1610, 1230, 1530, 1160, 1500,
+)
+MIN_COUNT, MAX_COUNT = 7, 24
+MIN_X, MAX_X, MIN_Y, MAX_Y = -50, 1068, 22, 498
+REACH_FACTOR = 1.3
+ANIMAL_BASE = 250
+# Design space to window points: the field is stretched to the 1136 x 640 window.
+SCALE_X, SCALE_Y = 1136 / 1024, 640 / 768
+# Pictures may overlap by this many window points in one direction: a sliver, not a cover.
+SLIVER = 4
+
+# code: (value, weight); lucky bags counted at their least, explosives and baffles at nothing.
+COMMON = {1: (15, 40), 2: (0, 0), 3: (25, 250), 4: (20, 200), 5: (15, 150), 6: (10, 100),
+          7: (0, 0), 8: (0, 0)}
+MAP_VALUABLES = (
+    {21: (40, 40), 22: (50, 40), 23: (100, 80), 24: (200, 40), 25: (300, 40), 26: (100, 40),
+     27: (200, 60)},
+    {41: (100, 60), 42: (50, 80), 43: (50, 40), 44: (100, 60), 45: (50, 60), 46: (50, 200),
+     47: (300, 120)},
+    {61: (20, 40), 62: (100, 60), 63: (100, 60), 64: (100, 40), 65: (20, 40), 66: (80, 60),
+     67: (50, 100), 68: (100, 40), 69: (150, 60)},
+    {81: (100, 60), 82: (50, 60), 83: (20, 80), 84: (200, 40), 85: (50, 60), 86: (100, 80),
+     87: (150, 100)},
+)
+TREASURE = ((300, 200), (250, 120), (200, 80), (100, 60))
+DIAMONDS = {c: (600, 10) for c in (141, 142, 143, 144)}
+BIJOUX_BY_MAP = ((151, 154, 155, 157), (152, 153, 156, 158), (151, 152, 156, 157), ())
+ANIMALS = {0: ("kangaroo", 10), 1: ("kangaroo_dimon", 610), 2: ("kangaroo_car", 10),
+           3: ("pig", 10), 4: ("pig_dimon", 610), 5: ("pig_car", 10),
+           6: ("seal", 10), 7: ("seal_dimon", 610), 8: ("seal_car", 10),
+           9: ("cat", 10), 10: ("cat_dimon", 610), 11: ("cat_car", 10)}
+# Types 0 and 3 are only the teaching panel's pictures; levels never use them.
+UNUSED_ANIMAL_TYPES = (0, 3)
+
+
+def target(slot):
+    import struct
+    product = struct.unpack("f", struct.pack("f", TARGET_FACTOR[slot // LEVELS_PER_MAP] *
+                                             struct.unpack("f", struct.pack("f", LEVEL_TARGET[slot]))[0]))[0]
+    return int(product)
+
+
+def treasures(map_index):
+    return {101 + 10 * map_index + i: TREASURE[i] for i in range(4)}
+
+
+def allowed_valuables(map_index):
+    codes = dict(COMMON)
+    codes.update(MAP_VALUABLES[map_index])
+    codes.update(treasures(map_index))
+    codes.update(DIAMONDS)
+    codes.update({c: (0, 10) for c in BIJOUX_BY_MAP[map_index]})
+    return codes
+
+
+def allowed_animals(map_index):
+    return [t for t in range(3 * map_index, 3 * map_index + 3) if t not in UNUSED_ANIMAL_TYPES]
+
+
+def item_value(map_index, code):
+    if code >= ANIMAL_BASE:
+        return ANIMALS[code - ANIMAL_BASE][1]
+    return allowed_valuables(map_index)[code][0]
+
+
+def field_value(map_index, items):
+    return sum(item_value(map_index, code) for code, _, _ in items)
+
+
+def frame_name(code):
+    if code >= ANIMAL_BASE:
+        return ANIMALS[code - ANIMAL_BASE][0] + "_0_0.png"
+    return "goods_%d.png" % code
+
+
+def picture_sizes(res_dir):
+    """The untrimmed size of every item picture, read from the generated sprite sheets."""
+    sizes = {}
+    pattern = re.compile(r"<key>([\w]+\.png)</key><dict>.*?<key>sourceSize</key>"
+                         r"<string>\{(\d+),(\d+)\}</string>", re.S)
+    for sheet in Path(res_dir).glob("*.plist"):
+        for match in pattern.finditer(sheet.read_text()):
+            sizes[match.group(1)] = (int(match.group(2)), int(match.group(3)))
+    return sizes
+
+
+def window_box(code, x, y, sizes):
+    w, h = sizes[frame_name(code)]
+    cx, cy = x * SCALE_X, y * SCALE_Y
+    return (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+
+
+def overlap_depth(a, b):
+    return min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
+
+
+def problems(slot, items, sizes):
+    """Every rule a layout breaks, as sentences; empty for a good layout."""
+    map_index = slot // LEVELS_PER_MAP
+    found = []
+    if not MIN_COUNT <= len(items) <= MAX_COUNT:
+        found.append("count %d outside %d to %d" % (len(items), MIN_COUNT, MAX_COUNT))
+    valuables = allowed_valuables(map_index)
+    animals = allowed_animals(map_index)
+    for code, x, y in items:
+        if code >= ANIMAL_BASE:
+            if code - ANIMAL_BASE not in animals:
+                found.append("animal type %d is not of map %d" % (code - ANIMAL_BASE, map_index))
+            if not (0 <= x <= 1024 or x in (MIN_X, MAX_X)):
+                found.append("animal %d at x %d is neither on screen nor where it walks in" % (code, x))
+        else:
+            if code not in valuables:
+                found.append("code %d does not belong on map %d" % (code, map_index))
+            if not 0 <= x <= 1024:
+                found.append("valuable %d off screen at x %d" % (code, x))
+        if x != int(x) or y != int(y) or not (MIN_X <= x <= MAX_X and MIN_Y <= y <= MAX_Y):
+            found.append("position %s %s outside the field" % (x, y))
+    if sizes:
+        for i in range(len(items)):
+            for j in range(i + 1, len(items)):
+                a, b = items[i], items[j]
+                if a[0] >= ANIMAL_BASE and not 0 <= a[1] <= 1024:
+                    continue
+                if b[0] >= ANIMAL_BASE and not 0 <= b[1] <= 1024:
+                    continue
+                dx, dy = overlap_depth(window_box(*a, sizes), window_box(*b, sizes))
+                if dx > SLIVER and dy > SLIVER:
+                    found.append("items %d (%d) and %d (%d) overlap by %.0f x %.0f" %
+                                 (i, a[0], j, b[0], dx, dy))
+    value = field_value(map_index, items)
+    if value < REACH_FACTOR * target(slot):
+        found.append("field worth %d, less than %.1f x target %d" % (value, REACH_FACTOR, target(slot)))
+    return found
+
+
+def read_layouts(path):
+    """slot -> list of (code, x, y) from a layouts file."""
+    layouts, current = {}, None
+    for line in Path(path).read_text().splitlines():
+        parts = line.split()
+        if not parts or parts[0].startswith("#"):
+            continue
+        if parts[0] == "slot":
+            current = int(parts[1])
+            layouts[current] = []
+        else:
+            layouts[current].append((int(parts[0]), int(parts[1]), int(parts[2])))
+    return layouts

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+# Raises the field value of the designed levels the bot loses with a new player's set-up
+# (vehicle 0, no props): regenerates, rebuilds and replays until they are won or the value
+# reaches its ceiling. The bot is never changed; only the description's value column moves.
+#
+#   tune.py --build build-levels-rel [--rounds 6] [--jobs 6]
+import argparse
+import json
+import re
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import rules
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+DESCRIPTION = HERE / "levels.design"
+STEP = 0.35
+CEILING = 4.5
+SEEDS = (1, 2)
+
+
+def won_share(program, slot):
+    wins = 0
+    for seed in SEEDS:
+        result = subprocess.run([program, "simulate", "--slot", str(slot), "--seed", str(seed),
+                                 "--json"], capture_output=True, text=True, check=False)
+        try:
+            wins += json.loads(result.stdout.strip().splitlines()[-1])["won"]
+        except (ValueError, IndexError, KeyError):
+            pass
+    return wins / len(SEEDS)
+
+
+def raise_ratio(slots):
+    text = DESCRIPTION.read_text().splitlines()
+    for i, line in enumerate(text):
+        match = re.match(r"^(\d+)(\s+)(\d+)(\s+)([\d.]+)(.*)$", line)
+        if match and int(match.group(1)) in slots:
+            ratio = min(CEILING, float(match.group(5)) + STEP)
+            text[i] = "%s%s%s%s%-5s%s" % (match.group(1), match.group(2), match.group(3),
+                                          match.group(4), round(ratio, 2), match.group(6))
+    DESCRIPTION.write_text("\n".join(text) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="a Release build folder")
+    parser.add_argument("--rounds", type=int, default=6)
+    parser.add_argument("--jobs", type=int, default=6)
+    args = parser.parse_args()
+    build = Path(args.build).resolve()
+    program = str(build / "orevault")
+    designed = [s for s in range(rules.MAPS * rules.LEVELS_PER_MAP) if s not in rules.REFERENCE_SLOTS]
+    for round_number in range(args.rounds):
+        subprocess.run(["python3", str(HERE / "generate.py"), "--res", str(build / "res")],
+                       check=True)
+        subprocess.run(["cmake", "--build", str(build), "--target", "orevault", "-j",
+                        str(args.jobs)], check=True, capture_output=True)
+        with ThreadPoolExecutor(args.jobs) as pool:
+            shares = dict(zip(designed, pool.map(lambda s: won_share(program, s), designed)))
+        losing = [s for s in designed if shares[s] < 1.0]
+        print("round %d: %d designed levels lost: %s" % (round_number, len(losing), losing))
+        if not losing:
+            return
+        raise_ratio(set(losing))
+
+
+if __name__ == "__main__":
+    main()
