@@ -18,13 +18,27 @@
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
 
+namespace {
+
+// The level designer's tools, run by name in place of the game.
+struct Subcommand {
+  std::string_view name;
+  int (*run)(const std::vector<std::string_view>& args);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"simulate", &SimulateCommand::run},
+    {"levels", &LevelsCommand::run},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (!args.empty() && args.front() == "simulate") {
-    return SimulateCommand::run({args.begin() + 1, args.end()});
-  }
-  if (!args.empty() && args.front() == "levels") {
-    return LevelsCommand::run({args.begin() + 1, args.end()});
+  for (const Subcommand& subcommand : kSubcommands) {
+    if (!args.empty() && args.front() == subcommand.name) {
+      return subcommand.run({args.begin() + 1, args.end()});
+    }
   }
   GameOptions options;
   std::string error;
