@@ -1,7 +1,7 @@
 // The one owned instance behind a service's getInstance()/destroyInstance() pair, made on first
-// use so that tests can tear a service down and get a fresh one on the next call. Every service
-// of the engine and of the game keeps its instance here; the program makes and drops them in
-// one place, in order.
+// use so that tests can tear a service down and get a fresh one on the next call. This is how a
+// service of the engine or of the game is made; the program makes and drops them in one place,
+// in order.
 #pragma once
 
 #include <memory>
