@@ -18,8 +18,8 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "game/GameScene.h"
-#include "ops/WQConfigManager.h"
 #include "lib/hint/Hint.h"
+#include "ops/WQConfigManager.h"
 
 namespace bench {
 

@@ -84,14 +84,17 @@ void BM_Startup(benchmark::State& state) {
                                       "--frames", std::to_string(kFirstMenuFrame)};
   // The first run writes the new player's files and warms the file cache.
   bool clean = bench::runGame(args).exitedCleanly;
-  double totalMs = 0.0;
+  double totalMs = 0.0, cpuMs = 0.0;
   for (auto _ : state) {
     const bench::ChildRun run = bench::runGame(args);
     clean = clean && run.exitedCleanly;
     totalMs += run.wallMs;
+    cpuMs += run.cpuMs;
   }
   if (!clean) state.SkipWithError("the game did not start and stop cleanly");
   state.counters["startup_ms"] = totalMs / static_cast<double>(state.iterations());
+  // On a busy machine the wall time waits for a processor; the processor time does not.
+  state.counters["startup_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["peak_rss_mb"] = walkPeakRssMb();
   state.counters["menu_frame"] = kFirstMenuFrame;
 }
