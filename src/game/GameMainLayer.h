@@ -77,7 +77,6 @@ class GameMainLayer : public ov::Layer {
   void applyBombs();
   void updateAnimals(float dt);
   void updateValuables();
-  void loadCart(Animal* cart);
 
   std::vector<ov::RefPtr<Player>> players;
   std::vector<ov::RefPtr<Animal>> animals;
