@@ -65,8 +65,8 @@ std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& 
                        bl.position.y == br.position.y && tl.position.y == tr.position.y;
   const bool straightTexture = bl.texCoord.x == tl.texCoord.x && br.texCoord.x == tr.texCoord.x &&
                                bl.texCoord.y == br.texCoord.y && tl.texCoord.y == tr.texCoord.y;
-  const bool oneColor =
-      sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) && sameColor(bl.color, tr.color);
+  const bool oneColor = sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) &&
+                        sameColor(bl.color, tr.color);
   if (!upright || !straightTexture || !oneColor) return std::nullopt;
 
   Call call;
@@ -105,9 +105,8 @@ void FloorFrame::draw(SDL_Renderer* device) const {
   const SDL_Rect* clip = nullptr;
   for (const Call& call : calls_) {
     const SDL_Rect* wanted = call.clip ? &*call.clip : nullptr;
-    if (wanted != clip &&
-        (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
-         wanted->w != clip->w || wanted->h != clip->h)) {
+    if (wanted != clip && (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
+                           wanted->w != clip->w || wanted->h != clip->h)) {
       SDL_RenderSetClipRect(device, wanted);
     }
     clip = wanted;
@@ -145,8 +144,8 @@ void FloorFrame::draw(SDL_Renderer* device) const {
 }
 
 int FloorFrame::rectangleCalls() const {
-  return static_cast<int>(std::ranges::count_if(
-      calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
+  return static_cast<int>(
+      std::ranges::count_if(calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
 }
 
 int FloorFrame::geometryCalls() const {
