@@ -66,10 +66,9 @@ class GameMainLayer : public ov::Layer {
   WQGameStartPanel* getStartPanel() const { return startPanel; }
   bool isLogicRunning() const { return logicRunning; }
 
+ private:
   // One frame of the field's logic; does nothing until the start panel has ended.
   void gameLogic(float dt);
-
- private:
   void initGameLevel();
   void showGameStartPanel();
   void showGameStartPanelEndCallback();
