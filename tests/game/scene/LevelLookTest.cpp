@@ -74,6 +74,20 @@ TEST_F(LevelLookTest, EachVehicleWithItsMinerAndHooks) {
   }
 }
 
+TEST_F(LevelLookTest, AFogLevelWithTheFogBetweenTheFieldAndTheButtons) {
+  // fog_level.png: the fog drifts over the items and the miner, under the prop buttons.
+  GameScene* scene = enterGame(3, 5);
+  seconds(3.1f);
+  for (std::uint32_t seed = 1; scene->getFogLayer() == nullptr && seed < 100; ++seed) {
+    GameData::getInstance()->currentLevel = 5;
+    GameRandom::seed(seed);
+    scene->nextLevel();
+  }
+  ASSERT_NE(scene->getFogLayer(), nullptr);
+  seconds(4.0f);
+  EXPECT_TRUE(frame("fog_level.png") != nullptr);
+}
+
 TEST_F(LevelLookTest, TheStartPanelsInTheMiddleOfTheirShow) {
   // start_target.png: the board hangs in view; start_pk.png: the banner has popped.
   enterGame(0, 0, 0);
