@@ -17,9 +17,11 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/BitmapFontCache.h"
+#include "engine/ui/SystemFontCache.h"
 #include "game/GameScene.h"
-#include "ops/WQConfigManager.h"
 #include "lib/hint/Hint.h"
+#include "ops/WQConfigManager.h"
 
 namespace bench {
 
@@ -48,6 +50,8 @@ void GameStage::releaseGame() {
   WQConfigManager::releaseInstance();
   ov::Director::destroyInstance();
   ov::AutoreleasePool::getInstance()->clear();
+  ov::BitmapFontCache::destroyInstance();
+  ov::SystemFontCache::destroyInstance();
   ov::SpriteFrameCache::destroyInstance();
   ov::AnimationCache::destroyInstance();
   ov::TextureCache::destroyInstance();

@@ -29,7 +29,8 @@ class GameStage {
 
   // Runs the director for `count` frames of 1/60 s each.
   static void steps(int count);
-  // Empties every singleton the game touches: director, caches, game data, audio.
+  // Empties every singleton the game touches: director, picture and font caches, game data,
+  // audio.
   static void releaseGame();
   // The scratch folder, with a trailing slash.
   const std::string& folder() const { return folder_; }

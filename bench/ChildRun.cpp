@@ -32,9 +32,11 @@ ChildRun runGame(const std::vector<std::string>& args) {
   int status = 0;
   rusage usage{};
   const pid_t waited = wait4(pid, &status, 0, &usage);
-  run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                   .count();
+  run.wallMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   run.exitedCleanly = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  run.cpuMs = 1000.0 * static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
   run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux counts in KiB
   return run;
 }

@@ -10,6 +10,7 @@ namespace bench {
 struct ChildRun {
   bool exitedCleanly = false;  // started, and exited with code 0
   double wallMs = 0.0;         // from just before the start to the exit
+  double cpuMs = 0.0;          // processor time the child used, user and system
   double peakRssMb = 0.0;      // the child's peak resident memory
 };
 

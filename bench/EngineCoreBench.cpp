@@ -85,9 +85,9 @@ void BM_ParticleBurstStepAndDraw(benchmark::State& state) {
     system->draw(renderer, ov::AffineTransform::translation(568, 320));
     renderer.endFrame();
   }
-  state.counters["particles_per_s"] = benchmark::Counter(
-      static_cast<double>(state.iterations() * system->getParticleCount()),
-      benchmark::Counter::kIsRate);
+  state.counters["particles_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations() * system->getParticleCount()),
+                         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ParticleBurstStepAndDraw);
 

@@ -3,6 +3,7 @@
 #include "FloorFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -54,27 +55,48 @@ FloorFrame::FloorFrame(const QuadRecorder& recorded, int outputHeight) {
   }
 }
 
-std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& quad,
+std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& piece,
                                                         SDL_Texture* texture, int outputHeight) {
-  // Corners: bottom-left, bottom-right, top-left, top-right.
-  const ov::Vertex& bl = quad.vertices[0];
-  const ov::Vertex& br = quad.vertices[1];
-  const ov::Vertex& tl = quad.vertices[2];
-  const ov::Vertex& tr = quad.vertices[3];
-  const bool upright = bl.position.x == tl.position.x && br.position.x == tr.position.x &&
-                       bl.position.y == br.position.y && tl.position.y == tr.position.y;
+  const std::vector<ov::Vertex>& v = piece.vertices;
+  const auto [left, right] =
+      std::minmax({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
+  const auto [bottom, top] =
+      std::minmax({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
+  if (left == right || bottom == top) return std::nullopt;
+  // Each vertex on its own corner (bit 0: right, bit 1: top), in whatever order they came.
+  std::array<int, 4> vertexAt{-1, -1, -1, -1};
+  for (int i = 0; i < 4; ++i) {
+    const ov::Vec2 p = v[static_cast<std::size_t>(i)].position;
+    if ((p.x != left && p.x != right) || (p.y != bottom && p.y != top)) return std::nullopt;
+    const int corner = (p.x == right ? 1 : 0) | (p.y == top ? 2 : 0);
+    if (vertexAt[static_cast<std::size_t>(corner)] != -1) return std::nullopt;
+    vertexAt[static_cast<std::size_t>(corner)] = i;
+  }
+  const auto at = [&](int corner) -> const ov::Vertex& {
+    return v[static_cast<std::size_t>(vertexAt[static_cast<std::size_t>(corner)])];
+  };
+  const ov::Vertex &bl = at(0), &br = at(1), &tl = at(2), &tr = at(3);
+  // The two triangles cover the rectangle when each leaves out one of two opposite corners.
+  const auto leftOut = [&](std::size_t first) {
+    const int a = piece.indices[first], b = piece.indices[first + 1], c = piece.indices[first + 2];
+    const bool triangle =
+        a != b && b != c && a != c && std::min({a, b, c}) >= 0 && std::max({a, b, c}) <= 3;
+    return triangle ? 0 + 1 + 2 + 3 - a - b - c : -1;
+  };
+  const int outOfFirst = leftOut(0), outOfSecond = leftOut(3);
+  if (outOfFirst < 0 || outOfSecond < 0) return std::nullopt;
+  const auto cornerOf = [&](int vertex) {
+    return static_cast<int>(std::ranges::find(vertexAt, vertex) - vertexAt.begin());
+  };
+  if ((cornerOf(outOfFirst) ^ cornerOf(outOfSecond)) != 3) return std::nullopt;
   const bool straightTexture = bl.texCoord.x == tl.texCoord.x && br.texCoord.x == tr.texCoord.x &&
                                bl.texCoord.y == br.texCoord.y && tl.texCoord.y == tr.texCoord.y;
-  const bool oneColor =
-      sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) && sameColor(bl.color, tr.color);
-  if (!upright || !straightTexture || !oneColor) return std::nullopt;
+  const bool oneColor = sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) &&
+                        sameColor(bl.color, tr.color);
+  if (!straightTexture || !oneColor) return std::nullopt;
 
   Call call;
   call.color = {bl.color.r, bl.color.g, bl.color.b, bl.color.a};
-  const float left = std::min(bl.position.x, br.position.x);
-  const float right = std::max(bl.position.x, br.position.x);
-  const float bottom = std::min(bl.position.y, tl.position.y);
-  const float top = std::max(bl.position.y, tl.position.y);
   call.target = {left, static_cast<float>(outputHeight) - top, right - left, top - bottom};
   if (!texture) {
     call.kind = Kind::Fill;
@@ -90,9 +112,10 @@ std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& 
   call.texture = texture;
   call.source = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
                  static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
-  const bool mirroredX = (br.position.x < bl.position.x) != (br.texCoord.x < bl.texCoord.x);
-  // Upright pictures have their top row (smaller v) at the larger y.
-  const bool mirroredY = (tl.position.y > bl.position.y) != (tl.texCoord.y < bl.texCoord.y);
+  // Upright pictures have their left column (smaller u) on the left and their top row (smaller
+  // v) at the top.
+  const bool mirroredX = br.texCoord.x < bl.texCoord.x;
+  const bool mirroredY = tl.texCoord.y > bl.texCoord.y;
   call.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) |
                                             (mirroredY ? SDL_FLIP_VERTICAL : 0));
   return call;
@@ -105,9 +128,8 @@ void FloorFrame::draw(SDL_Renderer* device) const {
   const SDL_Rect* clip = nullptr;
   for (const Call& call : calls_) {
     const SDL_Rect* wanted = call.clip ? &*call.clip : nullptr;
-    if (wanted != clip &&
-        (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
-         wanted->w != clip->w || wanted->h != clip->h)) {
+    if (wanted != clip && (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
+                           wanted->w != clip->w || wanted->h != clip->h)) {
       SDL_RenderSetClipRect(device, wanted);
     }
     clip = wanted;
@@ -145,8 +167,8 @@ void FloorFrame::draw(SDL_Renderer* device) const {
 }
 
 int FloorFrame::rectangleCalls() const {
-  return static_cast<int>(std::ranges::count_if(
-      calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
+  return static_cast<int>(
+      std::ranges::count_if(calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
 }
 
 int FloorFrame::geometryCalls() const {

@@ -1,8 +1,8 @@
 // The floor a frame of the engine stands on: the same quads, textures, blend modes and clips as
 // a recorded frame, drawn by a plain loop of SDL calls with no engine in between, each quad by
-// the cheapest call that draws it. An axis-aligned quad of one colour is a rectangle copy (or a
-// fill without a texture); anything else is geometry. Everything that can be worked out before
-// the frame is.
+// the cheapest call that draws it. Four corners of an axis-aligned rectangle in one colour, in
+// whatever order and split along either diagonal, are a rectangle copy (or a fill without a
+// texture); anything else is geometry. Everything that can be worked out before the frame is.
 #pragma once
 
 #include <SDL.h>
@@ -42,7 +42,7 @@ class FloorFrame {
     std::optional<SDL_Rect> clip;
   };
 
-  static std::optional<Call> asRectangle(const RecordedGeometry& quad, SDL_Texture* texture,
+  static std::optional<Call> asRectangle(const RecordedGeometry& piece, SDL_Texture* texture,
                                          int outputHeight);
 
   SDL_Color clear_{};

@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BenchStage.h"
 #include "FloorFrame.h"
@@ -26,7 +28,6 @@
 #include "game/hook/HookState.h"
 #include "game/player/Player.h"
 #include "game/sim/FieldObserver.h"
-#include "game/sim/GreedyBot.h"
 #include "lib/random/GameRandom.h"
 #include "ui/panels/GameoverLayer.h"
 
@@ -58,28 +59,37 @@ GameScene* enterLevel(int gameMode, int map, int level) {
   return scene;
 }
 
-bool everyHookOut(const GameScene& scene) {
-  for (const ov::RefPtr<Player>& player : scene.getMainLayer()->getPlayers()) {
-    for (const ov::RefPtr<Hook>& hook : player->getHooks()) {
-      if (hook->getHookState() != HOOK_DROP || hook->getLength() < kHookOutLength) return false;
-    }
+bool hookOut(const Player& player) {
+  for (const ov::RefPtr<Hook>& hook : player.getHooks()) {
+    if (hook->getHookState() == HOOK_SWING || hook->getLength() < kHookOutLength) return false;
   }
   return true;
 }
 
-// The busiest level in co-operative mode, both claws flying out across the field.
+bool hookSwinging(const Player& player) {
+  for (const ov::RefPtr<Hook>& hook : player.getHooks()) {
+    if (hook->getHookState() != HOOK_SWING) return false;
+  }
+  return true;
+}
+
+// The busiest level in co-operative mode, both claws thrown together at the start and far out
+// across the field, which still holds all or nearly all of its items.
 void busiestLevelWithHooksOut() {
   GameScene* scene = enterLevel(kCoopMode, kBusiestMap, kBusiestLevel);
-  GreedyBot bot;
+  const std::vector<ov::RefPtr<Player>>& players = scene->getMainLayer()->getPlayers();
   ov::EventDispatcher* input = ov::Director::getInstance()->getEventDispatcher();
   int touch = 0;
-  for (int frame = 0; frame < 60 * 60 && !everyHookOut(*scene); ++frame) {
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    if (std::ranges::all_of(players, [](const auto& player) { return hookOut(*player); })) return;
     const FieldView view = FieldObserver::look(*scene);
-    for (std::size_t player = 0; player < view.players.size(); ++player) {
-      for (const ov::Vec2& at : bot.decide(view, player, bench::kFrame)) {
-        input->touchBegan(++touch, at);
-        input->touchEnded(touch, at);
-      }
+    for (std::size_t player = 0; player < view.players.size() && player < players.size();
+         ++player) {
+      if (!view.running || !hookSwinging(*players[player])) continue;
+      const ov::Rect& area = view.players[player].touchRect;
+      const ov::Vec2 at(area.midX(), area.midY());
+      input->touchBegan(++touch, at);
+      input->touchEnded(touch, at);
     }
     bench::GameStage::steps(1);
   }

@@ -14,7 +14,10 @@ void QuadRecorder::beginFrame(ov::Color4B clearColor) {
 void QuadRecorder::drawQuad(const ov::Texture* texture, ov::BlendMode blend,
                             const ov::Vertex (&quad)[4]) {
   if (clippedAway()) return;
-  geometry_.push_back({texture, blend, {std::begin(quad), std::end(quad)}, {0, 1, 2, 2, 1, 3},
+  geometry_.push_back({texture,
+                       blend,
+                       {std::begin(quad), std::end(quad)},
+                       {0, 1, 2, 2, 1, 3},
                        clips_.empty() ? std::nullopt : std::optional(clips_.back())});
   ++quads_;
 }
@@ -23,7 +26,9 @@ void QuadRecorder::drawTriangles(const ov::Texture* texture, ov::BlendMode blend
                                  std::span<const ov::Vertex> vertices,
                                  std::span<const int> indices) {
   if (clippedAway() || indices.empty()) return;
-  geometry_.push_back({texture, blend, {vertices.begin(), vertices.end()},
+  geometry_.push_back({texture,
+                       blend,
+                       {vertices.begin(), vertices.end()},
                        {indices.begin(), indices.end()},
                        clips_.empty() ? std::nullopt : std::optional(clips_.back())});
 }

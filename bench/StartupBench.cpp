@@ -27,24 +27,24 @@ struct ScriptLine {
 
 // Design points from the lower left, at the centres of the buttons the walk presses.
 constexpr ScriptLine kWalk[] = {
-    {4.2f, "tap 52 65"},            // help
-    {5.2f, "tap 568 115"},          // its back button
-    {6.0f, "tap 157 65"},           // team information
-    {7.0f, "key back"},             //
-    {7.8f, "tap 887 208"},          // store
-    {8.6f, "tap 280 140"},          // the strength potion's tile
-    {9.6f, "tap 416 97"},           // buy one
-    {10.6f, "key back"},            // closes the item panel
-    {11.3f, "key back"},            // leaves the store
-    {12.0f, "tap 820 333"},         // play
-    {12.6f, "tap 224 291"},         // single player
+    {4.2f, "tap 52 65"},                  // help
+    {5.2f, "tap 568 115"},                // its back button
+    {6.0f, "tap 157 65"},                 // team information
+    {7.0f, "key back"},                   //
+    {7.8f, "tap 887 208"},                // store
+    {8.6f, "tap 280 140"},                // the strength potion's tile
+    {9.6f, "tap 416 97"},                 // buy one
+    {10.6f, "key back"},                  // closes the item panel
+    {11.3f, "key back"},                  // leaves the store
+    {12.0f, "tap 820 333"},               // play
+    {12.6f, "tap 224 291"},               // single player
     {13.2f, "drag 800 320 500 320 0.3"},  // the second map
-    {14.0f, "tap 71 320"},          // back to the first
-    {14.8f, "tap 568 320"},         // the first map's card
-    {15.6f, "tap 290 95"},          // level 1
-    {27.0f, "key back"},            // pause
-    {27.8f, "tap 568 174"},         // back to the main menu
-    {30.8f, "key back"},            // the quit question
+    {14.0f, "tap 71 320"},                // back to the first
+    {14.8f, "tap 568 320"},               // the first map's card
+    {15.6f, "tap 290 95"},                // level 1
+    {27.0f, "key back"},                  // pause
+    {27.8f, "tap 568 174"},               // back to the main menu
+    {30.8f, "key back"},                  // the quit question
     {31.6f, "quit"},
 };
 // The first level's teaching wants taps to go on.
@@ -70,9 +70,8 @@ double walkPeakRssMb() {
   if (!peak) {
     bench::GameStage stage;
     const std::string script = writeWalkScript(stage.folder());
-    const bench::ChildRun run =
-        bench::runGame({"--headless", "--data-dir", stage.folder() + "walk-data", "--script",
-                        script});
+    const bench::ChildRun run = bench::runGame(
+        {"--headless", "--data-dir", stage.folder() + "walk-data", "--script", script});
     peak = run.exitedCleanly ? run.peakRssMb : -1.0;
   }
   return *peak;
@@ -84,14 +83,17 @@ void BM_Startup(benchmark::State& state) {
                                       "--frames", std::to_string(kFirstMenuFrame)};
   // The first run writes the new player's files and warms the file cache.
   bool clean = bench::runGame(args).exitedCleanly;
-  double totalMs = 0.0;
+  double totalMs = 0.0, cpuMs = 0.0;
   for (auto _ : state) {
     const bench::ChildRun run = bench::runGame(args);
     clean = clean && run.exitedCleanly;
     totalMs += run.wallMs;
+    cpuMs += run.cpuMs;
   }
   if (!clean) state.SkipWithError("the game did not start and stop cleanly");
   state.counters["startup_ms"] = totalMs / static_cast<double>(state.iterations());
+  // On a busy machine the wall time waits for a processor; the processor time does not.
+  state.counters["startup_cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["peak_rss_mb"] = walkPeakRssMb();
   state.counters["menu_frame"] = kFirstMenuFrame;
 }

@@ -66,10 +66,9 @@ class GameMainLayer : public ov::Layer {
   WQGameStartPanel* getStartPanel() const { return startPanel; }
   bool isLogicRunning() const { return logicRunning; }
 
+ private:
   // One frame of the field's logic; does nothing until the start panel has ended.
   void gameLogic(float dt);
-
- private:
   void initGameLevel();
   void showGameStartPanel();
   void showGameStartPanelEndCallback();
@@ -77,7 +76,6 @@ class GameMainLayer : public ov::Layer {
   void applyBombs();
   void updateAnimals(float dt);
   void updateValuables();
-  void loadCart(Animal* cart);
 
   std::vector<ov::RefPtr<Player>> players;
   std::vector<ov::RefPtr<Animal>> animals;

@@ -16,8 +16,8 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/field/GameSceneSheets.h"
 #include "game/fog/GameFogLayer.h"
-#include "ops/WQBtnAdNode.h"
 #include "lib/random/GameRandom.h"
+#include "ops/WQBtnAdNode.h"
 
 namespace {
 

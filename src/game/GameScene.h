@@ -58,10 +58,15 @@ class GameScene : public ov::Scene {
   // The bomb prop: blows up the first load a player holds; false when none holds one.
   bool propBombHandler();
 
+  // Whether the level runs or stands still (a panel, the end of the level, a store visit).
   GameState getGameState() const { return gameState; }
+  // Whether the current level's timer has been started.
   bool checkIsGameStart() const { return gameStarted; }
+  // Whether the emptied-field check is armed.
   bool isCheckingGoods() const { return checkGoods; }
 
+  // The layers of the level; null for one the engine could not make (the fog: none on most
+  // levels). The scene's child list owns them.
   GameMainLayer* getMainLayer() const { return mainLayer; }
   GameTopLayer* getTopLayer() const { return topLayer; }
   GameBottomLayer* getBottomLayer() const { return bottomLayer; }

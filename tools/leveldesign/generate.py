@@ -25,6 +25,9 @@ WINDOW_W, FIELD_TOP, FIELD_BOTTOM = 1136, 412, 20
 GAP = 8
 # Blast area of an explosion picture of 140 points: from 34 left/below to 64 right/above.
 BLAST_LOW, BLAST_HIGH = 34, 64
+# The prop buttons stand along both sides of the field; nothing lies under them.
+EDGE = 110
+BUTTONS = 85
 # Half the height of an animal's corridor, in window points.
 LANE_HALF = 40
 CART_TYPE = {0: 2, 1: 5, 2: 8, 3: 11}
@@ -54,6 +57,8 @@ class Layout:
             return False
         # Walkers keep a clear corridor: a shot at one that misses should find nothing behind
         # it but the cart's own load.
+        if code < rules.ANIMAL_BASE and (wx - w / 2 < BUTTONS or wx + w / 2 > WINDOW_W - BUTTONS):
+            return False
         if code < rules.ANIMAL_BASE and not in_lane:
             for lane in self.lanes:
                 if abs(wy - lane) < h / 2 + LANE_HALF:
@@ -83,7 +88,7 @@ class Layout:
         """A free place, spread away from what lies there; depth 0 is the top, 1 the bottom."""
         best, best_room = None, -1.0
         for _ in range(tries):
-            wx = self.rng.uniform(40, WINDOW_W - 40)
+            wx = self.rng.uniform(EDGE, WINDOW_W - EDGE)
             depth = self.rng.uniform(low, high)
             wy = FIELD_TOP - 20 - depth * (FIELD_TOP - FIELD_BOTTOM - 50)
             if not self.free(code, wx, wy):
@@ -178,7 +183,7 @@ class Layout:
                     break
         if load is not None:
             for _ in range(80):
-                wx = self.rng.uniform(100, WINDOW_W - 100)
+                wx = self.rng.uniform(EDGE, WINDOW_W - EDGE)
                 if self.free(load, wx, wy, in_lane=True):
                     self.add(load, wx, wy, fixed=True)
                     return
@@ -240,7 +245,7 @@ def parse_description(path):
 
 def design(slot, count, ratio, features, sizes):
     """One layout from its description: first the set pieces, then fillers up to the count."""
-    rng = random.Random(slot * 7919 + 17)
+    rng = random.Random(slot * 7919 + 17 + 100003 * features.get("seed", 0))
     layout = Layout(slot, sizes, rng)
     m = layout.map
     own = palette(m)
@@ -257,8 +262,10 @@ def design(slot, count, ratio, features, sizes):
         index = layout.put(code, 0.55, 1.0, fixed=True)
         if features.get("guardbijou") and index is not None:
             layout.guard(index)
+    # A few diamonds sink deeper level by level; a diamond rush spreads over the whole field.
+    rush = features.get("diamonds", 0) > 4
     for _ in range(features.get("diamonds", 0)):
-        layout.put(141 + rng.randrange(4), 0.2 + 0.5 * depth, 1.0, fixed=True)
+        layout.put(141 + rng.randrange(4), 0.0 if rush else 0.2 + 0.5 * depth, 1.0, fixed=True)
     prizes = [i for i, (c, _, _) in enumerate(layout.items) if 141 <= c <= 144 or c >= 151 and c < 250]
     for prize in prizes[:features.get("baffle", 0)]:
         layout.guard(prize)

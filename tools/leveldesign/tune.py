@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Raises the field value of the designed levels the bot loses with a new player's set-up
-# (vehicle 0, no props): regenerates, rebuilds and replays until they are won or the value
-# reaches its ceiling. The bot is never changed; only the description's value column moves.
+# (vehicle 0, no props), and lays out afresh those already rich: regenerates, rebuilds and
+# replays until they are won. The bot is never changed; only the description moves.
 #
 #   tune.py --build build-levels-rel [--rounds 6] [--jobs 6]
 import argparse
@@ -17,7 +17,7 @@ HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 DESCRIPTION = HERE / "levels.design"
 STEP = 0.35
-CEILING = 4.5
+CEILING = 3.2
 SEEDS = (1, 2)
 
 
@@ -33,14 +33,23 @@ def won_share(program, slot):
     return wins / len(SEEDS)
 
 
-def raise_ratio(slots):
+def retune(slots):
+    """More value on each losing level; one that is rich already is laid out afresh instead."""
     text = DESCRIPTION.read_text().splitlines()
     for i, line in enumerate(text):
-        match = re.match(r"^(\d+)(\s+)(\d+)(\s+)([\d.]+)(.*)$", line)
-        if match and int(match.group(1)) in slots:
-            ratio = min(CEILING, float(match.group(5)) + STEP)
-            text[i] = "%s%s%s%s%-5s%s" % (match.group(1), match.group(2), match.group(3),
-                                          match.group(4), round(ratio, 2), match.group(6))
+        match = re.match(r"^(\d+)\s+(\d+)\s+([\d.]+)\s*(.*)$", line)
+        if not match or int(match.group(1)) not in slots:
+            continue
+        ratio = float(match.group(3))
+        features = match.group(4).split()
+        if ratio + STEP <= CEILING:
+            ratio += STEP
+        else:
+            seeds = [w for w in features if w.startswith("seed=")]
+            seed = int(seeds[0].split("=")[1]) + 1 if seeds else 1
+            features = [w for w in features if not w.startswith("seed=")] + ["seed=%d" % seed]
+        text[i] = "%-3s %-3s %-5s %s" % (match.group(1), match.group(2), round(ratio, 2),
+                                         " ".join(features))
     DESCRIPTION.write_text("\n".join(text) + "\n")
 
 
@@ -64,7 +73,7 @@ def main():
         print("round %d: %d designed levels lost: %s" % (round_number, len(losing), losing))
         if not losing:
             return
-        raise_ratio(set(losing))
+        retune(set(losing))
 
 
 if __name__ == "__main__":

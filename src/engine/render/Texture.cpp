@@ -6,9 +6,11 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngSize.h"
 
 namespace ov {
 namespace {
@@ -44,6 +46,12 @@ Texture::~Texture() {
 }
 
 Texture* Texture::createWithFile(const std::string& fullPath) {
+  // Without a device only the size is kept, and the file's header tells it.
+  if (!registry().device) {
+    if (const std::optional<PixelSize> size = readPngSize(fullPath)) {
+      return createEmpty(size->width, size->height);
+    }
+  }
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(IMG_Load(fullPath.c_str()));
   if (!surface) {
     logErrorOnce(kLog, "cannot read picture " + fullPath + " (" + IMG_GetError() + ")");

@@ -17,7 +17,8 @@ namespace ov {
 class Texture : public Ref {
  public:
   // Loads a PNG (or any format SDL_image reads) from a full path. Null, after logging the path
-  // once, when the file cannot be read. Autoreleased.
+  // once, when the file cannot be read. Without a device a PNG's size comes from its header
+  // alone, the picture left undecoded. Autoreleased.
   static Texture* createWithFile(const std::string& fullPath);
   // Copies the pixels of a surface (a rendered text, a generated picture); the caller keeps the
   // surface. Autoreleased; null when the device refuses the upload.

@@ -215,13 +215,28 @@ std::vector<ov::Vec2> GreedyBot::decide(const FieldView& view, std::size_t playe
     return poor ? std::vector<ov::Vec2>{tap} : std::vector<ov::Vec2>{};
   }
 
+  // What another claw is flying at will be gone when this one gets there: a partner (or a
+  // rival) is not raced for it.
+  FieldView free = view;
+  std::vector<bool> claimed(view.items.size(), false);
+  for (const SeenPlayer& other : view.players) {
+    for (const SeenHook& hook : other.hooks) {
+      if (&hook == taker || hook.state != HOOK_DROP) continue;
+      const int target = shoot(view, hook, hook.angle, 0.0f).item;
+      if (target >= 0) claimed[static_cast<std::size_t>(target)] = true;
+    }
+  }
+  free.items.clear();
+  for (std::size_t i = 0; i < view.items.size(); ++i)
+    if (!claimed[i]) free.items.push_back(view.items[i]);
+
   // One full swing ahead, frame by frame, as the claw will really move.
   const int frames = static_cast<int>(2.0f * 2.0f * HookMotion::kSwingLimit /
                                       (HookMotion::kSwingSpeed * dt)) + 4;
   HookMotion::Swing swing{taker->angle, taker->swingForward};
   float nowRate = 0.0f, bestRate = 0.0f;
   for (int frame = 0; frame < frames; ++frame) {
-    const Shot shot = shoot(view, *taker, swing.angle, static_cast<float>(frame) * dt);
+    const Shot shot = shoot(free, *taker, swing.angle, static_cast<float>(frame) * dt);
     const float rate = shot.seconds > 0.0f ? shot.worth / shot.seconds : 0.0f;
     if (frame == 0) nowRate = rate;
     bestRate = std::max(bestRate, rate);

@@ -1,7 +1,8 @@
 // The default bot: it sends a claw out when the claw points at the catch worth the most money
 // per second, counting the wait for the swing, the way out, what lies in the way and the slower
 // way back under the load's weight. A claw that can be recalled is called back from a miss, and
-// lets go of a load not worth its pull. The first player's bot also uses the props when they
+// lets go of a load not worth its pull. It does not race another claw for the item that claw is
+// flying at. The first player's bot also uses the props when they
 // pay: strength for a long pull, the jewel prop for a rich load, luck for a lucky bag, the bomb
 // for a load not worth its pull, and the clock when time runs short of the target.
 #pragma once

@@ -146,6 +146,18 @@ TEST_F(GameSceneFixture, APictureOnlyBlastTakesNothingAndFinishedBlastsGo) {
   EXPECT_TRUE(field()->getBombs().empty());
 }
 
+TEST_F(GameSceneFixture, ABlastMadeWhilePausedAnimatesAndGoesOnTheFirstFrameAfter) {
+  GameScene* scene = playLevel(0, 0, 0);
+  scene->gamePause();
+  field()->addABomb(false, 100.0f, 100.0f);
+  seconds(0.7f);
+  ASSERT_EQ(field()->getBombs().size(), 1u);
+  EXPECT_TRUE(field()->getBombs().front()->finished) << "its animation ran on";
+  scene->gameResume();
+  steps(1);
+  EXPECT_TRUE(field()->getBombs().empty());
+}
+
 TEST_F(GameSceneFixture, ACartWalksIntoADiamondAndCarriesIt) {
   // Slot 3: the cart starts at the right edge on the diamond's row and walks left.
   playLevel(0, 0, 3);

@@ -13,6 +13,9 @@
 #include "game/fog/GameFogLayer.h"
 #include "game/items/Animal.h"
 #include "game/items/ValuableThing.h"
+#include "engine/ui/LabelAtlas.h"
+#include "game/panels/PKModeGamePanel.h"
+#include "game/panels/TargetPanel.h"
 #include "game/panels/WQGameStartPanel.h"
 #include "game/scene/GameSceneFixture.h"
 
@@ -83,6 +86,31 @@ TEST_F(GameSceneFixture, StartPanelStartsTheTimerWhenItsShowEnds) {
     EXPECT_FALSE(field()->getStartPanel()->isVisible());
     GameScene::releaseInstance();
   }
+}
+
+TEST_F(GameSceneFixture, TheTargetBoardShowsTheTargetAndPlaysAgainOnRestart) {
+  GameScene* scene = enterLevel(0, 0, 0);
+  const auto* board = dynamic_cast<const TargetPanel*>(field()->getStartPanel());
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->getTargetLabel()->getString(), "741");
+  EXPECT_TRUE(board->isVisible());
+  seconds(1.0f);
+  // Dropped by 400 of the 768 design rows below the top edge.
+  EXPECT_NEAR(board->getPositionY(), 640.0f - 0.5208333f * 640.0f, 0.5f);
+  seconds(2.1f);
+  EXPECT_FALSE(board->isVisible());
+
+  scene->gameOver();
+  scene->restartGame();
+  EXPECT_TRUE(board->isVisible());
+  EXPECT_EQ(board->getPosition(), ov::Vec2(568.0f, 640.0f)) << "from its first place again";
+  seconds(1.0f);
+  EXPECT_NEAR(board->getPositionY(), 640.0f - 0.5208333f * 640.0f, 0.5f);
+}
+
+TEST_F(GameSceneFixture, TheContestFieldShowsThePkBanner) {
+  enterLevel(2, 0, 0);
+  EXPECT_NE(dynamic_cast<const PKModeGamePanel*>(field()->getStartPanel()), nullptr);
 }
 
 TEST_F(GameSceneFixture, PauseAndResumeActOnceAndOnlyFromTheRightState) {

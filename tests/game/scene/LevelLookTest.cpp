@@ -16,9 +16,10 @@ namespace {
 
 class LevelLookTest : public barstest::OffscreenLevelFixture {
  protected:
-  GameScene* enterGame(int map, int level, int gameMode = 0) {
+  GameScene* enterGame(int map, int level, int gameMode = 0, int vehicle = 0) {
     GameData* data = GameData::getInstance();
     data->gameMode = gameMode;
+    data->equippedCar = static_cast<unsigned>(vehicle);
     data->currentMap = static_cast<unsigned>(map);
     data->currentLevel = static_cast<unsigned>(level);
     data->needTeaching = false;
@@ -60,6 +61,31 @@ TEST_F(LevelLookTest, ALevelOfEachMapWithTheClawOutAndACatchComingIn) {
     GameScene::releaseInstance();
     runEmptyScene();
   }
+}
+
+TEST_F(LevelLookTest, EachVehicleWithItsMinerAndHooks) {
+  // vehicle_<V>.png: the level's own sheets bring every vehicle's parts, rope and claws.
+  for (int vehicle = 1; vehicle < 6; ++vehicle) {
+    enterGame(vehicle % 4, 0, vehicle % 2, vehicle);
+    seconds(3.5f);
+    EXPECT_TRUE(frame("vehicle_" + std::to_string(vehicle) + ".png") != nullptr);
+    GameScene::releaseInstance();
+    runEmptyScene();
+  }
+}
+
+TEST_F(LevelLookTest, AFogLevelWithTheFogBetweenTheFieldAndTheButtons) {
+  // fog_level.png: the fog drifts over the items and the miner, under the prop buttons.
+  GameScene* scene = enterGame(3, 5);
+  seconds(3.1f);
+  for (std::uint32_t seed = 1; scene->getFogLayer() == nullptr && seed < 100; ++seed) {
+    GameData::getInstance()->currentLevel = 5;
+    GameRandom::seed(seed);
+    scene->nextLevel();
+  }
+  ASSERT_NE(scene->getFogLayer(), nullptr);
+  seconds(4.0f);
+  EXPECT_TRUE(frame("fog_level.png") != nullptr);
 }
 
 TEST_F(LevelLookTest, TheStartPanelsInTheMiddleOfTheirShow) {
