@@ -45,6 +45,7 @@ class Layout:
         self.items = []  # (code, design x, design y)
         self.lanes = []  # window y of animal lanes
         self.fixed = set()  # indices the value tuning leaves alone
+        self.anchored = set()  # indices the value tuning may change but never move
 
     def size(self, code):
         return self.sizes[rules.frame_name(code)]
@@ -140,6 +141,7 @@ class Layout:
                               vy - h / 2 < blast[3] and vy + h / 2 > blast[1])
                     if inside and self.free(code, vx, vy):
                         placed.append(self.add(code, vx, vy))
+                        self.anchored.add(placed[-1])
                         break
             if second:
                 for _ in range(60):
@@ -154,6 +156,7 @@ class Layout:
             for index in sorted(placed + [first], reverse=True):
                 del self.items[index]
                 self.fixed.discard(index)
+                self.anchored.discard(index)
 
     def lane(self):
         """A window y for a walking animal, clear of the other lanes."""
@@ -221,9 +224,11 @@ def tune_value(layout, goal):
         wx, wy = x * rules.SCALE_X, y * rules.SCALE_Y
         if layout.free(new, wx, wy, ignore={index}):
             layout.items[index] = (new, x, y)
-        else:
+        elif index not in layout.anchored:
+            # Valuables beside an explosive stay where the blast reaches them.
             del layout.items[index]
             layout.fixed = {i - 1 if i > index else i for i in layout.fixed}
+            layout.anchored = {i - 1 if i > index else i for i in layout.anchored}
             layout.put(new, 0.0, 1.0)
 
 

@@ -1,6 +1,7 @@
 // Contact sheets of every layout, to look at for crowding and for levels that look alike: each
 // level drawn for real once its start panel has gone, in a grid of small pictures per map,
-// written into the build folder as level-sheets/map_<M>.png (levels in reading order).
+// written into the build folder as level-sheets/map_<M>.png (levels in reading order), beside
+// each level's full-size picture, slot_<L>.png.
 // Made on request only, since drawing 92 levels takes a while.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -61,7 +62,8 @@ TEST_F(LevelSheetsTest, DISABLED_EveryLayoutIsLaidOutWholeAndDrawnIntoItsMapsShe
                 static_cast<std::size_t>(LevelTable::builtIn().levelItemCount[
                     static_cast<std::size_t>(slot)]))
           << "slot " << slot;
-      const barstest::SurfacePtr picture = frame("level_sheet_tile.png");
+      const barstest::SurfacePtr picture =
+          frame("../level-sheets/slot_" + std::to_string(slot) + ".png");
       ASSERT_NE(picture, nullptr) << "slot " << slot;
       SDL_Rect tile{kBorder + (level % kColumns) * (kTileWidth + kBorder),
                     kBorder + (level / kColumns) * (kTileHeight + kBorder), kTileWidth,
