@@ -44,11 +44,14 @@ bool DesktopSession::applicationDidFinishLaunching() {
   menuKeys_ =
       std::make_unique<ov::MenuNavigator>(*director->getEventDispatcher(), kMenuKeysPriority,
                                           takesTaps);
-  startScene_ = director->getRunningScene();
   saveNotice_.check();
+  // The first scene runs from the first frame on; the notice waits until it has given way.
   director->getScheduler()->schedule(
-      [this](float) { saveNotice_.update(startScene_); }, this, 0.0f, ov::kRepeatForever,
-      0.0f, false, kSaveNoticeTimer);
+      [this](float) {
+        if (!startScene_) startScene_ = ov::Director::getInstance()->getRunningScene();
+        saveNotice_.update(startScene_);
+      },
+      this, 0.0f, ov::kRepeatForever, 0.0f, false, kSaveNoticeTimer);
   return true;
 }
 
