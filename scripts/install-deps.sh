@@ -12,7 +12,7 @@ packages=(
   default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
-  python3 xdg-utils
+  python3 python3-matplotlib xdg-utils
 )
 
 missing=()

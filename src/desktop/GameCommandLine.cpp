@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <variant>
 
 #include "engine/platform/JoinText.h"
@@ -12,13 +13,25 @@ using ov::joinText;
 
 namespace {
 
-using Target = std::variant<bool GameOptions::*, int GameOptions::*, std::string GameOptions::*>;
+using Target = std::variant<bool GameOptions::*, int GameOptions::*, std::uint32_t GameOptions::*,
+                            std::string GameOptions::*>;
 
 struct OptionSpec {
   std::string_view name;
   Target target;
   std::string_view valueName;  // empty for flags
   std::string_view help;
+};
+
+// The programs beside the game, named by the first argument.
+struct SubcommandSpec {
+  std::string_view name;
+  std::string_view help;
+};
+
+constexpr SubcommandSpec kSubcommands[] = {
+    {"simulate", "play one level with a bot and print its result (simulate --help)"},
+    {"levels", "report every level's layout, target and the bot's win rates (levels --help)"},
 };
 
 constexpr OptionSpec kOptions[] = {
@@ -31,6 +44,8 @@ constexpr OptionSpec kOptions[] = {
     {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},
     {"--script", &GameOptions::script, "FILE", "play an input script"},
+    {"--record", &GameOptions::record, "FILE", "write this session's input as a script"},
+    {"--seed", &GameOptions::seed, "N", "start the random source from N (0 to 4294967295)"},
     {"--stats", &GameOptions::stats, "", "print draw calls and quads every 60 frames"},
     {"--fullscreen", &GameOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
     {"--verbose", &GameOptions::verbose, "", "also log what goes well (downloads, ads)"},
@@ -66,6 +81,16 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
     options.*(*text) = value;
     return true;
   }
+  if (auto* seed = std::get_if<std::uint32_t GameOptions::*>(&spec.target)) {
+    std::uint32_t parsed = 0;
+    const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    if (status != std::errc() || end != value.data() + value.size()) {
+      error = joinText({spec.name, " needs a whole number from 0 to 4294967295, not '", value, "'"});
+      return false;
+    }
+    options.*(*seed) = parsed;
+    return true;
+  }
   auto* number = std::get_if<int GameOptions::*>(&spec.target);
   int parsed = 0;
   const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
@@ -75,6 +100,12 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
   }
   options.*(*number) = parsed;
   return true;
+}
+
+// The left column of the usage, wide enough for the longest option and its value.
+std::string padded(std::string left) {
+  left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+  return left;
 }
 
 }  // namespace
@@ -103,19 +134,28 @@ bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions&
 }
 
 std::string GameCommandLine::usage(std::string_view programName) {
-  std::string text = joinText({"Usage: ", programName, " [options]\n\nOptions:\n"});
+  std::string text = joinText({"Usage: ", programName, " [options]\n       ", programName,
+                                " SUBCOMMAND [arguments]\n\nOptions:\n"});
   for (const OptionSpec& spec : kOptions) {
     std::string left = joinText({"  ", spec.name});
     if (!spec.valueName.empty()) left += joinText({" ", spec.valueName});
-    left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-    text += left + std::string(spec.help) + "\n";
+    text += padded(std::move(left)) + std::string(spec.help) + "\n";
+  }
+  text += "\nSubcommands:\n";
+  for (const SubcommandSpec& command : kSubcommands) {
+    text += padded(joinText({"  ", command.name})) + std::string(command.help) + "\n";
   }
   text +=
       "\nScript lines (seconds of game time, design points with the origin lower left):\n"
       "  at 2.0 tap 512 300\n"
       "  at 3.5 key back\n"
       "  at 4.0 drag 800 320 300 320 0.4   (from, to, duration)\n"
+      "  at 4.5 down 1 200 300, move 1 210 300, up 1 210 300, cancel 1 210 300   (id, point)\n"
+      "  at 5.0 press keyboard p, release pad1 enter   (device, key)\n"
+      "  at 5.5 pad 1 connect, pad 1 a, pad 1 disconnect   (a virtual controller)\n"
+      "  at 5.8 background, foreground\n"
       "  at 6.0 screenshot name.png\n"
-      "  at 9.0 quit\n";
+      "  at 9.0 quit\n"
+      "  at 0 seed 42   (only at 0; wins over --seed)\n";
   return text;
 }

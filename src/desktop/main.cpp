@@ -8,6 +8,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
+#include "desktop/DesktopSession.h"
 #include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   GameOptions options;
   std::string error;
   if (!GameCommandLine::parse(args, options, error)) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", ov::app::kProgramName, error.c_str(),
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", ov::app::kProgramName, error.c_str(),
                  ov::app::kProgramName);
     return ov::Application::kExitUsage;
   }
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   DesktopPlatform::install();
 
   ov::Application application(options);
-  AppDelegate delegate(options.configServer);
-  return application.run(delegate);
+  AppDelegate game(options.configServer);
+  DesktopSession session(game);
+  return application.run(session);
 }

@@ -4,13 +4,11 @@
 // screen is photographed; the walk fails on a resource the log reports missing, on a screen that
 // draws next to nothing, and on a step that left the screen as it was.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -18,6 +16,7 @@
 
 #include "engine/ScratchFolder.h"
 #include "support/FileText.h"
+#include "support/PixelFile.h"
 #include "support/ProgramRun.h"
 
 namespace {
@@ -99,14 +98,8 @@ constexpr SameScreen kSameScreens[] = {
     {"04_store", "14_store_from_levels"},
 };
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-SurfacePtr loadPixels(const std::string& file) {
-  SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-  if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
-  return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                    &SDL_FreeSurface);
-}
+using ovtest::loadPixels;
+using ovtest::SurfacePtr;
 
 Uint32 pixel(const SDL_Surface& surface, int x, int y) {
   return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x];

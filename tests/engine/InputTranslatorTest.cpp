@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/platform/DispatcherSink.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/scene/Director.h"
 
@@ -70,7 +72,7 @@ class InputTranslatorTouchTest : public ::testing::Test {
       event.button.button = button;
       event.button.which = which;
     }
-    EXPECT_TRUE(translator_.handle(event, *director_));
+    EXPECT_TRUE(translator_.handle(event, *director_, sink()));
   }
   void finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event event{};
@@ -78,11 +80,17 @@ class InputTranslatorTouchTest : public ::testing::Test {
     event.tfinger.fingerId = id;
     event.tfinger.x = x;
     event.tfinger.y = y;
-    EXPECT_TRUE(translator_.handle(event, *director_));
+    EXPECT_TRUE(translator_.handle(event, *director_, sink()));
   }
 
   ov::Director* director_ = nullptr;
+  ov::DispatcherSink& sink() {
+    if (!sink_) sink_.emplace(*director_->getEventDispatcher());
+    return *sink_;
+  }
+
   ov::InputTranslator translator_;
+  std::optional<ov::DispatcherSink> sink_;
   std::vector<std::string> seen_;
 };
 
@@ -110,7 +118,7 @@ TEST_F(InputTranslatorTouchTest, LosingTheFocusCancelsEveryTouchThatIsDown) {
   mouse(SDL_MOUSEBUTTONDOWN, 100, 300);
   finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
   finger(SDL_FINGERMOTION, 5, 0.25f, 0.5f);
-  translator_.cancelTouches(*director_);
+  translator_.cancelTouches(sink());
   mouse(SDL_MOUSEBUTTONUP, 100, 300);  // the release after coming back is not a second end
   EXPECT_EQ(seen_, (std::vector<std::string>{"began 0 200,40", "began 1 568,320", "moved 1 284,320",
                                              "cancelled 0 200,40", "cancelled 1 284,320"}));
@@ -119,7 +127,7 @@ TEST_F(InputTranslatorTouchTest, LosingTheFocusCancelsEveryTouchThatIsDown) {
 TEST_F(InputTranslatorTouchTest, WindowEventsAreNotInput) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
-  EXPECT_FALSE(translator_.handle(event, *director_));
+  EXPECT_FALSE(translator_.handle(event, *director_, sink()));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ class Layout:
         self.items = []  # (code, design x, design y)
         self.lanes = []  # window y of animal lanes
         self.fixed = set()  # indices the value tuning leaves alone
+        self.anchored = set()  # indices the value tuning may change but never move
 
     def size(self, code):
         return self.sizes[rules.frame_name(code)]
@@ -84,14 +85,14 @@ class Layout:
             self.fixed.add(len(self.items) - 1)
         return len(self.items) - 1
 
-    def spot(self, code, low=0.0, high=1.0, tries=60):
+    def spot(self, code, low=0.0, high=1.0, tries=60, in_lane=False):
         """A free place, spread away from what lies there; depth 0 is the top, 1 the bottom."""
         best, best_room = None, -1.0
         for _ in range(tries):
             wx = self.rng.uniform(EDGE, WINDOW_W - EDGE)
             depth = self.rng.uniform(low, high)
             wy = FIELD_TOP - 20 - depth * (FIELD_TOP - FIELD_BOTTOM - 50)
-            if not self.free(code, wx, wy):
+            if not self.free(code, wx, wy, in_lane=in_lane):
                 continue
             room = min([math.hypot(wx - x * rules.SCALE_X, wy - y * rules.SCALE_Y)
                         for c, x, y in self.items if c < rules.ANIMAL_BASE] + [400.0])
@@ -99,10 +100,10 @@ class Layout:
                 best, best_room = (wx, wy), room
         return best
 
-    def put(self, code, low=0.0, high=1.0, fixed=False):
-        at = self.spot(code, low, high)
+    def put(self, code, low=0.0, high=1.0, fixed=False, tries=60, in_lane=False):
+        at = self.spot(code, low, high, tries, in_lane)
         if at is None:
-            at = self.spot(code, 0.0, 1.0, tries=400)
+            at = self.spot(code, 0.0, 1.0, 400, in_lane)
         if at is None:
             return None
         return self.add(code, at[0], at[1], fixed)
@@ -140,6 +141,7 @@ class Layout:
                               vy - h / 2 < blast[3] and vy + h / 2 > blast[1])
                     if inside and self.free(code, vx, vy):
                         placed.append(self.add(code, vx, vy))
+                        self.anchored.add(placed[-1])
                         break
             if second:
                 for _ in range(60):
@@ -154,6 +156,7 @@ class Layout:
             for index in sorted(placed + [first], reverse=True):
                 del self.items[index]
                 self.fixed.discard(index)
+                self.anchored.discard(index)
 
     def lane(self):
         """A window y for a walking animal, clear of the other lanes."""
@@ -221,9 +224,11 @@ def tune_value(layout, goal):
         wx, wy = x * rules.SCALE_X, y * rules.SCALE_Y
         if layout.free(new, wx, wy, ignore={index}):
             layout.items[index] = (new, x, y)
-        else:
+        elif index not in layout.anchored:
+            # Valuables beside an explosive stay where the blast reaches them.
             del layout.items[index]
             layout.fixed = {i - 1 if i > index else i for i in layout.fixed}
+            layout.anchored = {i - 1 if i > index else i for i in layout.anchored}
             layout.put(new, 0.0, 1.0)
 
 
@@ -262,10 +267,12 @@ def design(slot, count, ratio, features, sizes):
         index = layout.put(code, 0.55, 1.0, fixed=True)
         if features.get("guardbijou") and index is not None:
             layout.guard(index)
-    # A few diamonds sink deeper level by level; a diamond rush spreads over the whole field.
+    # A few diamonds sink deeper level by level; a diamond rush is scattered over the whole
+    # field, the diamond animals' corridors too, rather than pushed apart into rows.
     rush = features.get("diamonds", 0) > 4
     for _ in range(features.get("diamonds", 0)):
-        layout.put(141 + rng.randrange(4), 0.0 if rush else 0.2 + 0.5 * depth, 1.0, fixed=True)
+        layout.put(141 + rng.randrange(4), 0.0 if rush else 0.2 + 0.5 * depth, 1.0, fixed=True,
+                   tries=3 if rush else 60, in_lane=rush)
     prizes = [i for i, (c, _, _) in enumerate(layout.items) if 141 <= c <= 144 or c >= 151 and c < 250]
     for prize in prizes[:features.get("baffle", 0)]:
         layout.guard(prize)

@@ -295,16 +295,24 @@ void EventDispatcher::touchesCancelled(std::span<const TouchPoint> points) {
   dispatchTouches(kCancelled, points);
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-  dispatchKey(key, true);
+void EventDispatcher::keyPressed(KeyCode key, int device) {
+  dispatchKey(key, true, device);
 }
-void EventDispatcher::keyReleased(KeyCode key) {
-  dispatchKey(key, false);
+void EventDispatcher::keyReleased(KeyCode key, int device) {
+  dispatchKey(key, false, device);
 }
 
-void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+bool EventDispatcher::hasSwallowingTouchListener(const Node* node) const {
+  return std::ranges::any_of(listeners_, [node](const RefPtr<EventListener>& listener) {
+    if (listener->node_ != node || listener->getType() != EventListener::Type::TouchOneByOne)
+      return false;
+    return static_cast<const EventListenerTouchOneByOne*>(listener.get())->isSwallowTouches();
+  });
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed, int device) {
   ++dispatching_;
-  EventKeyboard event(key, pressed);
+  EventKeyboard event(key, pressed, device);
   for (EventListener* base : orderedListeners(EventListener::Type::Keyboard)) {
     auto* listener = static_cast<EventListenerKeyboard*>(base);
     if (!isListenerAvailable(listener, false)) continue;

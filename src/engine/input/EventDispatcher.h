@@ -15,6 +15,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
 #include "engine/input/Event.h"
+#include "engine/input/EventKeyboard.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
@@ -69,8 +70,12 @@ class EventDispatcher {
     const TouchPoint p{id, location};
     touchesCancelled({&p, 1});
   }
-  void keyPressed(KeyCode key);
-  void keyReleased(KeyCode key);
+  // Keys from a device (EventKeyboard::kKeyboard, or a controller's slot).
+  void keyPressed(KeyCode key, int device = EventKeyboard::kKeyboard);
+  void keyReleased(KeyCode key, int device = EventKeyboard::kKeyboard);
+
+  // Whether a touch listener that swallows is bound to the node itself (a modal panel's).
+  bool hasSwallowingTouchListener(const Node* node) const;
 
   // Touches that are down now.
   std::size_t getActiveTouchCount() const { return activeTouches_.size(); }
@@ -81,7 +86,7 @@ class EventDispatcher {
   std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
   bool isListenerAvailable(const EventListener* listener, bool touch) const;
   void dispatchTouches(int code, std::span<const TouchPoint> points);
-  void dispatchKey(KeyCode key, bool pressed);
+  void dispatchKey(KeyCode key, bool pressed, int device);
   void purge();
 
   std::vector<RefPtr<EventListener>> listeners_;

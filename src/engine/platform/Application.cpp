@@ -1,6 +1,7 @@
 // The loop steps the director with the fixed frame interval whatever the wall clock does, so a
 // run with --frames or --script is the same on every machine; only the sleeping between frames
-// follows the clock (and headless runs do not sleep at all).
+// follows the clock (and headless runs do not sleep at all). A window in the background is not
+// stepped or drawn: the loop waits for it to come back, and game time stands still meanwhile.
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
@@ -15,9 +16,14 @@
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventKeyboard.h"
+#include "engine/platform/DispatcherSink.h"
+#include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/ScriptPlayer.h"
+#include "engine/platform/VirtualPads.h"
 #include "engine/platform/Window.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -32,6 +38,8 @@ constexpr unsigned kStatsEveryFrames = 60;
 // A loop that fell this far behind the clock (a debugger stop, a slow disk) starts pacing anew
 // instead of racing to catch up.
 constexpr double kMaxLagSeconds = 0.25;
+// How long a window in the background sleeps between looks at its events.
+constexpr int kBackgroundWaitMs = 100;
 
 Application* gRunning = nullptr;  // the one that exists
 
@@ -51,10 +59,29 @@ bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
   return true;
 }
 
+// The seed a script was recorded with, when it has one.
+std::optional<std::uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands) {
+  for (const ScriptCommand& command : commands) {
+    if (command.kind == ScriptCommand::Kind::Seed) return command.seed;
+  }
+  return std::nullopt;
+}
+
+// F11, and Alt with Enter, switch fullscreen on and off; the game never hears them.
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11) return true;
+  return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+         (key.keysym.mod & KMOD_ALT) != 0;
+}
+
+std::string windowStatePath() {
+  return FileUtils::getInstance()->getWritablePath() + WindowState::kFileName;
+}
+
 }  // namespace
 
 // One run of the main loop: the state that lives from the window's opening to its closing.
-class Application::Loop : public ScriptSink {
+class Application::Loop : public ScriptSink, public InputSink {
  public:
   Loop(const LaunchOptions& options, Window& window, ApplicationDelegate& delegate,
        std::vector<ScriptCommand> script)
@@ -63,6 +90,8 @@ class Application::Loop : public ScriptSink {
         delegate_(delegate),
         director_(*Director::getInstance()),
         renderer_(window.sdlRenderer(), director_.getWinSize()),
+        dispatch_(*director_.getEventDispatcher()),
+        seed_(scriptSeed(script).value_or(options.seed)),
         script_(std::move(script)) {}
 
   int run() {
@@ -70,6 +99,8 @@ class Application::Loop : public ScriptSink {
     director_.setRenderer(&renderer_);
     const Size frame = window_.size();
     director_.setFrameSize(frame.width, frame.height);
+    if (!options_.record.empty() && !recorder_.open(options_.record, seed_)) return kExitUsage;
+    delegate_.seedRandom(seed_);
     if (!delegate_.applicationDidFinishLaunching()) {
       logError(kLog, "the game could not launch");
       return kExitFailure;
@@ -78,9 +109,12 @@ class Application::Loop : public ScriptSink {
     Uint64 paceStart = SDL_GetPerformanceCounter();
     unsigned pacedFrames = 0;
     while (!quit_ && (options_.frames == 0 || framesRun_ < unsigned(options_.frames))) {
+      const double interval = director_.getAnimationInterval();
+      recorder_.setFrame(gameTime_, interval);
+      if (asleep_) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
       pollEvents();
       if (quit_) break;
-      const double interval = director_.getAnimationInterval();
+      if (asleep_) continue;
       script_.advance(gameTime_, *this);
       if (quit_) break;
       const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
@@ -111,20 +145,41 @@ class Application::Loop : public ScriptSink {
     return screenshotsFailed_ > 0 ? kExitFailure : kExitOk;
   }
 
-  // ScriptSink
+  // InputSink and ScriptSink: everything the game is given passes here and is recorded.
   void touchBegan(int id, Vec2 location) override {
-    director_.getEventDispatcher()->touchBegan(id, location);
+    recorder_.touch("down", id, location);
+    dispatch_.touchBegan(id, location);
   }
   void touchMoved(int id, Vec2 location) override {
-    director_.getEventDispatcher()->touchMoved(id, location);
+    recorder_.touch("move", id, location);
+    dispatch_.touchMoved(id, location);
   }
   void touchEnded(int id, Vec2 location) override {
-    director_.getEventDispatcher()->touchEnded(id, location);
+    recorder_.touch("up", id, location);
+    dispatch_.touchEnded(id, location);
+  }
+  void touchCancelled(int id, Vec2 location) override {
+    recorder_.touch("cancel", id, location);
+    dispatch_.touchCancelled(id, location);
+  }
+  void keyChanged(KeyCode key, int device, bool pressed) override {
+    recorder_.key(key, device, pressed);
+    dispatch_.keyChanged(key, device, pressed);
   }
   void keyPressed(KeyCode key) override {
-    director_.getEventDispatcher()->keyPressed(key);
-    director_.getEventDispatcher()->keyReleased(key);
+    keyChanged(key, EventKeyboard::kKeyboard, true);
+    keyChanged(key, EventKeyboard::kKeyboard, false);
   }
+  void padConnected(int pad, bool connected) override {
+    if (connected)
+      pads_.connect(pad);
+    else
+      pads_.disconnect(pad);
+  }
+  void padButton(int pad, ScriptCommand::PadAction button, bool pressed) override {
+    pads_.setButton(pad, button, pressed);
+  }
+  void lifecycle(bool background) override { setBackground(background); }
   void screenshot(const std::string& file) override {
     if (file == options_.screenshot) screenshotTaken_ = true;
     renderer_.requestScreenshot(file, [this, file](bool written) {
@@ -141,14 +196,11 @@ class Application::Loop : public ScriptSink {
         quit_ = true;
       } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
-      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
-        if (!event.key.repeat) window_.toggleFullscreen();
-      } else if (event.type == SDL_CONTROLLERDEVICEADDED) {
-        openController(event.cdevice.which);
-      } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
-        closeController(event.cdevice.which);
+      } else if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) &&
+                 isFullscreenToggle(event.key)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) window_.toggleFullscreen();
       } else {
-        input_.handle(event, director_);
+        input_.handle(event, director_, *this);
       }
     }
   }
@@ -159,17 +211,23 @@ class Application::Loop : public ScriptSink {
         // A minimised window may report no area; the mapping keeps the last real size.
         const Size size = window_.size();
         if (size.width > 0 && size.height > 0) director_.setFrameSize(size.width, size.height);
+        window_.noteGeometry();
         break;
       }
+      case SDL_WINDOWEVENT_MOVED:
+        window_.noteGeometry();
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
         // The release of a button held now would go to another window.
-        input_.cancelTouches(director_);
+        input_.cancelTouches(*this);
         setBackground(true);
+        asleep_ = !options_.headless;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
         setBackground(false);
+        asleep_ = false;
         break;
       case SDL_WINDOWEVENT_CLOSE:
         quit_ = true;
@@ -183,22 +241,11 @@ class Application::Loop : public ScriptSink {
   void setBackground(bool background) {
     if (background == inBackground_) return;
     inBackground_ = background;
+    recorder_.lifecycle(background);
     if (background)
       delegate_.applicationDidEnterBackground();
     else
       delegate_.applicationWillEnterForeground();
-  }
-
-  void openController(int deviceIndex) {
-    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
-      controllers_.emplace_back(controller, &SDL_GameControllerClose);
-    }
-  }
-
-  void closeController(SDL_JoystickID instanceId) {
-    std::erase_if(controllers_, [instanceId](const auto& controller) {
-      return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get())) == instanceId;
-    });
   }
 
   void printStats() {
@@ -213,13 +260,17 @@ class Application::Loop : public ScriptSink {
   ApplicationDelegate& delegate_;
   Director& director_;
   SdlRenderer renderer_;
+  DispatcherSink dispatch_;
   InputTranslator input_;
-  std::vector<std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)>> controllers_;
+  VirtualPads pads_;
+  InputRecorder recorder_;
+  std::uint32_t seed_;
   ScriptPlayer script_;
   unsigned framesRun_ = 0;
   double gameTime_ = 0.0;  // seconds of game time at the start of the next frame
   bool quit_ = false;
   bool inBackground_ = false;
+  bool asleep_ = false;  // in the background for real: neither stepped nor drawn
   bool screenshotTaken_ = false;
   int screenshotsFailed_ = 0;
 };
@@ -239,9 +290,13 @@ Application::~Application() {
 int Application::run(ApplicationDelegate& delegate) {
   std::vector<ScriptCommand> script;
   if (!options_.script.empty() && !readScript(options_.script, script)) return kExitUsage;
-  if (options_.headless) Window::prepareHeadlessEnvironment();
+  if (options_.headless) {
+    Window::prepareHeadlessEnvironment();
+    // A headless window never has the focus; scripted controllers must still be heard.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  }
   const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
-                            (options_.headless ? 0 : SDL_INIT_GAMECONTROLLER);
+                            SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(subsystems) != 0) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;
@@ -250,12 +305,14 @@ int Application::run(ApplicationDelegate& delegate) {
   Window::Settings settings;
   settings.headless = options_.headless;
   settings.fullscreen = options_.fullscreen;
+  if (!options_.headless) settings.remembered = WindowState::load(windowStatePath());
   settings.context = delegate.contextAttributes();
   int exitCode = kExitFailure;
   if (window_->open(settings)) {
     Loop loop(options_, *window_, delegate, std::move(script));
     exitCode = loop.run();
     delegate.applicationWillTerminate();
+    if (!options_.headless) window_->state().save(windowStatePath());
   }
   // Scenes first (they hold sprites), then the caches, then the device the textures live on.
   Director::destroyInstance();

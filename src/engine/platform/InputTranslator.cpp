@@ -8,7 +8,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventKeyboard.h"
 #include "engine/scene/Director.h"
 
 namespace ov {
@@ -51,12 +51,8 @@ KeyCode offsetKey(int code, int first, int last, KeyCode firstKey) {
   return static_cast<KeyCode>(static_cast<int>(firstKey) + (code - first));
 }
 
-void sendKey(EventDispatcher& dispatcher, KeyCode key, bool pressed) {
-  if (key == KeyCode::None) return;
-  if (pressed)
-    dispatcher.keyPressed(key);
-  else
-    dispatcher.keyReleased(key);
+void sendKey(InputSink& sink, KeyCode key, int device, bool pressed) {
+  if (key != KeyCode::None) sink.keyChanged(key, device, pressed);
 }
 
 }  // namespace
@@ -75,8 +71,7 @@ KeyCode InputTranslator::keyForControllerButton(int sdlButton) {
   return lookUp(kControllerMap, sdlButton);
 }
 
-bool InputTranslator::handle(const SDL_Event& event, Director& director) {
-  EventDispatcher& dispatcher = *director.getEventDispatcher();
+bool InputTranslator::handle(const SDL_Event& event, const Director& director, InputSink& sink) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -87,15 +82,15 @@ bool InputTranslator::handle(const SDL_Event& event, Director& director) {
       mouseDown_ = down;
       mouseAt_ = director.convertToGL(Vec2(float(button.x), float(button.y)));
       if (down)
-        dispatcher.touchBegan(kMouseTouchId, mouseAt_);
+        sink.touchBegan(kMouseTouchId, mouseAt_);
       else
-        dispatcher.touchEnded(kMouseTouchId, mouseAt_);
+        sink.touchEnded(kMouseTouchId, mouseAt_);
       return true;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
       mouseAt_ = director.convertToGL(Vec2(float(event.motion.x), float(event.motion.y)));
-      dispatcher.touchMoved(kMouseTouchId, mouseAt_);
+      sink.touchMoved(kMouseTouchId, mouseAt_);
       return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -108,39 +103,45 @@ bool InputTranslator::handle(const SDL_Event& event, Director& director) {
       if (id < 0) return true;
       fingers_[event.tfinger.fingerId].at = at;
       if (event.type == SDL_FINGERDOWN) {
-        dispatcher.touchBegan(id, at);
+        sink.touchBegan(id, at);
       } else if (event.type == SDL_FINGERMOTION) {
-        dispatcher.touchMoved(id, at);
+        sink.touchMoved(id, at);
       } else {
         fingers_.erase(event.tfinger.fingerId);
-        dispatcher.touchEnded(id, at);
+        sink.touchEnded(id, at);
       }
       return true;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (!event.key.repeat) {
-        sendKey(dispatcher, keyFor(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+        sendKey(sink, keyFor(event.key.keysym.sym), EventKeyboard::kKeyboard,
+                event.type == SDL_KEYDOWN);
       }
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      sendKey(dispatcher, keyForControllerButton(event.cbutton.button),
-              event.type == SDL_CONTROLLERBUTTONDOWN);
+      sendKey(sink, keyForControllerButton(event.cbutton.button),
+              controllers_.slotOf(event.cbutton.which), event.type == SDL_CONTROLLERBUTTONDOWN);
+      return true;
+    case SDL_CONTROLLERDEVICEADDED:
+      controllers_.open(event.cdevice.which);
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      controllers_.close(event.cdevice.which);
       return true;
     default:
       return false;
   }
 }
 
-void InputTranslator::cancelTouches(Director& director) {
-  EventDispatcher& dispatcher = *director.getEventDispatcher();
+void InputTranslator::cancelTouches(InputSink& sink) {
   if (mouseDown_) {
     mouseDown_ = false;
-    dispatcher.touchCancelled(kMouseTouchId, mouseAt_);
+    sink.touchCancelled(kMouseTouchId, mouseAt_);
   }
   const auto fingers = std::exchange(fingers_, {});
-  for (const auto& [sdlId, finger] : fingers) dispatcher.touchCancelled(finger.touchId, finger.at);
+  for (const auto& [sdlId, finger] : fingers) sink.touchCancelled(finger.touchId, finger.at);
 }
 
 int InputTranslator::fingerTouchId(long long fingerId, bool allocate) {

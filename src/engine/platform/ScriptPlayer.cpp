@@ -3,6 +3,7 @@
 #include "engine/platform/ScriptPlayer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ov {
 namespace {
@@ -14,6 +15,9 @@ constexpr double kTimeSlack = 1e-6;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
 
 void ScriptPlayer::advance(double gameTime, ScriptSink& sink) {
+  for (const HeldButton& held : std::exchange(heldButtons_, {})) {
+    sink.padButton(held.pad, held.button, false);
+  }
   moveGestures(gameTime, sink);
   while (next_ < commands_.size() && commands_[next_].at <= gameTime + kTimeSlack) {
     start(commands_[next_++], gameTime, sink);
@@ -21,7 +25,7 @@ void ScriptPlayer::advance(double gameTime, ScriptSink& sink) {
 }
 
 bool ScriptPlayer::finished() const {
-  return next_ == commands_.size() && gestures_.empty();
+  return next_ == commands_.size() && gestures_.empty() && heldButtons_.empty();
 }
 
 void ScriptPlayer::moveGestures(double gameTime, ScriptSink& sink) {
@@ -37,6 +41,16 @@ void ScriptPlayer::moveGestures(double gameTime, ScriptSink& sink) {
     sink.touchMoved(g.id, g.from + (g.to - g.from) * f);
     return false;
   });
+}
+
+void ScriptPlayer::startPad(const ScriptCommand& command, ScriptSink& sink) {
+  using Action = ScriptCommand::PadAction;
+  if (command.padAction == Action::Connect || command.padAction == Action::Disconnect) {
+    sink.padConnected(command.pad, command.padAction == Action::Connect);
+    return;
+  }
+  sink.padButton(command.pad, command.padAction, true);
+  heldButtons_.push_back({command.pad, command.padAction});
 }
 
 void ScriptPlayer::start(const ScriptCommand& command, double gameTime, ScriptSink& sink) {
@@ -59,6 +73,32 @@ void ScriptPlayer::start(const ScriptCommand& command, double gameTime, ScriptSi
       return;
     case Kind::Quit:
       sink.quit();
+      return;
+    case Kind::Down:
+      sink.touchBegan(command.touchId, command.from);
+      return;
+    case Kind::Move:
+      sink.touchMoved(command.touchId, command.from);
+      return;
+    case Kind::Up:
+      sink.touchEnded(command.touchId, command.from);
+      return;
+    case Kind::Cancel:
+      sink.touchCancelled(command.touchId, command.from);
+      return;
+    case Kind::Press:
+    case Kind::Release:
+      sink.keyChanged(command.key, command.device, command.kind == Kind::Press);
+      return;
+    case Kind::Pad:
+      startPad(command, sink);
+      return;
+    case Kind::Background:
+    case Kind::Foreground:
+      sink.lifecycle(command.kind == Kind::Background);
+      return;
+    case Kind::Seed:
+      // Applied before the launch, where the whole script is read.
       return;
   }
 }

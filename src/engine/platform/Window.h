@@ -2,11 +2,13 @@
 // the software renderer, so screenshots work on machines without a display.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Size.h"
 #include "engine/platform/ContextAttributes.h"
+#include "engine/platform/WindowState.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -22,6 +24,9 @@ class Window {
     int height = static_cast<int>(app::kDesignSize.height);
     bool headless = false;
     bool fullscreen = false;
+    // Where the player left the window last time; the centre of the screen at the default
+    // size when none (or when that place is on no screen now).
+    std::optional<WindowState> remembered;
     ContextAttributes context;  // asked of the drawing surface before the window is made
   };
 
@@ -43,12 +48,19 @@ class Window {
   // The size in window coordinates, the space mouse and finger positions arrive in.
   Size size() const;
   void toggleFullscreen();
+  // Takes note of the window's place and size while it is neither fullscreen, maximised nor
+  // minimised (called when it moves or changes size), for state().
+  void noteGeometry();
+  // The state to remember: the last normal place and size, and whether it is fullscreen now.
+  WindowState state() const;
 
  private:
   void close();
+  void place(const Settings& settings);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  WindowState normal_;  // last place and size seen in the normal state
 };
 
 }  // namespace ov

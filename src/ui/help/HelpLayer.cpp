@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kFirstLineY = 0.78f;
+// The desktop's keys, above the help lines.
+constexpr InfoPanelLine kDesktopKeysLine{"help_desktop_keys", 0.88f};
 constexpr float kLinePitch = 0.1f;
 constexpr ov::Vec2 kResetButtonAt{0.8f, 0.3f};
 constexpr float kResetHintSeconds = 1.0f;
@@ -38,6 +40,7 @@ bool HelpLayer::init() {
     lines[i] = {keys[i].c_str(), kFirstLineY - kLinePitch * static_cast<float>(i)};
   }
   InfoPanelFrame::addLines(board, lines);
+  InfoPanelFrame::addLines(board, {&kDesktopKeysLine, 1});
   ov::Menu* menu = InfoPanelFrame::addMenuWithBackButton(
       board, [this](ov::Ref* sender) { btnBackCallback(sender); });
   WQTextManager* texts = WQTextManager::getInstance();

@@ -40,17 +40,6 @@ class AnimalTest : public itemtest::ItemStage {
     field->addChild(made, 1);
     return made;
   }
-
-  ValuableThing* valuable(int code, float x, float y) {
-    ValuableThing* item = ValuableThing::create();
-    item->setIndex(code);
-    item->setPosition(x, y);
-    valuables.emplace_back(item);
-    field->addChild(item);
-    return item;
-  }
-
-  std::vector<ov::RefPtr<ValuableThing>> valuables;
 };
 
 TEST_F(AnimalTest, SetIndexTakesTheTypesNumbersAndStartsWalking) {

@@ -35,15 +35,6 @@ class BombTest : public itemtest::ItemStage {
     return explosion;
   }
 
-  ValuableThing* valuable(int code, float x, float y) {
-    ValuableThing* item = ValuableThing::create();
-    item->setIndex(code);
-    item->setPosition(x, y);
-    valuables.emplace_back(item);
-    field->addChild(item);
-    return item;
-  }
-
   Animal* animal(float x, float y) {
     Animal* kangaroo = Animal::create();
     kangaroo->setIndex(0);
@@ -66,7 +57,6 @@ class BombTest : public itemtest::ItemStage {
   }
 
   std::vector<ov::RefPtr<Bomb>> bombs;
-  std::vector<ov::RefPtr<ValuableThing>> valuables;
   std::vector<ov::RefPtr<Animal>> animals;
 };
 

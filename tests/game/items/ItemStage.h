@@ -1,18 +1,21 @@
-// A running scene with a play-field node, and pictures of chosen sizes in the sprite-frame
-// cache, so item rules can be driven frame by frame without the game's sheets.
+// A running scene with a play-field node, valuables put on it, and pictures of chosen sizes in
+// the sprite-frame cache, so item rules can be driven frame by frame without the game's sheets.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/RenderCacheFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "game/items/ValuableThing.h"
 
 namespace itemtest {
 
@@ -49,7 +52,18 @@ class ItemStage : public ovtest::RenderCacheFixture {
     for (int i = 0; i < count; ++i) ov::Director::getInstance()->step(dt);
   }
 
+  // A valuable of the code at (x, y) on the field, kept in valuables.
+  ValuableThing* valuable(int code, float x, float y) {
+    ValuableThing* item = ValuableThing::create();
+    item->setIndex(code);
+    item->setPosition(x, y);
+    valuables.emplace_back(item);
+    field->addChild(item);
+    return item;
+  }
+
   ov::Node* field = nullptr;  // stands for the play field; a child of the running scene
+  std::vector<ov::RefPtr<ValuableThing>> valuables;  // what valuable() put on the field
 };
 
 }  // namespace itemtest

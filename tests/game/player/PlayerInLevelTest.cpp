@@ -1,25 +1,21 @@
 // Players in a real level: a hook aimed at a valuable of the layout catches it through the play
 // field, reels it in and pays it; and every mode and vehicle drawn for real with the claws out,
 // with nothing missing, written as PNGs into the build folder ("player_shots/") for a look by eye.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <memory>
 #include <numbers>
 #include <string>
 
 #include "engine/LogCapture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
 #include "game/hook/Hook.h"
 #include "game/items/ItemKind.h"
 #include "game/items/ValuableThing.h"
 #include "game/player/Hero.h"
 #include "game/player/Player.h"
 #include "game/scene/GameSceneFixture.h"
+#include "support/OffscreenDevice.h"
 
 namespace {
 
@@ -85,38 +81,23 @@ class PlayerShotTest : public PlayerInLevelTest, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     PlayerInLevelTest::SetUp();
-    ov::Window::prepareHeadlessEnvironment();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ov::Window::Settings settings;
-    settings.headless = true;
-    ASSERT_TRUE(window_->open(settings));
-    ov::Texture::setDevice(window_->sdlRenderer());
-    renderer_ = std::make_unique<ov::SdlRenderer>(window_->sdlRenderer(), ov::Size(1136, 640));
+    ASSERT_NO_FATAL_FAILURE(device_.open());
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
     PlayerInLevelTest::TearDown();
-    ov::Texture::setDevice(nullptr);
-    renderer_.reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    device_.close();
   }
 
   // Draws the running scene into player_shots/<name>.png.
   void shoot(const std::string& name) {
-    bool written = false;
-    renderer_->requestScreenshot(folder_ + name + ".png", [&written](bool ok) { written = ok; });
-    ov::Director::getInstance()->setRenderer(renderer_.get());
-    steps(1);
-    ov::Director::getInstance()->setRenderer(nullptr);
-    EXPECT_TRUE(written) << name;
+    EXPECT_TRUE(device_.screenshot(folder_ + name + ".png", [] { steps(1); })) << name;
   }
 
   const std::string folder_ = std::string(OREVAULT_TEST_BINARY_DIR) + "/player_shots/";
 
  private:
-  std::unique_ptr<ov::Window> window_ = std::make_unique<ov::Window>();
-  std::unique_ptr<ov::SdlRenderer> renderer_;
+  ovtest::OffscreenDevice device_;
 };
 
 TEST_P(PlayerShotTest, DrawsTheMinersOnTheirVehiclesWithTheClawsOutAndNothingMissing) {

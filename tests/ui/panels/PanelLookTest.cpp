@@ -1,20 +1,15 @@
 // The panels drawn for real over a running level, to be looked at: each frame is kept in the
 // build folder ("panel_*.png") and checked for the board standing out of the dimmed level.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "app/SpineTestEnvironment.h"
-#include "engine/platform/Window.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/Texture.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/GameScene.h"
 #include "lib/text/WQTextManager.h"
+#include "support/OffscreenDevice.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/PauseLayer.h"
@@ -22,7 +17,8 @@
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using ovtest::brightnessAt;
+using ovtest::SurfacePtr;
 
 class PanelLookTest : public spinetest::SpineTestEnvironment {
  protected:
@@ -30,23 +26,14 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
     SpineTestEnvironment::SetUp();
     ov::setLanguageOverride("en");
     WQTextManager::releaseInstance();
-    ov::Window::prepareHeadlessEnvironment();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ov::Window::Settings settings;
-    settings.headless = true;
-    ASSERT_TRUE(window_->open(settings));
-    ov::Texture::setDevice(window_->sdlRenderer());
-    renderer_ = std::make_unique<ov::SdlRenderer>(window_->sdlRenderer(), ov::Size(1136, 640));
+    ASSERT_NO_FATAL_FAILURE(device_.open());
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
   }
 
   void TearDown() override {
     GameScene::releaseInstance();
     SpineTestEnvironment::TearDown();
-    ov::Texture::setDevice(nullptr);
-    renderer_.reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    device_.close();
     WQTextManager::releaseInstance();
     ov::setLanguageOverride("");
   }
@@ -65,26 +52,7 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
 
   // Draws the running scene into <build>/tests/<name> and reads it back (ARGB8888).
   SurfacePtr frame(const std::string& name) {
-    const std::string path = std::string(OREVAULT_TEST_BINARY_DIR) + "/" + name;
-    bool written = false;
-    renderer_->requestScreenshot(path, [&written](bool ok) { written = ok; });
-    ov::Director* director = ov::Director::getInstance();
-    director->setRenderer(renderer_.get());
-    director->step(0.0f);
-    director->setRenderer(nullptr);
-    EXPECT_TRUE(written) << path;
-    SurfacePtr loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
-    if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                      &SDL_FreeSurface);
-  }
-
-  // The brightness (sum of the three channels) at a world point, origin lower left.
-  static int brightnessAt(const SDL_Surface* surface, ov::Vec2 world) {
-    const int x = static_cast<int>(world.x);
-    const int y = surface->h - 1 - static_cast<int>(world.y);
-    const Uint32 value = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-    return static_cast<int>(((value >> 16) & 0xff) + ((value >> 8) & 0xff) + (value & 0xff));
+    return device_.frame(std::string(OREVAULT_TEST_BINARY_DIR) + "/" + name);
   }
 
   // The level's brightness at a point with no panel over it.
@@ -94,8 +62,7 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
   }
 
  private:
-  std::unique_ptr<ov::Window> window_ = std::make_unique<ov::Window>();
-  std::unique_ptr<ov::SdlRenderer> renderer_;
+  ovtest::OffscreenDevice device_;
 };
 
 constexpr ov::Vec2 kDimmedCorner{200.0f, 60.0f};

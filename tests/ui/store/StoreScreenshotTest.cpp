@@ -1,23 +1,19 @@
 // The store drawn for real, tab by tab and panel by panel: every picture, font and digit map it
 // draws must be found (a missing one is logged by name), and each screen is written as a PNG
 // into the build folder ("store_shots/") for a look by eye.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "StoreFixture.h"
 #include "data/GameData.h"
 #include "engine/LogCapture.h"
-#include "engine/platform/Window.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "lib/text/WQTextManager.h"
+#include "support/OffscreenDevice.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
 
@@ -30,32 +26,18 @@ class StoreScreenshotTest : public storetest::StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     ov::BitmapFontCache::destroyInstance();
-    ov::Window::prepareHeadlessEnvironment();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    ov::Window::Settings settings;
-    settings.headless = true;
-    ASSERT_TRUE(window_->open(settings));
-    ov::Texture::setDevice(window_->sdlRenderer());
-    renderer_ = std::make_unique<ov::SdlRenderer>(window_->sdlRenderer(), ov::Size(1136, 640));
+    ASSERT_NO_FATAL_FAILURE(device_.open());
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
     StoreFixture::TearDown();
     ov::BitmapFontCache::destroyInstance();
-    ov::Texture::setDevice(nullptr);
-    renderer_.reset();
-    window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    device_.close();
   }
 
   // Draws the running scene into store_shots/<name>.png.
   void shoot(const std::string& name) {
-    bool written = false;
-    renderer_->requestScreenshot(folder_ + name + ".png", [&written](bool ok) { written = ok; });
-    ov::Director::getInstance()->setRenderer(renderer_.get());
-    steps(1);
-    ov::Director::getInstance()->setRenderer(nullptr);
-    EXPECT_TRUE(written) << name;
+    EXPECT_TRUE(device_.screenshot(folder_ + name + ".png", [] { steps(1); })) << name;
   }
   void showItem(StoreLayer* layer, StoreItemType type, int index) {
     layer->viewShowHandler(type);
@@ -71,8 +53,7 @@ class StoreScreenshotTest : public storetest::StoreFixture {
   const std::string folder_ = std::string(OREVAULT_TEST_BINARY_DIR) + "/store_shots/";
 
  private:
-  std::unique_ptr<ov::Window> window_ = std::make_unique<ov::Window>();
-  std::unique_ptr<ov::SdlRenderer> renderer_;
+  ovtest::OffscreenDevice device_;
 };
 
 TEST_F(StoreScreenshotTest, EveryTabPanelAndTheCelebrationDrawWithNothingMissing) {

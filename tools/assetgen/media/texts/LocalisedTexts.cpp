@@ -336,6 +336,16 @@ constexpr LocalisedText kTexts[] = {
     {"purchase_success",
      {"购买成功！", "Purchased!", "Achat réussi !", "Куплено!", "구매 완료!", "購入しました！"}},
 
+    // The desktop's keys, one line under the help panel's lines.
+    {"help_desktop_keys",
+     {"空格/下键：抓钩（左边 S），P 暂停，M 声音", "Space/Down: claw (left: S)  P: pause  M: sound",
+      "Espace/Bas : pince (S à gauche), P pause, M son", "Пробел/Вниз: крюк (слева S), P пауза, M звук",
+      "스페이스/아래: 집게 (왼쪽 S), P 일시정지, M 소리", "スペース/下：フック（左はS）、P 一時停止、M 音"}},
+    {"save_failed",
+     {"无法保存进度，游戏继续。", "Progress cannot be saved; the game goes on.",
+      "La progression ne peut pas être enregistrée.", "Прогресс не сохраняется; игра продолжается.",
+      "진행 상황을 저장할 수 없어요.", "進行状況を保存できません。"}},
+
     // Toasts: printf formats with one number, at most 63 bytes once the number is in.
     {"view_ad_reward",
      {"恭喜获得%d金币！", "You got %d gold!", "Vous gagnez %d pièces d'or !",

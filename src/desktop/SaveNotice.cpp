@@ -1,0 +1,52 @@
+// A probe file beside the store shows whether the folder takes new files, which is what a save
+// needs (it writes a new file and renames it into place).
+#include "desktop/SaveNotice.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "desktop/DesktopToast.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/SettingsStore.h"
+#include "lib/text/WQTextManager.h"
+
+namespace {
+
+constexpr std::string_view kLog = "save";
+constexpr const char* kProbeSuffix = ".probe";
+constexpr const char* kToastKey = "save_failed";
+
+}  // namespace
+
+bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
+  std::error_code error;
+  if (std::filesystem::is_directory(storePath, error)) {
+    problem = storePath + " is a folder";
+    return false;
+  }
+  const std::string probe = storePath + kProbeSuffix;
+  const bool written = static_cast<bool>(std::ofstream(probe, std::ios::trunc));
+  std::filesystem::remove(probe, error);
+  if (!written) {
+    problem = "cannot write in the folder of " + storePath;
+    return false;
+  }
+  return true;
+}
+
+void SaveNotice::check() {
+  if (failed_) return;
+  std::string problem;
+  if (canSave(ov::SettingsStore::getInstance()->filePath(), problem)) return;
+  failed_ = true;
+  ov::logError(kLog, "progress cannot be saved: " + problem + "; the game goes on without it");
+}
+
+void SaveNotice::update(const void* startScene) {
+  if (!failed_ || told_) return;
+  const ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
+  if (!scene || scene == startScene) return;
+  told_ = DesktopToast::show(WQTextManager::getInstance()->getStringByName(kToastKey));
+}

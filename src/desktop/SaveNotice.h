@@ -1,0 +1,23 @@
+// Tells the player, once, when progress cannot be saved: the data folder cannot be written or
+// the settings file's place is taken by a folder. The log names the place; the game goes on.
+#pragma once
+
+#include <string>
+
+class SaveNotice {
+ public:
+  // Whether a file could be saved as the store at storePath now (its folder takes a new file
+  // and the path itself is no folder); false with the reason in problem.
+  static bool canSave(const std::string& storePath, std::string& problem);
+
+  // Looks at the game's store; on the first failure logs it and asks for the toast.
+  void check();
+  // Shows the toast asked for, once a scene other than startScene runs (the start-up logo gives
+  // way too soon for it); call every frame.
+  void update(const void* startScene);
+  bool hasTold() const { return told_; }
+
+ private:
+  bool failed_ = false;
+  bool told_ = false;
+};

@@ -1,0 +1,202 @@
+// The next target in a direction is the one with the least distance along it plus twice the
+// distance across it, so a step goes to the neighbour in that row or column before a far one.
+#include "engine/ui/MenuNavigator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Rect.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/LayerColor.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
+namespace ov {
+namespace {
+
+struct Direction {
+  KeyCode key;
+  Vec2 towards;
+};
+
+constexpr Direction kDirections[] = {
+    {KeyCode::Up, {0.0f, 1.0f}},
+    {KeyCode::Down, {0.0f, -1.0f}},
+    {KeyCode::Left, {-1.0f, 0.0f}},
+    {KeyCode::Right, {1.0f, 0.0f}},
+};
+
+constexpr float kAcrossWeight = 2.0f;
+// Targets closer than this along the direction count as beside, not ahead.
+constexpr float kMinStep = 1.0f;
+// A warm, see-through glow over the highlighted target, above its own pictures.
+constexpr Color4B kHighlightColor{255, 220, 90, 90};
+constexpr int kHighlightZOrder = 10000;
+
+// The target's box in its own space: its content, or for a bare node holding pictures, the
+// box around its children.
+Rect boxOf(const Node* node) {
+  const Size size = node->getContentSize();
+  if (size.width > 0 && size.height > 0) return Rect(Vec2(), size);
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool first = true;
+  for (const Node* child : node->getChildren()) {
+    if (child->getTag() == MenuNavigator::kHighlightTag) continue;
+    const Rect box = child->getBoundingBox();
+    minX = first ? box.minX() : std::min(minX, box.minX());
+    minY = first ? box.minY() : std::min(minY, box.minY());
+    maxX = first ? box.maxX() : std::max(maxX, box.maxX());
+    maxY = first ? box.maxY() : std::max(maxY, box.maxY());
+    first = false;
+  }
+  return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Vec2 centreOf(const Node* node) {
+  const Rect box = boxOf(node);
+  return node->convertToWorldSpace(Vec2(box.midX(), box.midY()));
+}
+
+bool isInWindow(Vec2 point) {
+  const Size window = Director::getInstance()->getWinSize();
+  return point.x >= 0 && point.y >= 0 && point.x <= window.width && point.y <= window.height;
+}
+
+bool isMenuReachable(const Node* node) {
+  const auto* menu = dynamic_cast<const Menu*>(node);
+  return menu && menu->isEnabled() && menu->isRunning() && !menu->isPaused();
+}
+
+// The nearest of the targets in the direction from the point; null when none lies that way.
+Node* nextTarget(const std::vector<Node*>& targets, Vec2 from, Vec2 towards) {
+  Node* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Node* target : targets) {
+    const Vec2 offset = centreOf(target) - from;
+    const float along = offset.dot(towards);
+    if (along < kMinStep) continue;
+    const float score = along + kAcrossWeight * std::fabs(offset.cross(towards));
+    if (score < bestScore) {
+      bestScore = score;
+      best = target;
+    }
+  }
+  return best;
+}
+
+// The target nearest the centre of the window: where a first arrow press starts.
+Node* centralTarget(const std::vector<Node*>& targets) {
+  const Size window = Director::getInstance()->getWinSize();
+  const Vec2 centre(window.width / 2, window.height / 2);
+  const auto nearest = std::ranges::min_element(
+      targets, {}, [centre](const Node* target) { return centreOf(target).distance(centre); });
+  return nearest == targets.end() ? nullptr : *nearest;
+}
+
+}  // namespace
+
+MenuNavigator::MenuNavigator(EventDispatcher& dispatcher, int fixedPriority,
+                             TapTargetTest isTapTarget)
+    : dispatcher_(dispatcher),
+      isTapTarget_(std::move(isTapTarget)),
+      listener_(EventListenerKeyboard::create()) {
+  listener_->onKeyPressed = [this](KeyCode key, Event* event) {
+    if (press(key)) event->stopPropagation();
+  };
+  dispatcher_.addEventListenerWithFixedPriority(listener_.get(), fixedPriority);
+}
+
+MenuNavigator::~MenuNavigator() {
+  highlight(nullptr);
+  dispatcher_.removeEventListener(listener_.get());
+}
+
+void MenuNavigator::collect(Node* node, std::vector<Node*>& targets) const {
+  if (!node->isVisible()) return;
+  const bool menuReachable = isMenuReachable(node);
+  for (Node* child : node->getChildren()) {
+    const auto* item = dynamic_cast<const MenuItem*>(child);
+    const bool target = item ? menuReachable && item->isVisible() && item->isEnabled()
+                             : isTapTarget_ && child->isVisible() && child->isRunning() &&
+                                   isTapTarget_(*child);
+    if (target && isInWindow(centreOf(child))) targets.push_back(child);
+    collect(child, targets);
+  }
+}
+
+std::vector<Node*> MenuNavigator::reachableTargets(Scene& scene) const {
+  const std::vector<Node*>& layers = scene.getChildren();
+  // From the top-most layer down, stopping under a modal panel; then back into draw order.
+  std::vector<std::vector<Node*>> byLayer;
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    byLayer.emplace_back();
+    if ((*layer)->isVisible() && isTapTarget_ && isTapTarget_(**layer)) {
+      byLayer.back().push_back(*layer);
+    }
+    collect(*layer, byLayer.back());
+    if ((*layer)->isVisible() && dispatcher_.hasSwallowingTouchListener(*layer)) break;
+  }
+  std::vector<Node*> targets;
+  for (auto layer = byLayer.rbegin(); layer != byLayer.rend(); ++layer) {
+    targets.insert(targets.end(), layer->begin(), layer->end());
+  }
+  return targets;
+}
+
+Node* MenuNavigator::highlighted() {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!highlighted_ || !scene) return nullptr;
+  const std::vector<Node*> targets = reachableTargets(*scene);
+  if (std::ranges::find(targets, highlighted_.get()) != targets.end()) return highlighted_.get();
+  highlight(nullptr);
+  return nullptr;
+}
+
+bool MenuNavigator::press(KeyCode key) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return false;
+  Node* current = highlighted();
+  const std::vector<Node*> targets = reachableTargets(*scene);
+  if (key == KeyCode::Enter) {
+    // A lone target (a panel that takes a tap anywhere) needs no highlight first.
+    if (!current && targets.size() == 1 && !dynamic_cast<MenuItem*>(targets.front())) {
+      current = targets.front();
+    }
+    if (!current) return false;
+    activate(current);
+    return true;
+  }
+  const auto direction = std::ranges::find(kDirections, key, &Direction::key);
+  if (direction == std::end(kDirections)) return false;
+  Node* next = current ? nextTarget(targets, centreOf(current), direction->towards)
+                       : centralTarget(targets);
+  if (!next) return current != nullptr;
+  highlight(next);
+  return true;
+}
+
+void MenuNavigator::activate(Node* target) {
+  const RefPtr<Node> keep(target);
+  if (auto* item = dynamic_cast<MenuItem*>(target)) {
+    item->activate();
+    return;
+  }
+  const Vec2 at = centreOf(target);
+  dispatcher_.touchBegan(kTapTouchId, at);
+  dispatcher_.touchEnded(kTapTouchId, at);
+}
+
+void MenuNavigator::highlight(Node* target) {
+  if (highlighted_) highlighted_->removeChildByTag(kHighlightTag);
+  highlighted_ = target;
+  if (!target) return;
+  const Rect box = boxOf(target);
+  LayerColor* glow = LayerColor::create(kHighlightColor, box.size.width, box.size.height);
+  glow->setPosition(box.origin);
+  target->addChild(glow, kHighlightZOrder, kHighlightTag);
+}
+
+}  // namespace ov

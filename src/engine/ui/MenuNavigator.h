@@ -1,0 +1,59 @@
+// Menus driven by the arrow keys (a controller's D-pad sends them too): an arrow highlights the
+// nearest target in its direction among those a tap could reach now, and Enter (a controller's
+// A) activates the highlighted one as a tap would. Targets are the items of the running scene's
+// enabled, shown, unpaused menus, and the nodes the game names as taking taps of their own
+// (activated by a tap at their centre), above the top-most modal panel (a node holding a
+// swallowing touch listener of its own) and with their centres in the window.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/base/Vec2.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Node.h"
+
+namespace ov {
+
+class EventDispatcher;
+class Scene;
+
+class MenuNavigator {
+ public:
+  // Whether a node that is no menu item takes taps (a card, a level button).
+  using TapTargetTest = std::function<bool(const Node&)>;
+  // The touch id of the taps that activate such nodes.
+  static constexpr int kTapTouchId = 2100;
+  // The tag of the highlight drawn over the highlighted target.
+  static constexpr int kHighlightTag = 0x4e415648;
+
+  // Listens to the dispatcher's keys at the fixed priority (below 0 hears keys before the
+  // screens, whose back keys it leaves alone).
+  MenuNavigator(EventDispatcher& dispatcher, int fixedPriority, TapTargetTest isTapTarget = {});
+  // Stops listening and takes the highlight away.
+  ~MenuNavigator();
+  MenuNavigator(const MenuNavigator&) = delete;
+  MenuNavigator& operator=(const MenuNavigator&) = delete;
+
+  // The targets a tap could reach in the scene now, in draw order.
+  std::vector<Node*> reachableTargets(Scene& scene) const;
+
+  // Handles one key press; true when it moved the highlight or activated a target.
+  bool press(KeyCode key);
+  // The highlighted target, if it is still reachable; null otherwise.
+  Node* highlighted();
+
+ private:
+  void collect(Node* node, std::vector<Node*>& targets) const;
+  void activate(Node* target);
+  void highlight(Node* target);
+
+  EventDispatcher& dispatcher_;
+  TapTargetTest isTapTarget_;
+  RefPtr<EventListenerKeyboard> listener_;
+  RefPtr<Node> highlighted_;
+};
+
+}  // namespace ov

@@ -1,0 +1,111 @@
+// The desktop program run as a child process with a scratch folder of its own: its exit code,
+// what it printed, and the pictures it saved.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ScratchFolder.h"
+
+extern char** environ;
+
+namespace desktoptest {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+class DesktopRun {
+ public:
+  // Runs the program (or another one, when program is given) with the arguments; the exit
+  // code, or -1 when it did not start or exit normally.
+  int run(std::vector<std::string> args, const std::string& program = OREVAULT_EXECUTABLE) {
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, path("stdout.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, path("stderr.txt").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+  }
+
+  std::string path(const std::string& name) const { return folder_.path() + name; }
+  std::string stdoutText() const { return read(path("stdout.txt")); }
+  std::string stderrText() const { return read(path("stderr.txt")); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name)) << text;
+  }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // The picture as ARGB8888 pixels; null when it cannot be read.
+  static SurfacePtr load(const std::string& file) {
+    SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                      &SDL_FreeSurface);
+  }
+  // How many pixels of the window rectangle (x, y from the top left) differ between pictures.
+  static int differingPixels(const SDL_Surface* a, const SDL_Surface* b, SDL_Rect area) {
+    int differing = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const auto pixel = [x, y](const SDL_Surface* s) {
+          return static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+        };
+        differing += pixel(a) != pixel(b) ? 1 : 0;
+      }
+    }
+    return differing;
+  }
+
+ private:
+  ovtest::ScratchFolder folder_;
+};
+
+// The keys that lead from the start to the first level of a mode (0 single, 1 co-op, 2
+// contest) and past its teaching, as script lines; the level runs from about 26 s on.
+inline std::string keysToTheFirstLevel(int mode) {
+  std::string script =
+      "at 3.0 key down\n"  // highlights Play
+      "at 3.5 key enter\n"
+      "at 4.6 key down\n";  // highlights co-op, the middle card
+  if (mode == 0) script += "at 4.7 key left\n";
+  if (mode == 2) script += "at 4.7 key right\n";
+  script +=
+      "at 4.9 key enter\n"
+      "at 6.0 key down\n"  // the first map's card
+      "at 6.2 key enter\n"
+      "at 7.5 key down\n"  // from the middle of the level grid down and left to level 1
+      "at 7.6 key down\n"
+      "at 7.7 key left\n"
+      "at 7.8 key left\n"
+      "at 8.0 key enter\n";
+  // Each Enter shows the next step of the teaching (there is one in the first level only).
+  for (int step = 0; step < 30; ++step) {
+    script += "at " + std::to_string(10.0 + 0.4 * step) + " key enter\n";
+  }
+  return script;
+}
+
+}  // namespace desktoptest

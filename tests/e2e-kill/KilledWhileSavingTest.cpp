@@ -1,0 +1,204 @@
+// The game killed at random moments while it saves. A child process plays the real save points
+// in turn (a won level on the level end panel, a prop bought on the store's item panel, going to
+// the background after a prop was used) and reports each state it saves; the test kills it after
+// a seeded random delay and starts the game on what it left. The progress must read back as one
+// whole state the child announced, never one older than its last returned save, and the store
+// must need no mending.
+//   OREVAULT_KILL_SEED=n OREVAULT_KILL_ROUNDS=n replay other delays or run longer.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "data/StoreCatalogue.h"
+#include "e2e-kill/ProgressReport.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "ops/WQConfigManager.h"
+#include "ui/panels/GameoverLayer.h"
+#include "ui/panels/LevelPanelFixture.h"
+#include "ui/store/ItemInfoPanel.h"
+
+namespace {
+
+constexpr unsigned kDefaultSeed = 20261230;
+constexpr int kDefaultRounds = 500;
+constexpr int kLongestDelayMicroseconds = 60000;
+// The cheapest prop: a won level always pays for it, so every purchase goes through.
+constexpr int kPropBought = PROP_BOMB;
+// Earning ten times the target gives the highest score a level can.
+constexpr unsigned kEarnedPerTarget = 10;
+
+int fromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+// The next level not yet won on the first map, or its last level once all are won.
+void winALevel() {
+  GameData* data = GameData::getInstance();
+  data->currentMap = 0;
+  data->currentLevel = static_cast<unsigned>(std::min(data->mapProgress[0], kLevelsPerMap - 1));
+  data->resetLevelData();
+  data->roundMoney = data->targetMoney.getValue() * kEarnedPerTarget;
+  GameoverLayer* panel = GameoverLayer::create();
+  panel->showPanel();
+  panel->removeFromParent();
+}
+
+void buyAProp() {
+  ItemInfoPanel* panel = ItemInfoPanel::getInstance();
+  panel->setItemInfo(STORE_ITEM_PROP, kPropBought);
+  panel->btnBuyCallback(nullptr);
+}
+
+// A prop used in a level is kept in memory until the next save point, here the background.
+void useAPropAndLeave(AppDelegate& app, killtest::ProgressReporter& reporter) {
+  GameData::getInstance()->propCount[kPropBought] -= 1u;
+  reporter.announce();
+  app.applicationDidEnterBackground();
+  app.applicationWillEnterForeground();
+}
+
+// The three kinds of save, in the order the child plays them.
+enum SaveKind { kWin, kPurchase, kBackground, kSaveKinds };
+constexpr const char* kSaveKindNames[kSaveKinds] = {"won levels", "purchases", "backgrounds"};
+
+// The child: the three kinds of save in turn from `first`, a frame between two saves, until it
+// is killed.
+[[noreturn]] void saveUntilKilled(int reportFd, int first) {
+  killtest::ProgressReporter reporter(reportFd);
+  GameData::getInstance()->addAListener(&reporter);
+  AppDelegate app;
+  for (int save = first;; ++save) {
+    reporter.setKind(save % kSaveKinds);
+    switch (save % kSaveKinds) {
+      case kWin:
+        winALevel();
+        break;
+      case kPurchase:
+        buyAProp();
+        break;
+      default:
+        useAPropAndLeave(app, reporter);
+        break;
+    }
+    reporter.confirm();
+    ov::Director::getInstance()->step(spinetest::kFrame);
+  }
+}
+
+class KilledWhileSavingTest : public paneltest::LevelPanelFixture {
+ protected:
+  void SetUp() override {
+    LevelPanelFixture::SetUp();
+    for (const char* sheet : {"menu_scene.plist", "store_scene.plist"}) {
+      ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet)) << sheet;
+    }
+    ASSERT_NE(ItemInfoPanel::getInstance(), nullptr);
+  }
+  void TearDown() override {
+    ItemInfoPanel::releaseInstance();
+    LevelPanelFixture::TearDown();
+  }
+
+  // Starts the game's data afresh from the store file, as the next launch would.
+  static GameData* launchAgain() {
+    WQConfigManager::releaseInstance();
+    GameData::releaseInstance();
+    ov::SettingsStore::destroyInstance();
+    return GameData::getInstance();
+  }
+
+  // Forks a child that saves from the kind `first` on until it is killed after `delay`
+  // microseconds, and collects what it reported.
+  static void runChildFor(int first, int delay, std::string& written) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ends[0]);
+      saveUntilKilled(ends[1], first);
+    }
+    ::close(ends[1]);
+    ASSERT_GT(child, 0);
+    ::usleep(static_cast<useconds_t>(delay));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+      written.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+  }
+
+  static std::vector<std::string> setAsideFiles() {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folderPath())) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(".damaged-") != std::string::npos) found.push_back(name);
+    }
+    return found;
+  }
+
+  static std::string folderPath() { return ov::FileUtils::getInstance()->getWritablePath(); }
+};
+
+TEST_F(KilledWhileSavingTest, ProgressReadsBackAsOneWholeStateNeverOlderThanTheLastSave) {
+  const unsigned seed = static_cast<unsigned>(fromEnvironment("OREVAULT_KILL_SEED", kDefaultSeed));
+  const int rounds = fromEnvironment("OREVAULT_KILL_ROUNDS", kDefaultRounds);
+  std::cout << "kill test: seed " << seed << ", " << rounds << " rounds" << std::endl;
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
+
+  killtest::Announced state{kBackground, killtest::progressText(*launchAgain())};
+  int savesConfirmed = 0;
+  int killsInASave[kSaveKinds] = {};
+  for (int round = 0; round < rounds; ++round) {
+    const int delayMicroseconds = delay(random);
+    std::string written;
+    // The next launch goes on with the save that follows the one it found, so the store holds
+    // the same turns of the three kinds as a game that was never killed.
+    const int first = (state.kind + 1) % kSaveKinds;
+    ASSERT_NO_FATAL_FAILURE(runChildFor(first, delayMicroseconds, written)) << "round " << round;
+    const killtest::RoundReport report = killtest::readReport(state, written);
+    const std::string readBack = killtest::progressText(*launchAgain());
+
+    // The newest announced state that matches, never one before the last returned save.
+    const auto lastSaved = report.states.begin() + static_cast<long>(report.confirmed);
+    const auto found = std::find_if(report.states.rbegin(), std::make_reverse_iterator(lastSaved),
+                                    [&](const killtest::Announced& a) { return a.state == readBack; });
+    ASSERT_NE(found, std::make_reverse_iterator(lastSaved))
+        << "round " << round << " (seed " << seed << ", killed after " << delayMicroseconds
+        << " us) read back\n  " << readBack << "\nlast saved\n  " << lastSaved->state
+        << "\nnewest announced\n  " << report.states.back().state;
+    state = *found;
+    ASSERT_EQ(setAsideFiles(), std::vector<std::string>()) << "round " << round;
+    savesConfirmed += report.savesConfirmed;
+    if (report.killedInASave()) ++killsInASave[(first + report.savesConfirmed) % kSaveKinds];
+  }
+  std::cout << "kill test: " << savesConfirmed << " saves returned; kills inside a save:";
+  for (int kind = 0; kind < kSaveKinds; ++kind) {
+    std::cout << ' ' << killsInASave[kind] << ' ' << kSaveKindNames[kind];
+  }
+  std::cout << "; read back " << state.state << std::endl;
+  // Progress was made and kills hit every kind of save at work, or the rounds proved nothing.
+  EXPECT_GT(savesConfirmed, 0);
+  for (int kind = 0; kind < kSaveKinds; ++kind) {
+    EXPECT_GT(killsInASave[kind], 0) << kSaveKindNames[kind];
+  }
+}
+
+}  // namespace
