@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "app/SpineTestEnvironment.h"
 #include "engine/render/Sprite.h"
 #include "lib/flash/Flash.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ struct StarCase {
   bool spins;
 };
 
+void PrintTo(const StarCase& c, std::ostream* out) {
+  const std::string frame = c.frame;
+  *out << frame.substr(0, frame.find('.')) << (c.spins ? " spinning" : " blinking");
+}
+
 class FlashTypeTest : public FlashTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(FlashTypeTest, ShowsItsStarWithItsMotion) {
@@ -63,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(EveryType, FlashTypeTest,
                                            StarCase{STAR1_BLINK, "star_1.png", false},
                                            StarCase{STAR1_SPIN, "star_1.png", true},
                                            StarCase{STAR2_BLINK, "star_2.png", false},
-                                           StarCase{STAR2_SPIN, "star_2.png", true}));
+                                           StarCase{STAR2_SPIN, "star_2.png", true}),
+                         ovtest::CaseName());
 
 TEST_F(FlashTest, ASpinTurnsOnceEverySixToSevenSeconds) {
   Flash* flash = addFlash(STAR0_SPIN);
