@@ -54,7 +54,7 @@ def retune(slots):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description="Retunes the designed levels a new player loses.")
     parser.add_argument("--build", required=True, help="a Release build folder")
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--jobs", type=int, default=6)
