@@ -71,7 +71,8 @@ def main():
             shares = dict(zip(designed, pool.map(lambda s: won_share(program, s), designed)))
         losing = [s for s in designed if shares[s] < 1.0]
         print("round %d: %d designed levels lost: %s" % (round_number, len(losing), losing))
-        if not losing:
+        # The description only moves when a round follows, so it always matches the layouts.
+        if not losing or round_number + 1 == args.rounds:
             return
         retune(set(losing))
 
