@@ -18,6 +18,13 @@
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
 
+namespace {
+
+// Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
+constexpr const char* kInstalledResources = "../share/orevault/res/";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   if (!args.empty() && args.front() == "simulate") {
@@ -39,6 +46,9 @@ int main(int argc, char** argv) {
   }
   ov::setLogVerbose(options.verbose);
   ov::FileUtils* files = ov::FileUtils::getInstance();
+  // An installed game finds its resources from where it was installed, whatever the prefix.
+  const std::string installedRes = ov::FileUtils::executableDirectory() + kInstalledResources;
+  if (files->isDirectoryExist(installedRes)) files->addSearchPathFront(installedRes);
   if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   if (!options.language.empty()) ov::setLanguageOverride(options.language);
