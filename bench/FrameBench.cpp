@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFramesMeasured = 300;
 constexpr int kCoopMode = 1;
-// Slot 74 (map 3, level 5) has the most items of all levels, 24 of them diamonds.
+// Slot 74 (map 3, level 5) has the most items of all levels: 24, all of them diamonds.
 constexpr int kBusiestMap = 3;
 constexpr int kBusiestLevel = 5;
 // A claw this far out has left the vehicles' area and crosses the field.

@@ -32,6 +32,9 @@ constexpr Subcommand kSubcommands[] = {
     {"levels", &LevelsCommand::run},
 };
 
+// Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
+constexpr const char* kInstalledResources = "../share/orevault/res/";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
   }
   ov::setLogVerbose(options.verbose);
   ov::FileUtils* files = ov::FileUtils::getInstance();
+  // An installed game finds its resources from where it was installed, whatever the prefix.
+  const std::string installedRes = ov::FileUtils::executableDirectory() + kInstalledResources;
+  if (files->isDirectoryExist(installedRes)) files->addSearchPathFront(installedRes);
   if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
   if (!options.language.empty()) ov::setLanguageOverride(options.language);

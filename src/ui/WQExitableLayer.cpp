@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
+#include "ui/TouchShield.h"
 #include "ui/WQExitableTags.h"
 
 bool WQExitableLayer::init() {
@@ -18,13 +19,8 @@ bool WQExitableLayer::init() {
 
 void WQExitableLayer::onEnter() {
   Layer::onEnter();
-  ov::EventListenerTouchOneByOne* listener = ov::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](ov::Touch* touch, ov::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
+  TouchShield::listen(
+      this, [this](ov::Touch* touch, ov::Event* event) { return onTouchBegan(touch, event); });
 }
 
 void WQExitableLayer::onExit() {

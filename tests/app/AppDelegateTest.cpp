@@ -2,6 +2,7 @@
 // the background saves the game and silences it, and the foreground obeys the audio switch.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,10 @@ struct ForegroundCase {
   std::vector<std::string> calls;
   bool musicPlaying;
 };
+
+void PrintTo(const ForegroundCase& c, std::ostream* out) {
+  *out << (c.soundOn ? "sound on" : "sound off");
+}
 
 class ForegroundTest : public AppDelegateTest,
                        public ::testing::WithParamInterface<ForegroundCase> {};

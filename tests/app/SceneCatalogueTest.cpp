@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct CatalogueCase {
   Names framesGone;
   Names imagesGone;
 };
+
+void PrintTo(const CatalogueCase& c, std::ostream* out) {
+  *out << c.screen;
+}
 
 const CatalogueCase kCases[] = {
     {"Splash",

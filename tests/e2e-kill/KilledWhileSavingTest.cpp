@@ -4,6 +4,7 @@
 // a seeded random delay and starts the game on what it left. The progress must read back as one
 // whole state the child announced, never one older than its last returned save, and the store
 // must need no mending.
+// The first launch on a new device is killed the same way.
 //   OREVAULT_KILL_SEED=n OREVAULT_KILL_ROUNDS=n replay other delays or run longer.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ namespace {
 constexpr unsigned kDefaultSeed = 20261230;
 constexpr int kDefaultRounds = 500;
 constexpr int kLongestDelayMicroseconds = 60000;
+// A first launch writes the store three times.
+constexpr int kFirstLaunchRounds = 200;
+constexpr int kLongestFirstLaunchMicroseconds = 30000;
 // The cheapest prop: a won level always pays for it, so every purchase goes through.
 constexpr int kPropBought = PROP_BOMB;
 // Earning ten times the target gives the highest score a level can.
@@ -112,23 +116,29 @@ class KilledWhileSavingTest : public paneltest::LevelPanelFixture {
     LevelPanelFixture::TearDown();
   }
 
-  // Starts the game's data afresh from the store file, as the next launch would.
-  static GameData* launchAgain() {
+  // Drops the game's data and its store without saving (nothing is left unsaved).
+  static void quitTheGame() {
     WQConfigManager::releaseInstance();
     GameData::releaseInstance();
     ov::SettingsStore::destroyInstance();
+  }
+  // Starts the game's data afresh from the store file, as the next launch would.
+  static GameData* launchAgain() {
+    quitTheGame();
     return GameData::getInstance();
   }
 
-  // Forks a child that saves from the kind `first` on until it is killed after `delay`
-  // microseconds, and collects what it reported.
-  static void runChildFor(int first, int delay, std::string& written) {
+  // Forks a child that runs `body` with the write end of a pipe, kills it after `delay`
+  // microseconds (or finds it ended by itself) and collects what it wrote.
+  template <typename Body>
+  static void runChildFor(int delay, Body body, std::string& written) {
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ends[0]);
-      saveUntilKilled(ends[1], first);
+      body(ends[1]);
+      _exit(0);
     }
     ::close(ends[1]);
     ASSERT_GT(child, 0);
@@ -136,12 +146,20 @@ class KilledWhileSavingTest : public paneltest::LevelPanelFixture {
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "the child failed: " << status;
     char buffer[4096];
     for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
       written.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(ends[0]);
+  }
+
+  // Deletes the store and its backup, as on a device the game has never run on.
+  static void removeTheStore() {
+    for (const char* name : {"settings.store", "settings.store.bak"}) {
+      std::filesystem::remove(folderPath() + name);
+    }
   }
 
   static std::vector<std::string> setAsideFiles() {
@@ -172,15 +190,19 @@ TEST_F(KilledWhileSavingTest, ProgressReadsBackAsOneWholeStateNeverOlderThanTheL
     // The next launch goes on with the save that follows the one it found, so the store holds
     // the same turns of the three kinds as a game that was never killed.
     const int first = (state.kind + 1) % kSaveKinds;
-    ASSERT_NO_FATAL_FAILURE(runChildFor(first, delayMicroseconds, written)) << "round " << round;
+    ASSERT_NO_FATAL_FAILURE(runChildFor(
+        delayMicroseconds, [first](int fd) { saveUntilKilled(fd, first); }, written))
+        << "round " << round;
     const killtest::RoundReport report = killtest::readReport(state, written);
     const std::string readBack = killtest::progressText(*launchAgain());
 
     // The newest announced state that matches, never one before the last returned save.
     const auto lastSaved = report.states.begin() + static_cast<long>(report.confirmed);
-    const auto found = std::find_if(report.states.rbegin(), std::make_reverse_iterator(lastSaved),
-                                    [&](const killtest::Announced& a) { return a.state == readBack; });
-    ASSERT_NE(found, std::make_reverse_iterator(lastSaved))
+    const auto oldestAllowed = std::make_reverse_iterator(lastSaved);
+    const auto found = std::find_if(
+        report.states.rbegin(), oldestAllowed,
+        [&](const killtest::Announced& announced) { return announced.state == readBack; });
+    ASSERT_NE(found, oldestAllowed)
         << "round " << round << " (seed " << seed << ", killed after " << delayMicroseconds
         << " us) read back\n  " << readBack << "\nlast saved\n  " << lastSaved->state
         << "\nnewest announced\n  " << report.states.back().state;
@@ -199,6 +221,36 @@ TEST_F(KilledWhileSavingTest, ProgressReadsBackAsOneWholeStateNeverOlderThanTheL
   for (int kind = 0; kind < kSaveKinds; ++kind) {
     EXPECT_GT(killsInASave[kind], 0) << kSaveKindNames[kind];
   }
+}
+
+// The first launch writes the defaults, and only then the mark that a save exists: killed on
+// the way, the next launch is a first run again, never a start from a store without its values.
+TEST_F(KilledWhileSavingTest, KilledDuringTheFirstLaunchTheNextStartsFromTheWholeDefaults) {
+  const unsigned seed = static_cast<unsigned>(fromEnvironment("OREVAULT_KILL_SEED", kDefaultSeed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delay(0, kLongestFirstLaunchMicroseconds);
+  removeTheStore();
+  const std::string defaults = killtest::progressText(*launchAgain());
+  int killedInTheLaunch = 0;
+  for (int round = 0; round < kFirstLaunchRounds; ++round) {
+    quitTheGame();
+    removeTheStore();
+    const int delayMicroseconds = delay(random);
+    std::string written;
+    const auto launch = [](int fd) {
+      GameData::getInstance();
+      killtest::ProgressReporter(fd).confirm();
+    };
+    ASSERT_NO_FATAL_FAILURE(runChildFor(delayMicroseconds, launch, written)) << "round " << round;
+    killedInTheLaunch += written.empty();
+    ASSERT_EQ(killtest::progressText(*launchAgain()), defaults)
+        << "round " << round << " (seed " << seed << ", killed after " << delayMicroseconds
+        << " us)";
+    ASSERT_EQ(setAsideFiles(), std::vector<std::string>()) << "round " << round;
+  }
+  std::cout << "first launch: " << killedInTheLaunch << " of " << kFirstLaunchRounds
+            << " rounds killed before it ended" << std::endl;
+  EXPECT_GT(killedInTheLaunch, 0);
 }
 
 }  // namespace

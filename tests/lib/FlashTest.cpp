@@ -10,6 +10,7 @@
 #include "app/SpineTestEnvironment.h"
 #include "engine/render/Sprite.h"
 #include "lib/flash/Flash.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ struct StarCase {
 };
 
 void PrintTo(const StarCase& c, std::ostream* out) {
-  *out << c.frame << (c.spins ? " spinning" : " blinking");
+  const std::string frame = c.frame;
+  *out << frame.substr(0, frame.find('.')) << (c.spins ? " spinning" : " blinking");
 }
 
 class FlashTypeTest : public FlashTest, public ::testing::WithParamInterface<StarCase> {};
@@ -69,11 +71,7 @@ INSTANTIATE_TEST_SUITE_P(EveryType, FlashTypeTest,
                                            StarCase{STAR1_SPIN, "star_1.png", true},
                                            StarCase{STAR2_BLINK, "star_2.png", false},
                                            StarCase{STAR2_SPIN, "star_2.png", true}),
-                         [](const auto& info) {
-                           const std::string frame = info.param.frame;
-                           return frame.substr(0, frame.find('.')) +
-                                  (info.param.spins ? "_spin" : "_blink");
-                         });
+                         ovtest::CaseName());
 
 TEST_F(FlashTest, ASpinTurnsOnceEverySixToSevenSeconds) {
   Flash* flash = addFlash(STAR0_SPIN);

@@ -347,7 +347,7 @@ def check(layouts, sizes):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description="Writes or checks the designed level layouts.")
     parser.add_argument("--res", required=True, help="the built resources folder (sprite sheets)")
     parser.add_argument("--check", action="store_true", help="only check the layouts file")
     args = parser.parse_args()

@@ -1,6 +1,7 @@
 # The rules every designed layout keeps: codes of its map, counts, positions, overlaps and a
 # field worth enough to reach the target. Shared by the generator and its --check.
 import re
+import struct
 from pathlib import Path
 
 MAPS = 4
@@ -50,11 +51,13 @@ ANIMALS = {0: ("kangaroo", 10), 1: ("kangaroo_dimon", 610), 2: ("kangaroo_car", 
 UNUSED_ANIMAL_TYPES = (0, 3)
 
 
+def single(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
 def target(slot):
-    import struct
-    product = struct.unpack("f", struct.pack("f", TARGET_FACTOR[slot // LEVELS_PER_MAP] *
-                                             struct.unpack("f", struct.pack("f", LEVEL_TARGET[slot]))[0]))[0]
-    return int(product)
+    """The level's target as the game computes it: a single-precision product, truncated."""
+    return int(single(single(TARGET_FACTOR[slot // LEVELS_PER_MAP]) * single(LEVEL_TARGET[slot])))
 
 
 def treasures(map_index):

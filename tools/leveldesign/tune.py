@@ -54,7 +54,7 @@ def retune(slots):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description="Retunes the designed levels a new player loses.")
     parser.add_argument("--build", required=True, help="a Release build folder")
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--jobs", type=int, default=6)
@@ -71,7 +71,8 @@ def main():
             shares = dict(zip(designed, pool.map(lambda s: won_share(program, s), designed)))
         losing = [s for s in designed if shares[s] < 1.0]
         print("round %d: %d designed levels lost: %s" % (round_number, len(losing), losing))
-        if not losing:
+        # The description only moves when a round follows, so it always matches the layouts.
+        if not losing or round_number + 1 == args.rounds:
             return
         retune(set(losing))
 

@@ -76,7 +76,15 @@ std::vector<ProcessPool::Outcome> ProcessPool::run(
     if (running.empty()) continue;
     std::vector<pollfd> watched;
     for (const Running& child : running) watched.push_back({child.readEnd, POLLIN, 0});
-    if (::poll(watched.data(), watched.size(), -1) < 0 && errno != EINTR) break;
+    if (::poll(watched.data(), watched.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      // Nothing more can be read: let the children finish and report what came so far.
+      for (const Running& child : running) {
+        ::close(child.readEnd);
+        outcomes[child.index].exitCode = waitFor(child.pid);
+      }
+      break;
+    }
     for (std::size_t i = watched.size(); i-- > 0;) {
       if (watched[i].revents == 0) continue;
       char buffer[4096];

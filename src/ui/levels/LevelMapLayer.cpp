@@ -12,6 +12,7 @@
 #include "ui/BackKeyRule.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/StoreView.h"
+#include "ui/menu/BackButton.h"
 #include "ui/menu/FrameButton.h"
 #include "ui/mode/ScreenBorders.h"
 
@@ -40,10 +41,7 @@ bool LevelMapLayer::init() {
   ov::Menu* menu = ov::Menu::create();
   menu->setPosition(0.0f, 0.0f);
   addChild(menu, kMenuZOrder);
-  ov::MenuItemSprite* back = FrameButton::create("btn_back_normal.png", "btn_back_down.png",
-                                                 [this](ov::Ref*) { btnBackCallback(); });
-  const ov::Size backSize = back->getContentSize();
-  back->setPosition(0.75f * backSize.width, window.height - 0.75f * backSize.height);
+  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
   menu->addChild(back);
   ov::MenuItemSprite* store = FrameButton::create("btn_store_nor.png", "btn_store_dow.png",
                                                   [this](ov::Ref*) { storeCallback(); });
@@ -52,8 +50,8 @@ bool LevelMapLayer::init() {
       ov::Sprite::createWithSpriteFrameName(texts->getLocalImg("str_store.png"));
   storeLabel->setPosition(storeSize.width / 2, storeSize.height / 2);
   store->addChild(storeLabel);
-  store->setPosition(window.width - 0.75f * storeSize.width,
-                     window.height - 0.75f * backSize.height);
+  // Level with the back button, as far in from the right edge.
+  store->setPosition(window.width - 0.75f * storeSize.width, back->getPositionY());
   menu->addChild(store);
 
   ov::Sprite* plate = ov::Sprite::createWithSpriteFrameName("map_name_bg.png");

@@ -11,7 +11,7 @@
 #include "ui/BackKeyRule.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
-#include "ui/menu/FrameButton.h"
+#include "ui/menu/BackButton.h"
 #include "ui/mode/ScreenBorders.h"
 
 MapLayer* MapLayer::create() {
@@ -30,10 +30,7 @@ bool MapLayer::init() {
   ov::Menu* menu = ov::Menu::create();
   menu->setPosition(0.0f, 0.0f);
   addChild(menu, kMenuZOrder);
-  ov::MenuItemSprite* back = FrameButton::create("btn_back_normal.png", "btn_back_down.png",
-                                                 [this](ov::Ref*) { btnBackCallback(); });
-  const ov::Size backSize = back->getContentSize();
-  back->setPosition(0.75f * backSize.width, window.height - 0.75f * backSize.height);
+  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
   menu->addChild(back);
 
   carousel_ = ScrollPage::create();

@@ -10,6 +10,7 @@
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/BackKeyRule.h"
+#include "ui/menu/BackButton.h"
 #include "ui/menu/FrameButton.h"
 #include "ui/menu/StarFlashes.h"
 #include "ui/mode/ScreenBorders.h"
@@ -94,10 +95,7 @@ bool GameModelLayer::init() {
     StarFlashes::addTo(button, kButtonFlashes, firstButton);
   }
 
-  ov::MenuItemSprite* back = FrameButton::create("btn_back_normal.png", "btn_back_down.png",
-                                                 [this](ov::Ref*) { btnBackCallback(); });
-  const ov::Size backSize = back->getContentSize();
-  back->setPosition(0.75f * backSize.width, window.height - 0.75f * backSize.height);
+  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
   menu->addChild(back, 0);
 
   menu->setPosition(0.0f, 0.0f);

@@ -14,6 +14,7 @@
 #include "game/GameScene.h"
 #include "game/items/Animal.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/TouchShield.h"
 
 namespace {
 
@@ -96,14 +97,10 @@ bool GameHelpLayer::init() {
 
 void GameHelpLayer::onEnter() {
   LayerColor::onEnter();
-  touchListener = ov::EventListenerTouchOneByOne::create();
-  touchListener->setSwallowTouches(true);
-  touchListener->onTouchBegan = [this](ov::Touch*, ov::Event*) {
+  touchListener = TouchShield::listen(this, [this](ov::Touch*, ov::Event*) {
     setTeachInfoByStep(++teachStep);
     return true;
-  };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener.get(), this);
+  });
 }
 
 void GameHelpLayer::onExit() {

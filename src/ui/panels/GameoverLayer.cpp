@@ -13,7 +13,6 @@
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -30,6 +29,7 @@
 #include "lib/text/WQTextManager.h"
 #include "ops/WQConfigManager.h"
 #include "platform/PlatformHandler.h"
+#include "ui/TouchShield.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/LevelReward.h"
 
@@ -272,13 +272,8 @@ void GameoverLayer::buildButtons(const ov::Size& window) {
 
 void GameoverLayer::onEnter() {
   LayerColor::onEnter();
-  ov::EventListenerTouchOneByOne* listener = ov::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](ov::Touch* touch, ov::Event* event) {
-    return onTouchBegan(touch, event);
-  };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
+  TouchShield::listen(
+      this, [this](ov::Touch* touch, ov::Event* event) { return onTouchBegan(touch, event); });
 }
 
 void GameoverLayer::onExit() {

@@ -22,6 +22,7 @@
 #include "game/GameScene.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/TouchShield.h"
 #include "ui/WQExitableTags.h"
 
 namespace {
@@ -153,12 +154,9 @@ bool PauseLayer::init() {
 void PauseLayer::onEnter() {
   LayerColor::onEnter();
   ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-  touchListener = ov::EventListenerTouchOneByOne::create();
-  touchListener->setSwallowTouches(true);
-  touchListener->onTouchBegan = [this](ov::Touch* touch, ov::Event* event) {
+  touchListener = TouchShield::listen(this, [this](ov::Touch* touch, ov::Event* event) {
     return onTouchBeganHandler(touch, event);
-  };
-  dispatcher->addEventListenerWithSceneGraphPriority(touchListener.get(), this);
+  });
   keyboardListener = ov::EventListenerKeyboard::create();
   keyboardListener->onKeyReleased = [this](ov::KeyCode key, ov::Event* event) {
     onKeyReleasedHandler(key, event);

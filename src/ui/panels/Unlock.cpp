@@ -18,6 +18,7 @@
 #include "lib/flash/Flash.h"
 #include "lib/text/DeviceLanguage.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/TouchShield.h"
 
 namespace {
 
@@ -93,16 +94,13 @@ bool Unlock::init() {
 
 void Unlock::onEnter() {
   LayerColor::onEnter();
-  ov::EventListenerTouchOneByOne* listener = ov::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
+  ov::EventListenerTouchOneByOne* listener =
+      TouchShield::listen(this, [](ov::Touch*, ov::Event*) { return true; });
   listener->onTouchEnded = [this](ov::Touch*, ov::Event*) {
     const ov::RefPtr<Unlock> keepAlive(this);
     removeFromParentAndCleanup(true);
     GameScene::getInstance()->gameResume();
   };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
 }
 
 void Unlock::onExit() {

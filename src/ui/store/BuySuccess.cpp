@@ -6,10 +6,12 @@
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateBy.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
+#include "ui/TouchShield.h"
 #include "ui/store/StoreLayout.h"
 #include "ui/store/StoreTags.h"
 
@@ -83,12 +85,9 @@ void BuySuccess::initWithImage(int index) {
 
 void BuySuccess::onEnter() {
   ov::LayerColor::onEnter();
-  ov::EventListenerTouchOneByOne* listener = ov::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
+  ov::EventListenerTouchOneByOne* listener =
+      TouchShield::listen(this, [](ov::Touch*, ov::Event*) { return true; });
   listener->onTouchEnded = [this](ov::Touch*, ov::Event*) { removeFromParentAndCleanup(true); };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      listener, this);
 }
 
 void BuySuccess::onExit() {

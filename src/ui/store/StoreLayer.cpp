@@ -18,9 +18,10 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "lib/flash/Flash.h"
-#include "platform/PlatformHandler.h"
 #include "lib/text/WQTextManager.h"
+#include "platform/PlatformHandler.h"
 #include "ui/BackKeyRule.h"
+#include "ui/menu/FrameButton.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreDigitLabel.h"
 #include "ui/store/StoreItem.h"
@@ -172,9 +173,8 @@ void StoreLayer::addTabs() {
 
 void StoreLayer::addBackButton() {
   const ov::Size window = ov::Director::getInstance()->getWinSize();
-  ov::MenuItemSprite* back = ov::MenuItemSprite::create(
-      ov::Sprite::createWithSpriteFrameName(kBackNormal),
-      ov::Sprite::createWithSpriteFrameName(kBackPressed), [this](ov::Ref*) { btnBackCallback(); });
+  ov::MenuItemSprite* back =
+      FrameButton::create(kBackNormal, kBackPressed, [this](ov::Ref*) { btnBackCallback(); });
   const ov::Size size = back->getContentSize();
   back->setPosition(kBackX * size.width, window.height - kBackFromTop * size.height);
   tabMenu->addChild(back);

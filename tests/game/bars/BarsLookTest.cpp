@@ -2,6 +2,8 @@
 // ("level_bars.png", "level_bars_contest.png") to be looked at.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/bars/GameBottomLayer.h"
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/OffscreenLevelFixture.h"
@@ -37,6 +39,9 @@ TEST_P(BarsLookTest, RunningLevelShowsItsBarsAndCountdowns) {
   EXPECT_LT(scene->getTopLayer()->getLevelTimer()->getPercentage(), 100.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, BarsLookTest, ::testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(Modes, BarsLookTest, ::testing::Values(0, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == 2 ? "Contest" : "Single");
+                         });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // by mode, and the bijou panel that opens the next map exactly once.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "game/bars/GameTopLayer.h"
@@ -56,7 +58,10 @@ TEST_P(TimeLimitTest, TimerEmptiesOverTheMapsTimeLimitAndThenEndsTheLevel) {
   EXPECT_EQ(levelEndShown_, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMap, TimeLimitTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EveryMap, TimeLimitTest, ::testing::Values(0, 1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Map" + std::to_string(info.param);
+                         });
 
 TEST_F(GameTopLayerTest, FiveExtraSecondsWithTenLeftOnMapZeroRestartAtQuarterOverFifteen) {
   GameTopLayer* bar = makeTopBar(0, 0);
@@ -189,6 +194,10 @@ struct UnlockCase {
   int nextMapProgress;
   bool unlocks;
 };
+
+void PrintTo(const UnlockCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class MapUnlockTest : public GameTopLayerTest, public ::testing::WithParamInterface<UnlockCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "game/bars/LevelBarsFixture.h"
@@ -49,6 +50,10 @@ struct PropCase {
   std::function<bool(const GameData&)> applied;
   std::function<bool(const GameData&)> undone;
 };
+
+void PrintTo(const PropCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PropEffectTest : public PropButtonTest, public ::testing::WithParamInterface<PropCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/input/EventListenerTouchAllAtOnce.h"
@@ -151,7 +152,10 @@ TEST_P(FogBlowTest, EveryTapOfABlowingVehiclePushesTheFogAwayAndStillReachesTheF
   EXPECT_NEAR(moved.y, expected * kH, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVehicle, FogBlowTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryVehicle, FogBlowTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Vehicle" + std::to_string(info.param);
+                         });
 
 TEST_F(GameFogLayerTest, PausingTwiceThenResumingOnceLeavesTheFogRunning) {
   GameFogLayer* layer = makeFog(5);

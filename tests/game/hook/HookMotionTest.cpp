@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "game/hook/HookMotion.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ struct SpeedCase {
   float weight;
   float pointsPerSecond;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+  *out << "power " << c.powerRate << " weight " << c.weight;
+}
 
 class HookSpeedTest : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -35,13 +41,14 @@ TEST_P(HookSpeedTest, OneSecondOfFramesCoversTheSpeedOutAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByLoadAndPower, HookSpeedTest,
-    ::testing::Values(SpeedCase{1.0f, 0.0f, 128.0f},          // empty: a fifth of the height
-                      SpeedCase{1.0f, 100.0f, 64.0f},         // half speed at weight 100
-                      SpeedCase{1.0f, 250.0f, 21.333334f},    // the heaviest stone
-                      SpeedCase{1.0f, 400.0f, 0.0f},          // would stand still
-                      SpeedCase{2.0f, 0.0f, 256.0f},          // strength prop
-                      SpeedCase{1.5f, 40.0f, 144.0f},         // vehicle 3 with a light load
-                      SpeedCase{2.5f, 250.0f, 53.333336f}));  // vehicle 3 and strength
+    ::testing::Values(SpeedCase{1.0f, 0.0f, 128.0f},        // empty: a fifth of the height
+                      SpeedCase{1.0f, 100.0f, 64.0f},       // half speed at weight 100
+                      SpeedCase{1.0f, 250.0f, 21.333334f},  // the heaviest stone
+                      SpeedCase{1.0f, 400.0f, 0.0f},        // would stand still
+                      SpeedCase{2.0f, 0.0f, 256.0f},        // strength prop
+                      SpeedCase{1.5f, 40.0f, 144.0f},       // vehicle 3 with a light load
+                      SpeedCase{2.5f, 250.0f, 53.333336f}),
+    ovtest::CaseName());  // vehicle 3 and strength
 
 TEST(HookMotionTest, WeightFactorIsOneEmptyAndFallsWithTheLoad) {
   EXPECT_FLOAT_EQ(HookMotion::weightFactor(0.0f), 1.0f);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "engine/render/ProgressTimer.h"
@@ -13,6 +14,7 @@
 #include "game/hook/HookMotion.h"
 #include "game/hook/HookTestWorld.h"
 #include "game/items/ItemKind.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -94,6 +96,10 @@ struct SpeedCase {
   float pointsPerSecond;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+  *out << "weight " << c.weight << " power " << c.powerRate;
+}
+
 class HookSpeedOnStageTest : public HookTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(HookSpeedOnStageTest, FliesOutEmptyAtTheSpeedOfItsPowerAndReelsInAtTheSpeedOfItsLoad) {
@@ -118,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(WindowHeight640, HookSpeedOnStageTest,
                          ::testing::Values(SpeedCase{0.0f, 1.0f, 128.0f},
                                            SpeedCase{100.0f, 1.0f, 64.0f},
                                            SpeedCase{250.0f, 1.0f, 21.333334f},
-                                           SpeedCase{40.0f, 2.0f, 192.0f}));
+                                           SpeedCase{40.0f, 2.0f, 192.0f}),
+                         ovtest::CaseName());
 
 TEST_F(HookTest, ReportsEveryFrameOfTheFlightAfterTheClawHasMoved) {
   Hook* hook = restingHook();
@@ -160,6 +167,10 @@ struct EdgeCase {
   bool turnsBack;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class HookEdgeTest : public HookTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(HookEdgeTest, TurnsBackOnlyWhenTheClawHasLeftTheWindowAtTheSidesOrBottom) {
@@ -178,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"x just left of the window", -0.01f, 400.0f, true},
                       EdgeCase{"y exactly 0", 568.0f, kRest, false},
                       EdgeCase{"y below the window", 568.0f, kRest - 1.0f, true},
-                      EdgeCase{"above the window top", 568.0f, kWindowHeight + 200.0f, false}));
+                      EdgeCase{"above the window top", 568.0f, kWindowHeight + 200.0f, false}),
+    ovtest::CaseName());
 
 struct TapCase {
   int state;
@@ -186,6 +198,11 @@ struct TapCase {
   bool used;
   int stateAfter;
 };
+
+void PrintTo(const TapCase& c, std::ostream* out) {
+  constexpr const char* kStates[] = {"swinging", "reeling in", "flying out"};
+  *out << kStates[c.state] << (c.canRecall ? " can recall" : " cannot recall");
+}
 
 class HookTapTest : public HookTest, public ::testing::WithParamInterface<TapCase> {};
 
@@ -207,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(States, HookTapTest,
                                            TapCase{HOOK_DROP, false, false, HOOK_DROP},
                                            TapCase{HOOK_DROP, true, true, HOOK_PULL},
                                            TapCase{HOOK_PULL, false, false, HOOK_PULL},
-                                           TapCase{HOOK_PULL, true, true, HOOK_PULL}));
+                                           TapCase{HOOK_PULL, true, true, HOOK_PULL}),
+                         ovtest::CaseName());
 
 TEST_F(HookTest, ARecalledHookShowsTheClosedClaw) {
   Hook* hook = restingHook();
@@ -341,6 +359,10 @@ struct EdgeContactCase {
   bool caught;
 };
 
+void PrintTo(const EdgeContactCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class HookCatchEdgeTest : public HookTest, public ::testing::WithParamInterface<EdgeContactCase> {};
 
 TEST_P(HookCatchEdgeTest, AnItemSharingOnlyAnEdgeWithTheCatchRectangleIsNotTouched) {
@@ -364,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeContactCase{"one point over the left", 479.0f, 357.0f, true},
                       EdgeContactCase{"bottom edge on the rectangle's top", 500.0f, 376.0f, false},
                       EdgeContactCase{"top edge on the rectangle's bottom", 500.0f, 338.0f, false},
-                      EdgeContactCase{"one point under the bottom", 500.0f, 339.0f, true}));
+                      EdgeContactCase{"one point under the bottom", 500.0f, 339.0f, true}),
+    ovtest::CaseName());
 
 TEST_F(HookTest, PausedHookStandsStillAndGoesOnWhereItStoppedWhenResumed) {
   Hook* hook = restingHook();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/render/Animation.h"
@@ -12,6 +13,7 @@
 #include "game/player/Hero.h"
 #include "game/player/HeroAnimations.h"
 #include "game/player/PlayerTestWorld.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -60,6 +62,11 @@ struct MoodCase {
   int framesUntilBlink;  // -1: the mood lasts until changed
 };
 
+void PrintTo(const MoodCase& c, std::ostream* out) {
+  constexpr const char* kMoods[] = {"normal", "laugh", "strenuous", "angry", "blink"};
+  *out << kMoods[c.state];
+}
+
 class HeroMoodTest : public HeroTest, public ::testing::WithParamInterface<MoodCase> {};
 
 TEST_P(HeroMoodTest, PlaysTheMoodWithItsSoundAndFallsBackToBlinkingOnlyAfterThreePlays) {
@@ -92,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Moods, HeroMoodTest,
                                            // 3 x 2 frames x 0.12 s
                                            MoodCase{HERO_LAUGH, "da_xiao.wav", 43},
                                            // 3 x 5 frames x 0.08 s
-                                           MoodCase{HERO_ANGRY, "nao_huo.wav", 72}));
+                                           MoodCase{HERO_ANGRY, "nao_huo.wav", 72}),
+                         ovtest::CaseName());
 
 TEST_F(HeroTest, BlinkingShowsTheStillFrameBetweenBlinksTwoSecondsApart) {
   Hero* hero = addHero();

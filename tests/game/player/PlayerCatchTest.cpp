@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/player/MoneyAdd.h"
 #include "game/player/PlayerTestWorld.h"
 #include "lib/random/GameRandom.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ struct TouchCase {
   int hookState;
   HERO_STATE hero;
 };
+
+void PrintTo(const TouchCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class PlayerTouchRuleTest : public PlayerCatchTest,
                             public ::testing::WithParamInterface<TouchCase> {};
@@ -95,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         TouchCase{"baffle blown up by vehicle 3", 3, ITEM_BAFFLE, 0, false, true, 0, HOOK_DROP,
                   HERO_NORMAL},
         TouchCase{"baffle blown up by vehicle 5", 5, ITEM_BAFFLE, 0, false, true, 0, HOOK_DROP,
-                  HERO_NORMAL}));
+                  HERO_NORMAL}),
+    ovtest::CaseName());
 
 TEST_F(PlayerCatchTest, ABaffleBlownUpLeavesTheFieldAndTheHookFliesOnPastIt) {
   Player* player = addPlayer(4);
@@ -166,6 +173,11 @@ struct BijouCase {
   bool recorded;
 };
 
+void PrintTo(const BijouCase& c, std::ostream* out) {
+  constexpr const char* kModes[] = {"single", "coop", "contest"};
+  *out << kModes[c.gameMode];
+}
+
 class PlayerBijouTest : public PlayerCatchTest, public ::testing::WithParamInterface<BijouCase> {};
 
 TEST_P(PlayerBijouTest, AJewelIsCarriedForNothingAndRecordedOutsideContests) {
@@ -201,7 +213,8 @@ TEST_P(PlayerBijouTest, AJewelIsCarriedForNothingAndRecordedOutsideContests) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, PlayerBijouTest,
                          ::testing::Values(BijouCase{0, true}, BijouCase{1, true},
-                                           BijouCase{2, false}));
+                                           BijouCase{2, false}),
+                         ovtest::CaseName());
 
 TEST_F(PlayerCatchTest, ACaughtCartHangsFromTheHookAndItsJewelIsRecorded) {
   data()->currentMap = 0;
@@ -233,6 +246,10 @@ struct PayCase {
   HERO_STATE hero;
 };
 
+void PrintTo(const PayCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class PlayerPaymentTest : public PlayerCatchTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(PlayerPaymentTest, AReturningLoadPaysItsValueTimesTheRateAndSetsTheMood) {
@@ -261,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"the mood goes by value, not pay", ITEM_VALUABLE, 50, 2.0f, 100,
                               HERO_BLINK},
                       PayCase{"jewel prop doubles", ITEM_DIAMOND, 600, 2.0f, 1200, HERO_LAUGH},
-                      PayCase{"pay is truncated", ITEM_STONE, 15, 1.5f, 22, HERO_BLINK}));
+                      PayCase{"pay is truncated", ITEM_STONE, 15, 1.5f, 22, HERO_BLINK}),
+    ovtest::CaseName());
 
 TEST_F(PlayerCatchTest, ALuckyBagPaysItsValuePlusTheDrawAndTheLuckPropsTwoHundred) {
   for (const bool luck : {false, true}) {
@@ -329,6 +347,11 @@ struct SplitCase {
   unsigned second;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  constexpr const char* kModes[] = {"single", "coop", "contest"};
+  *out << kModes[c.gameMode] << (c.stand == STAND_LEFT ? " left" : " right");
+}
+
 class PlayerSplitTest : public PlayerCatchTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(PlayerSplitTest, OnlyTheRightHandContestPlayerPaysIntoTheSecondMoney) {
@@ -359,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(ModesAndSides, PlayerSplitTest,
                                            SplitCase{1, STAND_LEFT, 120, 0},
                                            SplitCase{1, STAND_RIGHT, 120, 0},
                                            SplitCase{2, STAND_LEFT, 120, 0},
-                                           SplitCase{2, STAND_RIGHT, 0, 120}));
+                                           SplitCase{2, STAND_RIGHT, 0, 120}),
+                         ovtest::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "engine/LogCapture.h"
@@ -76,6 +77,10 @@ struct ShotCase {
   int level;
   int vehicle;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PlayerShotTest : public PlayerInLevelTest, public ::testing::WithParamInterface<ShotCase> {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "engine/render/Sprite.h"
 #include "game/car/Car.h"
@@ -12,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerTestWorld.h"
 #include "game/player/PlayerVehicles.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ struct LayoutCase {
   bool canRecall;
   bool breaksBaffle;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << "vehicle " << c.vehicle;
+}
 
 class PlayerLayoutTest : public PlayerTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -73,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{2, {0.0f, -0.55f}, {0.1f, 0.6f}, {0.1f, -0.7f}, 1, false, false},
                       LayoutCase{3, {0.0f, -0.25f}, {0.1f, 0.65f}, {0.0f, -0.675f}, 1, false, true},
                       LayoutCase{4, {0.0f, -0.35f}, {0.05f, 0.45f}, {0.0f, -0.6f}, 1, false, true},
-                      LayoutCase{5, {0.0f, -0.35f}, {0.1f, 0.6f}, {0.0f, -0.7f}, 2, false, true}));
+                      LayoutCase{5, {0.0f, -0.35f}, {0.1f, 0.6f}, {0.0f, -0.7f}, 2, false, true}),
+    ovtest::CaseName());
 
 TEST_F(PlayerTest, VehicleThreeAddsItsStrengthPerHookMadeAndTheStageEvensThemOut) {
   Player* first = makePlayer(3, 340.8f);
@@ -165,6 +172,11 @@ struct RouteCase {
   int taker;  // which player takes the tap; -1 nobody
 };
 
+void PrintTo(const RouteCase& c, std::ostream* out) {
+  *out << c.players << (c.players == 1 ? " player" : " players") << " tap at x " << c.x << " y "
+       << c.y;
+}
+
 class PlayerRouteTest : public PlayerTest, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(PlayerRouteTest, TapsGoToThePlayerWhoseHalfTheyFallInAndNeverAboveTheMiners) {
@@ -193,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RouteCase{1, 1100.0f, 100.0f, 0}, RouteCase{1, 300.0f, 481.0f, -1},
                       RouteCase{2, 300.0f, 200.0f, 0}, RouteCase{2, 900.0f, 200.0f, 1},
                       RouteCase{2, 900.0f, 500.0f, -1}, RouteCase{2, 567.0f, 10.0f, 0},
-                      RouteCase{2, 569.0f, 10.0f, 1}, RouteCase{2, 568.0f, 10.0f, 0}));
+                      RouteCase{2, 569.0f, 10.0f, 1}, RouteCase{2, 568.0f, 10.0f, 0}),
+    ovtest::CaseName());
 
 TEST_F(PlayerTest, ListensToTheGameDataOnlyWhileOnTheStage) {
   Player* player = addPlayer(0);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
+#include "support/CaseNames.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
 #include "ui/levels/StoreView.h"
@@ -42,6 +44,10 @@ struct TurnCase {
   int pageAfter;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* out) {
+  *out << "drag " << c.dx;
+}
+
 class LevelGridTurnTest : public LevelGridTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(LevelGridTurnTest, TurnsThePageOnlyForADragOfMoreThanEightyPoints) {
@@ -64,7 +70,8 @@ TEST_P(LevelGridTurnTest, TurnsThePageOnlyForADragOfMoreThanEightyPoints) {
 INSTANTIATE_TEST_SUITE_P(Distances, LevelGridTurnTest,
                          ::testing::Values(TurnCase{-80.0f, 1}, TurnCase{-81.0f, 2},
                                            TurnCase{-400.0f, 2}, TurnCase{80.0f, 2},
-                                           TurnCase{81.0f, 1}));
+                                           TurnCase{81.0f, 1}),
+                         ovtest::CaseName());
 
 TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
   StoreView* grid = enter(22);
@@ -143,6 +150,10 @@ struct StarCase {
   int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* out) {
+  *out << "score " << c.score;
+}
+
 class LevelStarsTest : public LevelGridTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(LevelStarsTest, ABestResultEarnsItsPassSignAndStars) {
@@ -155,7 +166,8 @@ TEST_P(LevelStarsTest, ABestResultEarnsItsPassSignAndStars) {
 INSTANTIATE_TEST_SUITE_P(Scores, LevelStarsTest,
                          ::testing::Values(StarCase{0, 0}, StarCase{20, 0}, StarCase{21, 1},
                                            StarCase{60, 1}, StarCase{61, 2}, StarCase{89, 2},
-                                           StarCase{90, 3}, StarCase{200, 3}));
+                                           StarCase{90, 3}, StarCase{200, 3}),
+                         ovtest::CaseName());
 
 TEST_F(LevelGridTest, BackGoesToMapSelectionAndStoreOpensOverThisScreenBothSilently) {
   enter(0);

@@ -2,10 +2,13 @@
 // locked maps stay shut, and only a drag that turned the page is announced with a click.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/MapScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
+#include "support/CaseNames.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
@@ -39,6 +42,10 @@ struct DragCase {
   int pageAfter;
 };
 
+void PrintTo(const DragCase& c, std::ostream* out) {
+  *out << "drag " << c.dx;
+}
+
 class MapCarouselDragTest : public MapCarouselTest,
                             public ::testing::WithParamInterface<DragCase> {};
 
@@ -59,7 +66,8 @@ TEST_P(MapCarouselDragTest, TurnsOnePageOnlyForADragOfMoreThanFiftyPoints) {
 INSTANTIATE_TEST_SUITE_P(Distances, MapCarouselDragTest,
                          ::testing::Values(DragCase{-50.0f, 2}, DragCase{50.0f, 2},
                                            DragCase{-51.0f, 3}, DragCase{51.0f, 1},
-                                           DragCase{-600.0f, 3}, DragCase{600.0f, 1}));
+                                           DragCase{-600.0f, 3}, DragCase{600.0f, 1}),
+                         ovtest::CaseName());
 
 TEST_F(MapCarouselTest, FirstMapHidesThePreviousArrowAndLastMapTheNextArrow) {
   ScrollPage* first = enter(0);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <ostream>
+
 #include "app/MenuScene.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "support/CaseNames.h"
 #include "ui/WQExitableTags.h"
 #include "ui/help/HelpLayer.h"
 #include "ui/menu/MenuBottomLayer.h"
@@ -107,6 +110,11 @@ struct RowCase {
   std::vector<int> slots;
 };
 
+void PrintTo(const RowCase& c, std::ostream* out) {
+  const bool shown = std::string(c.channel).find("true") != std::string::npos;
+  *out << (shown ? "more games shown" : "more games hidden");
+}
+
 class MainMenuRowTest : public MainMenuTest, public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(MainMenuRowTest, ShowsMoreGamesInTheLastSlotOnlyWhereTheChannelAllowsIt) {
@@ -118,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, MainMenuRowTest,
     ::testing::Values(
         RowCase{R"({"channel_setting": {"is_show_more_game_btn": false}})", {0, 1, 2, 3}},
-        RowCase{R"({"channel_setting": {"is_show_more_game_btn": true}})", {0, 1, 2, 3, 4}}));
+        RowCase{R"({"channel_setting": {"is_show_more_game_btn": true}})", {0, 1, 2, 3, 4}}),
+    ovtest::CaseName());
 
 TEST_F(MainMenuTest, BackKeyClosesTheOpenPanelAndOnlyThenAsksForTheExitView) {
   MenuScene* menu = enter();

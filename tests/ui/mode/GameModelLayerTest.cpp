@@ -2,7 +2,10 @@
 // back key does exactly what the back button does.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/GameModelScene.h"
+#include "support/CaseNames.h"
 #include "ui/menu/ScreenFixture.h"
 #include "ui/mode/GameModelLayer.h"
 
@@ -14,6 +17,10 @@ struct ModeCase {
   float x;  // the button's centre, as a fraction of the window width
   int mode;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* out) {
+  *out << "mode " << c.mode;
+}
 
 class ModeButtonTest : public GameModelLayerTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -29,7 +36,8 @@ TEST_P(ModeButtonTest, StoresItsModeAndGoesOnToMapSelection) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeButtonTest,
                          ::testing::Values(ModeCase{0.197265625f, 0}, ModeCase{0.5f, 1},
-                                           ModeCase{0.802734375f, 2}));
+                                           ModeCase{0.802734375f, 2}),
+                         ovtest::CaseName());
 
 TEST_F(GameModelLayerTest, BackKeyAndBackButtonBothReturnToTheMenuWithAClick) {
   show<GameModelScene>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/SceneRouter.h"
 #include "ops/WQConfigManager.h"
+#include "support/CaseNames.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -115,6 +117,10 @@ struct LossCase {
   bool nextEnabled;
 };
 
+void PrintTo(const LossCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
 class GameoverLossTest : public GameoverLayerTest,
                          public ::testing::WithParamInterface<LossCase> {};
 
@@ -132,7 +138,8 @@ TEST_P(GameoverLossTest, ALossPaysNothingAndOffersTheNextLevelOnlyIfPassedBefore
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
                          ::testing::Values(LossCase{"the highest unlocked level", 3, 3, false},
-                                           LossCase{"a level passed before", 1, 3, true}));
+                                           LossCase{"a level passed before", 1, 3, true}),
+                         ovtest::CaseName());
 
 TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndSavesNothing) {
   playContest();

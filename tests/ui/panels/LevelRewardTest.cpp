@@ -2,7 +2,10 @@
 // before, and the best result that is kept.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/LevelTargets.h"
+#include "support/CaseNames.h"
 #include "ui/panels/LevelReward.h"
 
 namespace {
@@ -14,6 +17,10 @@ struct ScoreCase {
   int level;
   unsigned score;
 };
+
+void PrintTo(const ScoreCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class LevelRewardScoreTest : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -35,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 741 + 0.35 * 741 = 1000.35: one short of the full margin still truncates to 99.
         ScoreCase{"just under the cap", 1000, 0, 0, 99},
         // The last map's margin is only 10 %: 710 over 13680 is 5.2 % of the target.
-        ScoreCase{"a small margin fills fast", 13680 + 710, 3, 5, 51}));
+        ScoreCase{"a small margin fills fast", 13680 + 710, 3, 5, 51}),
+    ovtest::CaseName());
 
 TEST(LevelRewardTest, AWinWithNoTargetToBeatScoresTheMinimumOrTheMaximum) {
   EXPECT_EQ(LevelReward::winScore(0, 0, 0), LevelReward::kMinScore);

@@ -2,6 +2,7 @@
 // build folder ("panel_*.png") and checked for the board standing out of the dimmed level.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/SpineTestEnvironment.h"
@@ -84,6 +85,10 @@ struct LevelEndLook {
   unsigned earned;
   unsigned earnedSecond;
 };
+
+void PrintTo(const LevelEndLook& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LevelEndLookTest : public PanelLookTest,
                          public ::testing::WithParamInterface<LevelEndLook> {};

@@ -75,6 +75,9 @@ TEST_P(PanelTextFitTest, EveryTeachingStepFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextFitTest,
-                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"));
+                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace

@@ -2,11 +2,13 @@
 // first tap.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/LabelBMFont.h"
+#include "support/CaseNames.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/Unlock.h"
 
@@ -62,6 +64,10 @@ struct TitleCase {
   float heightOnBoard;  // of the board's height
 };
 
+void PrintTo(const TitleCase& c, std::ostream* out) {
+  *out << c.language;
+}
+
 class UnlockTitleTest : public UnlockTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(UnlockTitleTest, TheTitleStandsWhereItsLanguageVersionFits) {
@@ -89,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, UnlockTitleTest,
     ::testing::Values(TitleCase{"zh", "unlock_str_congratulation.png", 0.925f},
                       TitleCase{"en", "unlock_str_congratulation_en.png", 0.825f},
-                      TitleCase{"ru", "unlock_str_congratulation_en.png", 0.825f}));
+                      TitleCase{"ru", "unlock_str_congratulation_en.png", 0.825f}),
+    ovtest::CaseName());
 
 }  // namespace

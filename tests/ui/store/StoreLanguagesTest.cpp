@@ -90,6 +90,9 @@ TEST_P(StoreLanguagesTest, EveryItemsPanelTextIsWholeAndStaysOnTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLanguages, StoreLanguagesTest,
-                         ::testing::Values("en", "zh", "fr", "ru", "ko", "ja"));
+                         ::testing::Values("en", "zh", "fr", "ru", "ko", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
