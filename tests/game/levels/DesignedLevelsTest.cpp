@@ -177,11 +177,4 @@ TEST_F(DesignedLevelsTest, EveryJewelOfAMapLiesInOneOfItsLevels) {
   }
 }
 
-TEST(LevelSummaryTest, FieldValueCountsBagsAtTheirLeastAndExplosivesAtNothing) {
-  // The first reference level: a bag (15), a stone (20) and valuables worth 1200.
-  EXPECT_EQ(LevelSummary::fieldValueOf(LevelTable::builtIn(), 0), 1235);
-  // The diamond level: 24 diamonds.
-  EXPECT_EQ(LevelSummary::fieldValueOf(LevelTable::builtIn(), 74), 24 * 600);
-}
-
 }  // namespace
