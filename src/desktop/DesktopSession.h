@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/platform/ApplicationDelegate.h"
 #include "desktop/SaveNotice.h"
+#include "engine/platform/ApplicationDelegate.h"
 
 namespace ov {
 class MenuNavigator;
@@ -32,8 +32,6 @@ class DesktopSession : public ov::ApplicationDelegate {
   void applicationWillEnterForeground() override;
   // Stops hearing keys before the director goes, then lets the game end.
   void applicationWillTerminate() override;
-
-  const SaveNotice& saveNotice() const { return saveNotice_; }
 
  private:
   ov::ApplicationDelegate& game_;

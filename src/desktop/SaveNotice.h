@@ -15,7 +15,6 @@ class SaveNotice {
   // Shows the toast asked for, once a scene other than startScene runs (the start-up logo gives
   // way too soon for it); call every frame.
   void update(const void* startScene);
-  bool hasTold() const { return told_; }
 
  private:
   bool failed_ = false;

@@ -68,6 +68,21 @@ TEST(CommandLineTest, MistakesAreNamedAndLeaveTheOptionsAlone) {
   }
 }
 
+TEST(CommandLineTest, ReadsTheSeedAndTheRecordingFile) {
+  GameOptions options;
+  std::string error;
+  EXPECT_EQ(options.seed, ov::LaunchOptions::kDefaultSeed);
+  ASSERT_TRUE(parse({"--seed", "4294967295", "--record", "bug.txt"}, options, error)) << error;
+  EXPECT_EQ(options.seed, 4294967295u);
+  EXPECT_EQ(options.record, "bug.txt");
+  ASSERT_TRUE(parse({"--seed", "0"}, options, error)) << error;
+  EXPECT_EQ(options.seed, 0u);
+  for (std::string_view bad : {"-1", "4294967296", "12x", ""}) {
+    EXPECT_FALSE(parse({"--seed", bad}, options, error)) << bad;
+    EXPECT_NE(error.find("--seed needs a whole number"), std::string::npos) << error;
+  }
+}
+
 TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = GameCommandLine::usage("orevault");
   for (const char* option :
