@@ -31,7 +31,7 @@ HelpLayer* HelpLayer::create() {
 }
 
 bool HelpLayer::init() {
-  if (!WQExitableLayer::init()) return false;
+  if (!InfoPanel::init()) return false;
   ov::Sprite* board = InfoPanelFrame::addBoard(this);
   std::array<std::string, kLineCount> keys;
   std::array<InfoPanelLine, kLineCount> lines{};
@@ -51,13 +51,6 @@ bool HelpLayer::init() {
   reset->setPosition(size.width * kResetButtonAt.x, size.height * kResetButtonAt.y);
   menu->addChild(reset);
   return true;
-}
-
-void HelpLayer::btnBackCallback(ov::Ref*) {
-  if (!backEnabled_) return;
-  backEnabled_ = false;
-  GameData::getInstance()->playSoundEffect("button.wav");
-  onQuit();
 }
 
 void HelpLayer::btnResetTeach(ov::Ref*) {

@@ -2,13 +2,13 @@
 // teaching on again, and a back button.
 #pragma once
 
-#include "ui/WQExitableLayer.h"
+#include "ui/help/InfoPanel.h"
 
 namespace ov {
 class Ref;
 }
 
-class HelpLayer : public WQExitableLayer {
+class HelpLayer : public InfoPanel {
  public:
   static constexpr int kLineCount = 5;
 
@@ -16,13 +16,6 @@ class HelpLayer : public WQExitableLayer {
   static HelpLayer* create();
   bool init() override;
 
-  // The first press plays the click and closes the panel; later presses do nothing.
-  void btnBackCallback(ov::Ref* sender);
   // Turns the teaching on for the next level and says so in the hint bubble; the panel stays.
   void btnResetTeach(ov::Ref* sender);
-
-  bool isBackEnabled() const { return backEnabled_; }
-
- private:
-  bool backEnabled_ = true;
 };

@@ -1,7 +1,6 @@
 // The logo sits above the credits on the same board as the help panel's.
 #include "ui/help/TeamInfoLayer.h"
 
-#include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "ui/help/InfoPanelFrame.h"
 
@@ -22,7 +21,7 @@ TeamInfoLayer* TeamInfoLayer::create() {
 }
 
 bool TeamInfoLayer::init() {
-  if (!WQExitableLayer::init()) return false;
+  if (!InfoPanel::init()) return false;
   ov::Sprite* board = InfoPanelFrame::addBoard(this);
   ov::Sprite* logo = ov::Sprite::createWithSpriteFrameName("logo.png");
   const ov::Size size = board->getContentSize();
@@ -32,11 +31,4 @@ bool TeamInfoLayer::init() {
   InfoPanelFrame::addMenuWithBackButton(board,
                                         [this](ov::Ref* sender) { btnBackCallback(sender); });
   return true;
-}
-
-void TeamInfoLayer::btnBackCallback(ov::Ref*) {
-  if (!backEnabled_) return;
-  backEnabled_ = false;
-  GameData::getInstance()->playSoundEffect("button.wav");
-  onQuit();
 }

@@ -2,23 +2,11 @@
 // button.
 #pragma once
 
-#include "ui/WQExitableLayer.h"
+#include "ui/help/InfoPanel.h"
 
-namespace ov {
-class Ref;
-}
-
-class TeamInfoLayer : public WQExitableLayer {
+class TeamInfoLayer : public InfoPanel {
  public:
   // A new panel, not yet shown; autoreleased.
   static TeamInfoLayer* create();
   bool init() override;
-
-  // The first press plays the click and closes the panel; later presses do nothing.
-  void btnBackCallback(ov::Ref* sender);
-
-  bool isBackEnabled() const { return backEnabled_; }
-
- private:
-  bool backEnabled_ = true;
 };
