@@ -202,7 +202,7 @@ TEST_F(KilledWhileSavingTest, ProgressReadsBackAsOneWholeStateNeverOlderThanTheL
     const auto found = std::find_if(
         report.states.rbegin(), oldestAllowed,
         [&](const killtest::Announced& announced) { return announced.state == readBack; });
-    ASSERT_NE(found, oldestAllowed)
+    ASSERT_TRUE(found != oldestAllowed)
         << "round " << round << " (seed " << seed << ", killed after " << delayMicroseconds
         << " us) read back\n  " << readBack << "\nlast saved\n  " << lastSaved->state
         << "\nnewest announced\n  " << report.states.back().state;
