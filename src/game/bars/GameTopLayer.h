@@ -34,6 +34,7 @@ class GameTopLayer : public ov::Layer, public WQDataChangeListener {
   // The slot 0 to 3 of bijou `code` in the current map's panel, or -1 when the map has none.
   int getBijouRank(int code) const;
 
+  // The bar's own children, for reading; they live as long as the bar.
   ov::ProgressTimer* getLevelTimer() const { return levelTimer; }
   ov::LabelAtlas* getMoneyLabel() const { return moneyLabel; }
   ov::LabelAtlas* getSecondMoneyLabel() const { return secondMoneyLabel; }

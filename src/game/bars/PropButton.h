@@ -56,6 +56,7 @@ class PropButton : public ov::Node, public WQDataChangeListener {
   // Lets the countdown go on after pause().
   void resume() override;
 
+  // Which prop the button sells and where it stands in its use: running, spent, held by a pause.
   int getPropIndex() const { return propIndex; }
   bool isActive() const { return active; }
   bool isDisabled() const { return disabled; }

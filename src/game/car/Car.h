@@ -30,6 +30,7 @@ class Car : public ov::Node {
   void pause() override;
   void resume() override;
 
+  // The vehicle's two pictures, children of the car: the body in front, the back behind it.
   ov::Sprite* getBodySprite() const { return bodySprite; }
   ov::Sprite* getBackSprite() const { return backSprite; }
 

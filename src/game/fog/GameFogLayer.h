@@ -41,6 +41,7 @@ class GameFogLayer : public ov::Layer {
   // Claims every touch without swallowing it; a blowing vehicle pushes the fog away.
   bool onTouchBegan(ov::Touch* touch, ov::Event* event);
 
+  // The fog on stage, for reading: how many banks, whether they stand still, and the banks.
   int getFogCount() const { return fogCount; }
   bool isFogPaused() const { return fogPaused; }
   const std::vector<ov::RefPtr<ov::Sprite>>& getFogSprites() const { return fogSprites; }

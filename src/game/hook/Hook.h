@@ -89,12 +89,14 @@ class Hook : public ov::Node {
   // The held item, or null.
   ItemCatch* getCatchedItem() const;
 
+  // One of HookState: swinging, flying out or reeling in.
   int getHookState() const { return hookState; }
   // 60 % of the claw picture, centred on the claw's anchor (its top centre), in world points.
   ov::Rect getCheckRect() const;
   // The claw's anchor in world points.
   ov::Vec2 getHookPoint() const;
 
+  // The swing and the rope as they are now: degrees from straight down, and lengths in points.
   float getAngle() const { return angle; }
   bool isSwingForward() const { return swingForward; }
   float getLength() const { return length; }

@@ -53,6 +53,7 @@ class Animal : public ItemCatch {
   void pause() override;
   void resume() override;
 
+  // How the animal walks now: +1 or -1 as in direction below, and points per second.
   int getDirection() const { return direction; }
   float getSpeed() const { return speed; }
 

@@ -27,6 +27,7 @@ class Bomb : public ov::Node {
   // The animation has ended: marks the bomb finished for the play field to take away.
   void bombFinishCallback();
 
+  // The blast's animated picture, a child of the bomb.
   ov::Sprite* getSprite() const { return sprite; }
 
   bool finished = false;   // the animation has ended

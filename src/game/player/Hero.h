@@ -33,6 +33,7 @@ class Hero : public ov::Node {
   void pause() override;
   void resume() override;
 
+  // The miner's mood, which player he is, his sprite (a child) and the still frame he starts on.
   HERO_STATE getHeroState() const { return heroState; }
   int getHeroIndex() const { return heroIndex; }
   ov::Sprite* getSprite() const { return sprite; }

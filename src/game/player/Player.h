@@ -70,6 +70,7 @@ class Player : public ov::Node, public WQDataChangeListener {
   // The field must outlive its use by this player.
   void setField(PlayerField* field) { playField = field; }
 
+  // The player's parts (children of the player) and set-up, for reading.
   Hero* getHero() const { return hero; }
   Car* getCar() const { return car; }
   const std::vector<ov::RefPtr<Hook>>& getHooks() const { return hooks; }

@@ -38,6 +38,8 @@ class LevelButton : public ov::Node {
   // the callback.
   bool onTouchEndHandler(bool accept);
 
+  // The level the button opens (0-based in its map), whether it can be played, and whether a
+  // touch began on it.
   int getCurLevelIndex() const { return levelIndex_; }
   bool isOpen() const { return open_; }
   bool isTouched() const { return touched_; }

@@ -28,6 +28,7 @@ class LevelMapLayer : public ov::Layer {
   // Stores the level and starts it in the game scene; nothing for a null button.
   void levelSelectCallback(LevelButton* button);
 
+  // The paged grid of level buttons, a child of the layer.
   StoreView* getGrid() const { return grid_; }
 
  private:

@@ -47,6 +47,8 @@ class StoreView : public ov::Node {
   void visit(ov::Renderer& renderer, const ov::AffineTransform& parentTransform,
              bool parentDirty) override;
 
+  // The touch listener's handlers: a touch inside the view is claimed and stops a settling page;
+  // it drags the pages, and one that began on an open button and never flicked taps it.
   virtual bool onTouchBegan(ov::Touch* touch, ov::Event* event);
   virtual void onTouchMoved(ov::Touch* touch, ov::Event* event);
   virtual void onTouchEnded(ov::Touch* touch, ov::Event* event);

@@ -26,6 +26,7 @@ class MapLayer : public ov::Layer {
   // The card of an open map in view was tapped: stores the map and opens its level selection.
   void mapClickCallback(MapNode* card);
 
+  // The carousel of map cards, a child of the layer.
   ScrollPage* getCarousel() const { return carousel_; }
 
  private:

@@ -27,6 +27,7 @@ class MapNode : public ov::Node {
   explicit MapNode(int mapIndex);
   bool init() override;
 
+  // Called with the card when a tap on it is accepted while it is in view and open.
   void setTouchedCallback(TouchedCallback callback) { touchedCallback_ = std::move(callback); }
 
   // A touch that lands on an open card's area: remembered, true. Otherwise false.

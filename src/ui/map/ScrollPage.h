@@ -65,6 +65,8 @@ class ScrollPage : public ov::Node, public ov::ScrollViewDelegate {
   void frontCallBack(ov::Ref* sender);
   void nextCallBack(ov::Ref* sender);
 
+  // The touch listener's handlers: every touch is claimed; it drags the cards, and one that never
+  // moved taps the card under it.
   bool onTouchBeganHandler(ov::Touch* touch);
   void onTouchMovedHandler(ov::Touch* touch);
   void onTouchEndedHandler(ov::Touch* touch);

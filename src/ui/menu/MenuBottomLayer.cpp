@@ -71,12 +71,12 @@ bool MenuBottomLayer::init() {
   musicToggle_->setPosition(slotX(kMusicSlot), rowY);
   menu->addChild(musicToggle_);
 
-  for (const RowButton& spec : kRowButtons) {
+  for (const RowButton& row : kRowButtons) {
     ov::MenuItemSprite* item = FrameButton::create(
-        spec.normalFrame, spec.pressedFrame,
-        [this, callback = spec.callback](ov::Ref* sender) { (this->*callback)(sender); });
-    item->setPosition(slotX(spec.slot), rowY);
-    item->setVisible(spec.shown());
+        row.normalFrame, row.pressedFrame,
+        [this, callback = row.callback](ov::Ref* sender) { (this->*callback)(sender); });
+    item->setPosition(slotX(row.slot), rowY);
+    item->setVisible(row.shown());
     menu->addChild(item);
   }
 

@@ -32,6 +32,7 @@ class MenuBottomLayer : public ov::Layer {
   // The channel's more-games page.
   virtual void moreGameCallback(ov::Ref* sender);
 
+  // The music switch of the row, showing the audio switch's state.
   ov::MenuItemToggle* getMusicToggle() const { return musicToggle_; }
 
  private:

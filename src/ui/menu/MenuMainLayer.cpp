@@ -71,13 +71,13 @@ bool MenuMainLayer::init() {
   ov::Menu* menu = ov::Menu::create();
   menu->setPosition(window.width * kSlideFraction, 0.0f);
   addChild(menu);
-  for (const BigButton& spec : kBigButtons) {
+  for (const BigButton& big : kBigButtons) {
     ov::MenuItemSprite* button = CaptionButton::create(
-        spec.captionKey, kCaptionAt,
-        CaptionButton::corners(spec.firstFlash, spec.firstSize, spec.secondFlash, spec.secondSize),
-        [this, callback = spec.callback](ov::Ref* sender) { (this->*callback)(sender); });
+        big.captionKey, kCaptionAt,
+        CaptionButton::corners(big.firstFlash, big.firstSize, big.secondFlash, big.secondSize),
+        [this, callback = big.callback](ov::Ref* sender) { (this->*callback)(sender); });
     button->setScale(kButtonScale);
-    button->setPosition(window.width * spec.at.x, window.height * spec.at.y);
+    button->setPosition(window.width * big.at.x, window.height * big.at.y);
     menu->addChild(button);
   }
   menu->runAction(ov::EaseElasticOut::create(

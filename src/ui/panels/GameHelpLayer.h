@@ -42,6 +42,7 @@ class GameHelpLayer : public ov::LayerColor {
   // Takes the panel away from its parent.
   void removeSelf();
 
+  // The step of the teaching shown, its text and the pointing hand (children of the panel).
   int getTeachStep() const { return teachStep; }
   ov::LabelBMFont* getTeachLabel() const { return teachLabel; }
   ov::Sprite* getTeachHand() const { return teachHand; }

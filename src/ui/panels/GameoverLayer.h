@@ -67,6 +67,7 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
   // Claims the touch so nothing beneath the panel receives it.
   bool onTouchBegan(ov::Touch* touch, ov::Event* event);
 
+  // The panel's state and children, for reading; a child of the other mode's board is null.
   bool acceptsChoice() const { return canTouch; }
   GameoverChoice getSelectedAction() const { return selectedAction; }
   ov::MenuItemSprite* getNextButton() const { return nextButton; }

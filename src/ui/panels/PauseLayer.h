@@ -68,6 +68,7 @@ class PauseLayer : public ov::LayerColor, public WQExitableNode {
   // The back key released: the resume choice; every other key is ignored.
   void onKeyReleasedHandler(ov::KeyCode key, ov::Event* event);
 
+  // The panel's children and state, for reading.
   ov::Menu* getButtonMenu() const { return btnMenu; }
   ov::MenuItemToggle* getMusicToggle() const { return musicToggle; }
   PauseChoice getSelectedAction() const { return selectedAction; }

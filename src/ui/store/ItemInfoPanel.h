@@ -48,6 +48,7 @@ class ItemInfoPanel : public WQExitableLayer {
   // A click, and closes.
   void btnCloseCallback(ov::Ref* sender);
 
+  // The item the panel tells of and the panel's own children, for reading.
   StoreItemType getItemType() const { return itemType; }
   int getItemIndex() const { return itemIndex; }
   ov::MenuItemSprite* getActionButton() const { return actionButton; }

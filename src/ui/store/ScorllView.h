@@ -47,6 +47,7 @@ class ScorllView : public ov::Layer {
   void visit(ov::Renderer& renderer, const ov::AffineTransform& parentTransform,
              bool parentDirty) override;
 
+  // The node that scrolls (a child), how far it can go, and the tiles it holds.
   ov::Node* getContainer() const { return container; }
   float getMaxScroll() const { return maxScroll; }
   const std::vector<ov::RefPtr<WQStoreItem>>& getItems() const { return items; }

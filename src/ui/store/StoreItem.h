@@ -31,6 +31,7 @@ class StoreItem : public WQStoreItem {
   // A vehicle's lock or equipped tag, as the game data say now; other tiles have no marks.
   void reset() override;
 
+  // Whether a touch began on the tile, and its background picture (a child).
   bool getIsPressed() const { return isPressed; }
   ov::Sprite* getTileBg() const { return tileBg; }
 

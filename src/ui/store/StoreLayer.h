@@ -48,6 +48,7 @@ class StoreLayer : public ov::Layer, public WQDataChangeListener {
   void onEnter() override;
   void onExit() override;
 
+  // The tab shown and the layer's own children, for reading.
   StoreItemType getCurrentTab() const { return currentTab; }
   ov::LabelAtlas* getMoneyLabel() const { return moneyLabel; }
   ov::Menu* getTabMenu() const { return tabMenu; }
