@@ -237,6 +237,7 @@ TEST_F(KilledWhileSavingTest, KilledDuringTheFirstLaunchTheNextStartsFromTheWhol
     removeTheStore();
     const int delayMicroseconds = delay(random);
     std::string written;
+    // The first launch saves the defaults; its one confirmation tells that it returned.
     const auto launch = [](int fd) {
       GameData::getInstance();
       killtest::ProgressReporter(fd).confirm();

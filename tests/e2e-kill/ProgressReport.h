@@ -38,13 +38,13 @@ class ProgressReporter final : public WQDataChangeListener {
   explicit ProgressReporter(int fd) : fd_(fd) {}
 
   void datachangeHandler() override { announce(); }
-  // The kind of save (a small number) the next announcements belong to.
+  // The kind of save (0-9) the next announcements belong to.
   void setKind(int kind) { kind_ = kind; }
   // Announces the state the game data hold now.
   void announce() {
     send("S " + std::to_string(kind_) + ' ' + progressText(*GameData::getInstance()) + "\n");
   }
-  // Tells that the last announced state has been saved.
+  // Tells that the save under way has returned: the last announced state is on disk.
   void confirm() { send("C\n"); }
 
  private:
