@@ -6,7 +6,7 @@
 
 #include "data/GameData.h"
 #include "engine/action/Actions.h"
-#include "engine/base/RefPtr.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/scene/Director.h"
 #include "game/GameBackgroundLayer.h"
 #include "game/GameMainLayer.h"
@@ -37,9 +37,12 @@ enum SceneZ {
 // The house-ad button sits in the lower left corner, clear of the prop buttons.
 constexpr ov::Vec2 kAdButtonAt = {0.05f, 0.09f};
 
-// The singleton's own reference; empty at start and between two scenes.
-ov::RefPtr<GameScene>& singleton() {
-  static ov::RefPtr<GameScene> scene;
+// The singleton's own reference lives in the slot; empty at start and between two scenes.
+using SceneSlot = ov::InstanceSlot<GameScene>;
+
+GameScene* makeRetainedScene() {
+  GameScene* scene = ov::create<GameScene>();
+  if (scene) scene->retain();
   return scene;
 }
 
@@ -53,16 +56,15 @@ GameSceneSheets::Choice currentChoice() {
 }  // namespace
 
 GameScene* GameScene::getInstance() {
-  if (!singleton()) singleton() = ov::create<GameScene>();
-  return singleton().get();
+  return SceneSlot::get(&makeRetainedScene);
 }
 
 GameScene* GameScene::peekInstance() {
-  return singleton().get();
+  return SceneSlot::peek();
 }
 
 void GameScene::releaseInstance() {
-  singleton() = nullptr;
+  SceneSlot::reset();
 }
 
 GameScene::GameScene() {

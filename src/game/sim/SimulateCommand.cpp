@@ -10,6 +10,7 @@
 
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/AppIdentity.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "game/GameScene.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr float kDesignWidth = 1136.0f;
-constexpr float kDesignHeight = 640.0f;
 
 // A fresh folder for the game data of one run, removed with the run.
 class ScratchFolder {
@@ -69,7 +68,8 @@ int SimulateCommand::run(const std::vector<std::string_view>& args) {
   }
   ov::FileUtils::getInstance()->setWritablePath(scratch.path());
   ov::AudioEngine::useNullDevice(true);
-  ov::Director::getInstance()->setDesignResolutionSize(kDesignWidth, kDesignHeight);
+  ov::Director::getInstance()->setDesignResolutionSize(ov::app::kDesignSize.width,
+                                                      ov::app::kDesignSize.height);
 
   const SimulationResult result = Simulation::run(options, *bot);
   const std::string line = options.json ? result.toJson() : result.toText();
