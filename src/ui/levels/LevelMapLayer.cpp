@@ -3,13 +3,11 @@
 #include "ui/levels/LevelMapLayer.h"
 
 #include "data/GameData.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
-#include "ui/BackKeyRule.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/StoreView.h"
 #include "ui/menu/BackButton.h"
@@ -29,7 +27,7 @@ LevelMapLayer* LevelMapLayer::create() {
 }
 
 bool LevelMapLayer::init() {
-  if (!Layer::init()) return false;
+  if (!BackKeyLayer::init()) return false;
   const ov::Size window = ov::Director::getInstance()->getWinSize();
   GameData* data = GameData::getInstance();
   int map = static_cast<int>(data->currentMap.getValue());
@@ -77,16 +75,6 @@ bool LevelMapLayer::init() {
   }
   addChild(grid_, 0);
   return true;
-}
-
-void LevelMapLayer::onEnter() {
-  Layer::onEnter();
-  BackKeyRule::listen(this, [this] { btnBackCallback(); });
-}
-
-void LevelMapLayer::onExit() {
-  ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
-  Layer::onExit();
 }
 
 void LevelMapLayer::btnBackCallback() {

@@ -3,12 +3,12 @@
 // button and the back key return to map selection.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "ui/BackKeyLayer.h"
 
 class LevelButton;
 class StoreView;
 
-class LevelMapLayer : public ov::Layer {
+class LevelMapLayer : public BackKeyLayer {
  public:
   static constexpr int kLevelsPerPage = 12;
   static constexpr int kMenuZOrder = 9;
@@ -17,12 +17,9 @@ class LevelMapLayer : public ov::Layer {
   // A new screen for the current map; autoreleased.
   static LevelMapLayer* create();
   bool init() override;
-  // The back key listens only while the screen is on stage.
-  void onEnter() override;
-  void onExit() override;
 
   // Back to map selection, without a sound.
-  void btnBackCallback();
+  void btnBackCallback() override;
   // The store over this screen, without a sound; closing it comes back here unchanged.
   void storeCallback();
   // Stores the level and starts it in the game scene; nothing for a null button.

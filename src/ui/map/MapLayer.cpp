@@ -3,12 +3,10 @@
 #include "ui/map/MapLayer.h"
 
 #include "data/GameData.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/SceneRouter.h"
-#include "ui/BackKeyRule.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
 #include "ui/menu/BackButton.h"
@@ -19,7 +17,7 @@ MapLayer* MapLayer::create() {
 }
 
 bool MapLayer::init() {
-  if (!Layer::init()) return false;
+  if (!BackKeyLayer::init()) return false;
   const ov::Size window = ov::Director::getInstance()->getWinSize();
 
   ov::Sprite* background = ov::Sprite::create("comm_bg.png");
@@ -46,16 +44,6 @@ bool MapLayer::init() {
     carousel_->addItem(card);
   }
   return true;
-}
-
-void MapLayer::onEnter() {
-  Layer::onEnter();
-  BackKeyRule::listen(this, [this] { btnBackCallback(); });
-}
-
-void MapLayer::onExit() {
-  ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
-  Layer::onExit();
 }
 
 void MapLayer::btnBackCallback() {

@@ -2,12 +2,12 @@
 // open map opens its level selection; the back button and the back key return to mode selection.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "ui/BackKeyLayer.h"
 
 class MapNode;
 class ScrollPage;
 
-class MapLayer : public ov::Layer {
+class MapLayer : public BackKeyLayer {
  public:
   static constexpr int kMenuZOrder = 9;
   static constexpr int kCarouselZOrder = 2;
@@ -15,12 +15,9 @@ class MapLayer : public ov::Layer {
   // A new screen; autoreleased.
   static MapLayer* create();
   bool init() override;
-  // The back key listens only while the screen is on stage.
-  void onEnter() override;
-  void onExit() override;
 
   // Back to mode selection, with a click.
-  void btnBackCallback();
+  void btnBackCallback() override;
   // A drag turned the page (and the first frame on stage): a click.
   void mapCallback(int page);
   // The card of an open map in view was tapped: stores the map and opens its level selection.

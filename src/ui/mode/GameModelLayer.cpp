@@ -3,13 +3,11 @@
 #include "ui/mode/GameModelLayer.h"
 
 #include "data/GameData.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
-#include "ui/BackKeyRule.h"
 #include "ui/menu/BackButton.h"
 #include "ui/menu/FrameButton.h"
 #include "ui/menu/StarFlashes.h"
@@ -57,7 +55,7 @@ GameModelLayer* GameModelLayer::create() {
 }
 
 bool GameModelLayer::init() {
-  if (!Layer::init()) return false;
+  if (!BackKeyLayer::init()) return false;
   const ov::Size window = ov::Director::getInstance()->getWinSize();
 
   ov::Sprite* background = ov::Sprite::create("comm_bg.png");
@@ -101,16 +99,6 @@ bool GameModelLayer::init() {
   menu->setPosition(0.0f, 0.0f);
   addChild(menu, 0);
   return true;
-}
-
-void GameModelLayer::onEnter() {
-  Layer::onEnter();
-  BackKeyRule::listen(this, [this] { btnBackCallback(); });
-}
-
-void GameModelLayer::onExit() {
-  ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
-  Layer::onExit();
 }
 
 void GameModelLayer::singleModelCallback() {

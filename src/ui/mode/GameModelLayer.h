@@ -3,16 +3,13 @@
 // main menu.
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "ui/BackKeyLayer.h"
 
-class GameModelLayer : public ov::Layer {
+class GameModelLayer : public BackKeyLayer {
  public:
   // A new screen; autoreleased.
   static GameModelLayer* create();
   bool init() override;
-  // The back key listens only while the screen is on stage.
-  void onEnter() override;
-  void onExit() override;
 
   // Each stores its mode (0, 1 or 2) and goes on to map selection.
   void singleModelCallback();
@@ -21,5 +18,5 @@ class GameModelLayer : public ov::Layer {
   // Replaces the screen with map selection.
   void gotoMapScene();
   // Back to the main menu, with a click.
-  void btnBackCallback();
+  void btnBackCallback() override;
 };
