@@ -71,6 +71,13 @@ TEST_F(DesktopProgramTest, ARecordedSessionReplaysToTheSameLevel) {
   // The level money and the timer of the top bar, and the play field beneath the miner.
   EXPECT_EQ(differingPixels(first.get(), second.get(), {0, 0, 1136, 70}), 0);
   EXPECT_EQ(differingPixels(first.get(), second.get(), {0, 200, 1136, 440}), 0);
+  // And it is a level: without the keys the main menu stands there instead.
+  ASSERT_EQ(run({"--headless", "--data-dir", path("idle"), "--frames", "2460", "--screenshot",
+                 path("idle.png")}),
+            0);
+  const auto idle = load(path("idle.png"));
+  ASSERT_TRUE(idle);
+  EXPECT_GT(differingPixels(first.get(), idle.get(), {0, 0, 1136, 70}), 20000);
 }
 
 TEST_F(DesktopProgramTest, ProgressThatCannotBeSavedIsToldOnceAndTheGameGoesOn) {

@@ -1,5 +1,6 @@
-// The next target in a direction is the one with the least distance along it plus twice the
-// distance across it, so a step goes to the neighbour in that row or column before a far one.
+// The next target in a direction lies within 45 degrees of it; of those, the one with the least
+// distance along it plus twice the distance across it, so a step goes to the neighbour in that
+// row or column before a far one.
 #include "engine/ui/MenuNavigator.h"
 
 #include <algorithm>
@@ -77,8 +78,9 @@ Node* nextTarget(const std::vector<Node*>& targets, Vec2 from, Vec2 towards) {
   for (Node* target : targets) {
     const Vec2 offset = centreOf(target) - from;
     const float along = offset.dot(towards);
-    if (along < kMinStep) continue;
-    const float score = along + kAcrossWeight * std::fabs(offset.cross(towards));
+    const float across = std::fabs(offset.cross(towards));
+    if (along < kMinStep || across > along) continue;
+    const float score = along + kAcrossWeight * across;
     if (score < bestScore) {
       bestScore = score;
       best = target;

@@ -1,0 +1,125 @@
+// Menus driven by arrows and Enter: the highlight starts in the middle, steps to the nearest
+// target in a direction, never reaches under a modal panel or to hidden, disabled or off-screen
+// items, and Enter activates the highlighted item or taps a tap target.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuNavigator.h"
+
+namespace {
+
+using ov::KeyCode;
+
+class MenuNavigatorTest : public ovtest::EngineTest {
+ protected:
+  // A menu of named items at world points (the menu at the origin).
+  ov::Menu* addMenu(ov::Node* parent, std::vector<std::pair<std::string, ov::Vec2>> items) {
+    ov::Menu* menu = ov::Menu::create();
+    menu->setPosition(0, 0);
+    for (const auto& [name, at] : items) {
+      ov::MenuItem* item = ov::MenuItem::create([this, name = name](ov::Ref*) {
+        activated.push_back(name);
+      });
+      item->setName(name);
+      item->setContentSize({80, 40});
+      item->setPosition(at);
+      menu->addChild(item);
+    }
+    parent->addChild(menu);
+    return menu;
+  }
+
+  std::string highlightedName(ov::MenuNavigator& navigator) {
+    ov::Node* node = navigator.highlighted();
+    return node ? node->getName() : "";
+  }
+
+  std::vector<std::string> activated;
+};
+
+TEST_F(MenuNavigatorTest, ArrowsStepToTheNearestItemThatWayAndEnterActivatesIt) {
+  ov::Scene* scene = runScene();
+  addMenu(scene, {{"left", {300, 320}}, {"middle", {568, 320}}, {"right", {836, 320}},
+                  {"below", {568, 120}}, {"far-right-below", {1000, 100}}});
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10);
+  struct Step {
+    KeyCode key;
+    std::string highlighted;
+  };
+  const Step steps[] = {
+      {KeyCode::Right, "middle"}, {KeyCode::Right, "right"}, {KeyCode::Right, "right"},
+      {KeyCode::Left, "middle"},  {KeyCode::Down, "below"},  {KeyCode::Up, "middle"},
+      {KeyCode::Left, "left"},
+  };
+  for (const Step& step : steps) {
+    dispatcher()->keyPressed(step.key);
+    EXPECT_EQ(highlightedName(navigator), step.highlighted) << static_cast<int>(step.key);
+  }
+  ASSERT_NE(navigator.highlighted()->getChildByTag(ov::MenuNavigator::kHighlightTag), nullptr);
+  dispatcher()->keyPressed(KeyCode::Enter);
+  EXPECT_EQ(activated, std::vector<std::string>{"left"});
+  EXPECT_EQ(highlightedName(navigator), "left");
+}
+
+TEST_F(MenuNavigatorTest, NothingUnderAModalPanelNorHiddenDisabledOrOffScreenIsReached) {
+  ov::Scene* scene = runScene();
+  addMenu(scene, {{"beneath", {568, 320}}});
+  ov::Menu* disabled = addMenu(scene, {{"disabled-menu", {568, 500}}});
+  disabled->setEnabled(false);
+  ov::Layer* panel = ov::Layer::create();
+  scene->addChild(panel);
+  auto* swallow = ov::EventListenerTouchOneByOne::create();
+  swallow->setSwallowTouches(true);
+  swallow->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
+  dispatcher()->addEventListenerWithSceneGraphPriority(swallow, panel);
+  addMenu(panel, {{"on-panel", {400, 200}}, {"hidden", {500, 200}}, {"off-screen", {1500, 200}}});
+  panel->getChildren().front()->getChildByName("hidden")->setVisible(false);
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10);
+  std::vector<std::string> reachable;
+  for (ov::Node* node : navigator.reachableTargets(*scene)) reachable.push_back(node->getName());
+  EXPECT_EQ(reachable, std::vector<std::string>{"on-panel"});
+}
+
+TEST_F(MenuNavigatorTest, ATapTargetIsTappedAtItsCentreAndALoneOneNeedsNoHighlight) {
+  ov::Scene* scene = runScene();
+  ov::Layer* card = ov::Layer::create();
+  card->setName("card");
+  card->setContentSize({200, 100});
+  card->setPosition(468, 270);
+  scene->addChild(card);
+  std::vector<ov::Vec2> taps;
+  auto* listener = ov::EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&taps](ov::Touch* touch, ov::Event*) {
+    taps.push_back(touch->getLocation());
+    return true;
+  };
+  dispatcher()->addEventListenerWithFixedPriority(listener, 1);
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10,
+                              [](const ov::Node& node) { return node.getName() == "card"; });
+  dispatcher()->keyPressed(KeyCode::Enter);
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps.front(), ov::Vec2(568, 320));
+  EXPECT_EQ(navigator.highlighted(), nullptr);
+}
+
+TEST_F(MenuNavigatorTest, KeysWithoutAMeaningGoOnToTheScreens) {
+  ov::Scene* scene = runScene();
+  addMenu(scene, {{"only", {568, 320}}});
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10);
+  EXPECT_FALSE(navigator.press(KeyCode::Back));
+  EXPECT_FALSE(navigator.press(KeyCode::Enter));  // nothing highlighted yet
+  EXPECT_TRUE(activated.empty());
+}
+
+}  // namespace
