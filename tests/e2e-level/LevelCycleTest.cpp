@@ -13,12 +13,11 @@
 #include "data/LevelTargets.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
-#include "lib/text/WQTextManager.h"
+#include "support/TextLanguage.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
@@ -33,8 +32,7 @@ class LevelCycleTest : public spinetest::SpineTestEnvironment {
  protected:
   void SetUp() override {
     SpineTestEnvironment::SetUp();
-    ov::setLanguageOverride("en");
-    WQTextManager::releaseInstance();
+    ovtest::useTextLanguage("en");
     // The start-up screen and the menu have loaded the common sheet before any level.
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
     SceneRoutes::install();
@@ -47,8 +45,7 @@ class LevelCycleTest : public spinetest::SpineTestEnvironment {
     SpineTestEnvironment::TearDown();
     LevelPanels::install({});
     SceneRouter::install({});
-    WQTextManager::releaseInstance();
-    ov::setLanguageOverride("");
+    ovtest::useDeviceLanguage();
   }
 
   // Steps frames until `done` holds; false when it never does within `frames`.

@@ -10,9 +10,8 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
-#include "engine/platform/SystemLanguage.h"
 #include "game/GameScene.h"
-#include "lib/text/WQTextManager.h"
+#include "support/TextLanguage.h"
 
 namespace paneltest {
 
@@ -20,8 +19,7 @@ class LevelPanelFixture : public spinetest::SpineTestEnvironment {
  protected:
   void SetUp() override {
     SpineTestEnvironment::SetUp();
-    ov::setLanguageOverride("en");
-    WQTextManager::releaseInstance();
+    ovtest::useTextLanguage("en");
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
     GameData::getInstance()->resetLevelData();
     ASSERT_NE(GameScene::getInstance(), nullptr);
@@ -40,8 +38,7 @@ class LevelPanelFixture : public spinetest::SpineTestEnvironment {
   void TearDown() override {
     GameScene::releaseInstance();
     SpineTestEnvironment::TearDown();
-    WQTextManager::releaseInstance();
-    ov::setLanguageOverride("");
+    ovtest::useDeviceLanguage();
   }
 
   static GameScene* level() { return GameScene::peekInstance(); }

@@ -7,10 +7,9 @@
 
 #include "app/SpineTestEnvironment.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/platform/SystemLanguage.h"
 #include "game/GameScene.h"
-#include "lib/text/WQTextManager.h"
 #include "support/OffscreenDevice.h"
+#include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/PauseLayer.h"
@@ -25,8 +24,7 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
  protected:
   void SetUp() override {
     SpineTestEnvironment::SetUp();
-    ov::setLanguageOverride("en");
-    WQTextManager::releaseInstance();
+    ovtest::useTextLanguage("en");
     ASSERT_NO_FATAL_FAILURE(device_.open());
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
   }
@@ -35,8 +33,7 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
     GameScene::releaseInstance();
     SpineTestEnvironment::TearDown();
     device_.close();
-    WQTextManager::releaseInstance();
-    ov::setLanguageOverride("");
+    ovtest::useDeviceLanguage();
   }
 
   // Level 1 of map 0 in the mode, running past its start panel.

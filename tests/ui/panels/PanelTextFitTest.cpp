@@ -6,6 +6,7 @@
 
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Utf8.h"
+#include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -19,8 +20,7 @@ class PanelTextFitTest : public paneltest::LevelPanelFixture,
  protected:
   void SetUp() override {
     LevelPanelFixture::SetUp();
-    ov::setLanguageOverride(GetParam());
-    WQTextManager::releaseInstance();
+    ovtest::useTextLanguage(GetParam());
   }
 
   // Checks every label of the panel against the picture it stands on.

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/LabelBMFont.h"
 #include "support/CaseNames.h"
+#include "support/TextLanguage.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/Unlock.h"
 
@@ -72,8 +73,7 @@ class UnlockTitleTest : public UnlockTest, public ::testing::WithParamInterface<
 
 TEST_P(UnlockTitleTest, TheTitleStandsWhereItsLanguageVersionFits) {
   const TitleCase& c = GetParam();
-  ov::setLanguageOverride(c.language);
-  WQTextManager::releaseInstance();
+  ovtest::useTextLanguage(c.language);
   ov::SpriteFrame* title = ov::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame);
   ASSERT_NE(title, nullptr);
   Unlock* panel = openPanel();

@@ -7,11 +7,11 @@
 
 #include "StoreFixture.h"
 #include "engine/render/Sprite.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/Utf8.h"
 #include "lib/text/WQTextManager.h"
+#include "support/TextLanguage.h"
 
 namespace {
 
@@ -20,15 +20,13 @@ class StoreLanguagesTest : public storetest::StoreFixture,
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    ov::setLanguageOverride(GetParam());
-    WQTextManager::releaseInstance();
+    ovtest::useTextLanguage(GetParam());
     ASSERT_EQ(WQTextManager::textFileName(DeviceLanguage::current()),
               std::string("wqgameinfo_") + GetParam() + ".plist");
   }
   void TearDown() override {
     StoreFixture::TearDown();
-    ov::setLanguageOverride("");
-    WQTextManager::releaseInstance();
+    ovtest::useDeviceLanguage();
   }
 
   // Every bitmap-font label in the subtree.

@@ -9,11 +9,10 @@
 #include "StoreFixture.h"
 #include "data/GameData.h"
 #include "engine/LogCapture.h"
-#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "lib/text/WQTextManager.h"
 #include "support/OffscreenDevice.h"
+#include "support/TextLanguage.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
 
@@ -106,16 +105,14 @@ TEST_F(StoreScreenshotTest, WithoutAPlatformStoreTheTwoTabsDrawCentred) {
 }
 
 TEST_F(StoreScreenshotTest, TheStoreAndItsPanelInChinese) {
-  ov::setLanguageOverride("zh");
-  WQTextManager::releaseInstance();
+  ovtest::useTextLanguage("zh");
   StoreLayer* layer = openStore();
   steps(20);
   layer->viewShowHandler(STORE_ITEM_EQUIPMENT);
   shoot("tab_vehicles_zh");
   showItem(layer, STORE_ITEM_EQUIPMENT, 3);
   shoot("panel_vehicle_zh");
-  ov::setLanguageOverride("");
-  WQTextManager::releaseInstance();
+  ovtest::useDeviceLanguage();
 }
 
 }  // namespace
