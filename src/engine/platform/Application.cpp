@@ -305,14 +305,16 @@ int Application::run(ApplicationDelegate& delegate) {
   Window::Settings settings;
   settings.headless = options_.headless;
   settings.fullscreen = options_.fullscreen;
-  if (!options_.headless) settings.remembered = WindowState::load(windowStatePath());
+  // Known before the game runs: the game may let go of the file utilities when it ends.
+  const std::string statePath = options_.headless ? std::string() : windowStatePath();
+  if (!statePath.empty()) settings.remembered = WindowState::load(statePath);
   settings.context = delegate.contextAttributes();
   int exitCode = kExitFailure;
   if (window_->open(settings)) {
     Loop loop(options_, *window_, delegate, std::move(script));
     exitCode = loop.run();
     delegate.applicationWillTerminate();
-    if (!options_.headless) window_->state().save(windowStatePath());
+    if (!statePath.empty()) window_->state().save(statePath);
   }
   // Scenes first (they hold sprites), then the caches, then the device the textures live on.
   Director::destroyInstance();
