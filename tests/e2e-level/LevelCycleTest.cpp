@@ -18,6 +18,7 @@
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
 #include "support/TextLanguage.h"
+#include "support/TouchInput.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
@@ -73,11 +74,7 @@ class LevelCycleTest : public spinetest::SpineTestEnvironment {
     steps(1);
   }
 
-  static void releaseBackKey() {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->keyPressed(ov::KeyCode::Back);
-    dispatcher->keyReleased(ov::KeyCode::Back);
-  }
+  static void releaseBackKey() { ovtest::pressAndReleaseBack(); }
 
   static ov::Vec2 onWindow(const ov::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());

@@ -6,6 +6,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Layer.h"
+#include "support/TouchInput.h"
 #include "ui/WQExitableLayer.h"
 #include "ui/WQExitableTags.h"
 
@@ -36,11 +37,7 @@ class WQExitableLayerTest : public spinetest::SpineTestEnvironment {
     return panel;
   }
 
-  void tap(ov::Vec2 where) {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->touchBegan(1, where);
-    dispatcher->touchEnded(1, where);
-  }
+  static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
 
   ov::Scene* scene_ = nullptr;
   int touchesBeneath_ = 0;

@@ -16,6 +16,7 @@
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
+#include "support/TouchInput.h"
 
 namespace barstest {
 
@@ -53,16 +54,8 @@ class LevelBarsFixture : public spinetest::SpineTestEnvironment {
   }
 
   // One finger down and up at the same point, in design points.
-  static void tap(ov::Vec2 where) {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->touchBegan(1, where);
-    dispatcher->touchEnded(1, where);
-  }
-  static void pressBack() {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->keyPressed(ov::KeyCode::Back);
-    dispatcher->keyReleased(ov::KeyCode::Back);
-  }
+  static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
+  static void pressBack() { ovtest::pressAndReleaseBack(); }
   static void seconds(float s) { steps(static_cast<int>(s * 60.0f + 0.5f)); }
 
   static int timesPlayed(const std::string& sound) {

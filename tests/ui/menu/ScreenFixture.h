@@ -18,6 +18,7 @@
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
 #include "platform/PlatformBridge.h"
+#include "support/TouchInput.h"
 
 namespace screentest {
 
@@ -77,10 +78,7 @@ class ScreenFixture : public spinetest::SpineTestEnvironment {
   static ov::EventDispatcher* dispatcher() {
     return ov::Director::getInstance()->getEventDispatcher();
   }
-  static void tap(ov::Vec2 where) {
-    dispatcher()->touchBegan(1, where);
-    dispatcher()->touchEnded(1, where);
-  }
+  static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
   // A finger put down at from, moved by dx in moves of at most stepX points, lifted there.
   static void drag(ov::Vec2 from, float dx, float stepX) {
     dispatcher()->touchBegan(1, from);
@@ -101,10 +99,7 @@ class ScreenFixture : public spinetest::SpineTestEnvironment {
     const ov::Size size = frame ? frame->getOriginalSize() : ov::Size();
     return {0.75f * size.width, 640.0f - 0.75f * size.height};
   }
-  static void releaseBackKey() {
-    dispatcher()->keyPressed(ov::KeyCode::Back);
-    dispatcher()->keyReleased(ov::KeyCode::Back);
-  }
+  static void releaseBackKey() { ovtest::pressAndReleaseBack(); }
 
   // How many times the effect was played.
   static int timesPlayed(const std::string& sound) {

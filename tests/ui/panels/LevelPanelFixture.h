@@ -12,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "game/GameScene.h"
 #include "support/TextLanguage.h"
+#include "support/TouchInput.h"
 
 namespace paneltest {
 
@@ -44,16 +45,8 @@ class LevelPanelFixture : public spinetest::SpineTestEnvironment {
   static GameScene* level() { return GameScene::peekInstance(); }
   static GameData* data() { return GameData::getInstance(); }
 
-  static void tap(ov::Vec2 where) {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->touchBegan(1, where);
-    dispatcher->touchEnded(1, where);
-  }
-  static void releaseBackKey() {
-    ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
-    dispatcher->keyPressed(ov::KeyCode::Back);
-    dispatcher->keyReleased(ov::KeyCode::Back);
-  }
+  static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
+  static void releaseBackKey() { ovtest::pressAndReleaseBack(); }
   static int timesPlayed(const std::string& sound) {
     int count = 0;
     for (const std::string& call : audioCalls()) {

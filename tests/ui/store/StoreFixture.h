@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "platform/PlatformBridge.h"
+#include "support/TouchInput.h"
 #include "ui/WQExitableTags.h"
 #include "ui/store/ItemInfoPanel.h"
 #include "ui/store/StoreLayer.h"
@@ -68,10 +69,7 @@ class StoreFixture : public spinetest::SpineTestEnvironment {
     const ov::Size size = node->getContentSize();
     return node->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
   }
-  static void tap(ov::Vec2 where) {
-    dispatcher()->touchBegan(1, where);
-    dispatcher()->touchEnded(1, where);
-  }
+  static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
   static void tap(const ov::Node* node) { tap(centreOf(node)); }
   static void drag(ov::Vec2 from, ov::Vec2 to) {
     dispatcher()->touchBegan(1, from);
