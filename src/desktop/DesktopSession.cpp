@@ -41,9 +41,8 @@ bool DesktopSession::applicationDidFinishLaunching() {
   if (!game_.applicationDidFinishLaunching()) return false;
   ov::Director* director = ov::Director::getInstance();
   levelKeys_ = std::make_unique<LevelKeys>(*director->getEventDispatcher(), kLevelKeysPriority);
-  menuKeys_ =
-      std::make_unique<ov::MenuNavigator>(*director->getEventDispatcher(), kMenuKeysPriority,
-                                          takesTaps);
+  menuKeys_ = std::make_unique<ov::MenuNavigator>(*director->getEventDispatcher(),
+                                                  kMenuKeysPriority, takesTaps);
   saveNotice_.check();
   // The first scene runs from the first frame on; the notice waits until it has given way.
   director->getScheduler()->schedule(

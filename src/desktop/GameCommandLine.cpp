@@ -85,7 +85,8 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
     std::uint32_t parsed = 0;
     const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), parsed);
     if (status != std::errc() || end != value.data() + value.size()) {
-      error = joinText({spec.name, " needs a whole number from 0 to 4294967295, not '", value, "'"});
+      error =
+          joinText({spec.name, " needs a whole number from 0 to 4294967295, not '", value, "'"});
       return false;
     }
     options.*(*seed) = parsed;
@@ -135,7 +136,7 @@ bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions&
 
 std::string GameCommandLine::usage(std::string_view programName) {
   std::string text = joinText({"Usage: ", programName, " [options]\n       ", programName,
-                                " SUBCOMMAND [arguments]\n\nOptions:\n"});
+                               " SUBCOMMAND [arguments]\n\nOptions:\n"});
   for (const OptionSpec& spec : kOptions) {
     std::string left = joinText({"  ", spec.name});
     if (!spec.valueName.empty()) left += joinText({" ", spec.valueName});

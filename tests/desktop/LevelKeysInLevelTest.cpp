@@ -53,8 +53,8 @@ TEST_F(LevelKeysInLevelTest, EachKeySendsOutItsOwnPlayersClaw) {
     playLevel(c.mode, 0, 0);
     LevelKeys keys(*ov::Director::getInstance()->getEventDispatcher(), -20);
     ov::Director::getInstance()->getEventDispatcher()->keyPressed(c.key, c.device);
-    EXPECT_EQ(playersOut(), c.out) << "mode " << c.mode << " device " << c.device << " key "
-                                   << static_cast<int>(c.key);
+    EXPECT_EQ(playersOut(), c.out)
+        << "mode " << c.mode << " device " << c.device << " key " << static_cast<int>(c.key);
     GameScene::releaseInstance();
   }
 }

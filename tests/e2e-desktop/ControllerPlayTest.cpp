@@ -30,10 +30,10 @@ TEST_F(ControllerPlayTest, EveryModeIsReachedAndPlayedWithTheKeyboardOrTwoContro
   for (int mode = 0; mode < 3; ++mode) {
     const std::string name = "mode" + std::to_string(mode);
     write(name + "-keys.txt", desktoptest::keysToTheFirstLevel(mode));
-    ASSERT_EQ(run({"--headless", "--data-dir", path(name + "-keys"), "--script",
-                   path(name + "-keys.txt"), "--frames", "1680", "--screenshot",
-                   path(name + "-keys.png")}),
-              0)
+    ASSERT_EQ(
+        run({"--headless", "--data-dir", path(name + "-keys"), "--script", path(name + "-keys.txt"),
+             "--frames", "1680", "--screenshot", path(name + "-keys.png")}),
+        0)
         << stderrText();
     write(name + "-pads.txt", padsToTheFirstLevel(mode) +
                                   "at 26.0 pad 2 a\n"

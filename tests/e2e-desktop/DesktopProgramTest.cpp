@@ -53,10 +53,10 @@ TEST_F(DesktopProgramTest, ARecordedSessionReplaysToTheSameLevel) {
     play += "at " + std::to_string(at) + " key space\n";
   }
   write("play.txt", play);
-  ASSERT_EQ(run({"--headless", "--data-dir", path("first"), "--seed", "99", "--script",
-                 path("play.txt"), "--record", path("session.txt"), "--frames", "2460",
-                 "--screenshot", path("first.png")}),
-            0)
+  ASSERT_EQ(
+      run({"--headless", "--data-dir", path("first"), "--seed", "99", "--script", path("play.txt"),
+           "--record", path("session.txt"), "--frames", "2460", "--screenshot", path("first.png")}),
+      0)
       << stderrText();
   const std::string recording = read(path("session.txt"));
   EXPECT_NE(recording.find("at 0.000000 seed 99\n"), std::string::npos) << recording;

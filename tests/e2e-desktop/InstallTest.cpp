@@ -31,8 +31,7 @@ TEST_F(InstallTest, TheInstalledGameIsCompleteValidAndFindsItsResources) {
   }
   EXPECT_FALSE(std::filesystem::exists(prefix + "/share/orevault/res/icons"));
 
-  EXPECT_EQ(run({entry}, "desktop-file-validate"), 0)
-      << stdoutText() << stderrText();
+  EXPECT_EQ(run({entry}, "desktop-file-validate"), 0) << stdoutText() << stderrText();
   EXPECT_EQ(run({"validate", "--no-net", metainfo}, "appstreamcli"), 0)
       << stdoutText() << stderrText();
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/InputSink.h"
 #include "engine/platform/InputScript.h"
+#include "engine/platform/InputSink.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/VirtualPads.h"
 #include "engine/scene/Director.h"

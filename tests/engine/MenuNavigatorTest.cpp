@@ -24,9 +24,8 @@ class MenuNavigatorTest : public ovtest::EngineTest {
     ov::Menu* menu = ov::Menu::create();
     menu->setPosition(0, 0);
     for (const auto& [name, at] : items) {
-      ov::MenuItem* item = ov::MenuItem::create([this, name = name](ov::Ref*) {
-        activated.push_back(name);
-      });
+      ov::MenuItem* item =
+          ov::MenuItem::create([this, name = name](ov::Ref*) { activated.push_back(name); });
       item->setName(name);
       item->setContentSize({80, 40});
       item->setPosition(at);
@@ -46,8 +45,11 @@ class MenuNavigatorTest : public ovtest::EngineTest {
 
 TEST_F(MenuNavigatorTest, ArrowsStepToTheNearestItemThatWayAndEnterActivatesIt) {
   ov::Scene* scene = runScene();
-  addMenu(scene, {{"left", {300, 320}}, {"middle", {568, 320}}, {"right", {836, 320}},
-                  {"below", {568, 120}}, {"far-right-below", {1000, 100}}});
+  addMenu(scene, {{"left", {300, 320}},
+                  {"middle", {568, 320}},
+                  {"right", {836, 320}},
+                  {"below", {568, 120}},
+                  {"far-right-below", {1000, 100}}});
   steps(1);
   ov::MenuNavigator navigator(*dispatcher(), -10);
   struct Step {

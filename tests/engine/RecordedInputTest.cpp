@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/ScratchFolder.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/ScriptPlayer.h"
-#include "engine/ScratchFolder.h"
 
 namespace {
 
@@ -116,8 +116,7 @@ TEST(RecordedInputTest, ABadRecordingLineIsNamed) {
 }
 
 TEST(RecordedInputTest, EveryKeyNameReadsBackAsItsKey) {
-  for (int code = static_cast<int>(KeyCode::Back); code <= static_cast<int>(KeyCode::F12);
-       ++code) {
+  for (int code = static_cast<int>(KeyCode::Back); code <= static_cast<int>(KeyCode::F12); ++code) {
     const auto key = static_cast<KeyCode>(code);
     const std::string name = ov::InputScript::keyName(key);
     ASSERT_FALSE(name.empty()) << code;
@@ -174,7 +173,8 @@ TEST(RecordedInputTest, ARecordingPlaysEveryEventBackOnItsOwnFrame) {
 }
 
 TEST(RecordedInputTest, AVirtualControllersButtonLiftsOnTheNextFrame) {
-  const auto events = play(parse("at 0 pad 1 connect\nat 0.5 pad 1 a\nat 1 pad 1 disconnect\n"), 61);
+  const auto events =
+      play(parse("at 0 pad 1 connect\nat 0.5 pad 1 a\nat 1 pad 1 disconnect\n"), 61);
   const std::vector<std::string> expected = {"0 pad 1 connect", "30 pad 1 press",
                                              "31 pad 1 release", "60 pad 1 disconnect"};
   EXPECT_EQ(events, expected);

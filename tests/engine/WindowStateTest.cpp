@@ -25,8 +25,9 @@ TEST(WindowStateTest, ASavedStateReadsBackAsItWas) {
 TEST(WindowStateTest, AMissingOrForeignFileGivesNoState) {
   ovtest::ScratchFolder folder;
   EXPECT_FALSE(ov::WindowState::load(folder.path() + "none"));
-  const char* foreign[] = {"", "10 10 800", "10 10 800 600 2", "10 10 12 600 0",
-                           "10 10 800 600 0 extra", "a b c d e", "10 10 99999 600 0"};
+  const char* foreign[] = {
+      "",          "10 10 800",        "10 10 800 600 2", "10 10 12 600 0", "10 10 800 600 0 extra",
+      "a b c d e", "10 10 99999 600 0"};
   for (const char* text : foreign) {
     const std::string path = folder.path() + "state";
     std::ofstream(path) << text << "\n";

@@ -23,12 +23,12 @@
 #include "engine/platform/ScriptPlayer.h"
 #include "engine/platform/VirtualPads.h"
 #include "engine/platform/Window.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 
 namespace ov {
 namespace {
@@ -295,8 +295,8 @@ int Application::run(ApplicationDelegate& delegate) {
     // A headless window never has the focus; scripted controllers must still be heard.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   }
-  const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
-                            SDL_INIT_GAMECONTROLLER;
+  const Uint32 subsystems =
+      SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER;
   if (SDL_Init(subsystems) != 0) {
     logError(kLog, std::string("cannot start SDL: ") + SDL_GetError());
     return kExitFailure;

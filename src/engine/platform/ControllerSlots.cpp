@@ -27,7 +27,8 @@ int ControllerSlots::open(int deviceIndex) {
   int slot = 1;
   while (std::ranges::any_of(byInstance_, [slot](const auto& e) { return e.second.slot == slot; }))
     ++slot;
-  byInstance_.emplace(instanceId, Entry{slot, std::unique_ptr<_SDL_GameController, Close>(controller)});
+  byInstance_.emplace(instanceId,
+                      Entry{slot, std::unique_ptr<_SDL_GameController, Close>(controller)});
   return slot;
 }
 

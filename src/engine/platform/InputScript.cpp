@@ -112,8 +112,7 @@ bool readKey(std::string_view name, KeyCode& key, std::string& error) {
 }
 
 // A touch command: id x y.
-bool readTouch(std::span<const std::string_view> args, ScriptCommand& command,
-               std::string& error) {
+bool readTouch(std::span<const std::string_view> args, ScriptCommand& command, std::string& error) {
   std::vector<float> numbers;
   if (!readWhole(args[0], command.touchId) || command.touchId < 0) {
     error = joinText({"'", args[0], "' is not a touch id"});

@@ -55,9 +55,9 @@ struct ScriptCommand {
   Vec2 to;                // drag end
   float duration = 0.0f;  // drag time
   KeyCode key = KeyCode::None;
-  int touchId = 0;      // down, move, up, cancel
-  int device = 0;       // press, release: EventKeyboard::kKeyboard or a controller slot
-  int pad = 0;          // pad: the virtual controller, from 1
+  int touchId = 0;  // down, move, up, cancel
+  int device = 0;   // press, release: EventKeyboard::kKeyboard or a controller slot
+  int pad = 0;      // pad: the virtual controller, from 1
   PadAction padAction = PadAction::Connect;
   std::uint32_t seed = 0;
   std::string file;  // screenshot file

@@ -12,14 +12,14 @@ struct LaunchOptions {
   // unseeded session plays as it always did.
   static constexpr std::uint32_t kDefaultSeed = 5489u;
 
-  bool headless = false;    // offscreen window, software drawing, silent audio
-  int frames = 0;           // frames to run before quitting; 0 runs until closed
-  std::string screenshot;   // PNG written after the last frame
-  std::string script;       // input script played in game time
-  std::string record;       // input script written with everything the session was given
+  bool headless = false;              // offscreen window, software drawing, silent audio
+  int frames = 0;                     // frames to run before quitting; 0 runs until closed
+  std::string screenshot;             // PNG written after the last frame
+  std::string script;                 // input script played in game time
+  std::string record;                 // input script written with everything the session was given
   std::uint32_t seed = kDefaultSeed;  // handed to the delegate before launch (a script's wins)
-  bool stats = false;       // print draw calls and quads every 60 frames
-  bool fullscreen = false;  // start in fullscreen
+  bool stats = false;                 // print draw calls and quads every 60 frames
+  bool fullscreen = false;            // start in fullscreen
 };
 
 }  // namespace ov

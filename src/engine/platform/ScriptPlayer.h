@@ -62,7 +62,7 @@ class ScriptPlayer {
     ScriptCommand::PadAction button;
   };
 
-  std::vector<Gesture> gestures_;  // touching now, begun on an earlier frame
+  std::vector<Gesture> gestures_;        // touching now, begun on an earlier frame
   std::vector<HeldButton> heldButtons_;  // pressed on an earlier frame
   int nextTouchId_ = kFirstTouchId;
 };

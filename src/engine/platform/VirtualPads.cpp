@@ -55,8 +55,8 @@ bool VirtualPads::connect(int pad) {
     logWarning(kLog, "virtual controller " + std::to_string(pad) + " is plugged in already");
     return false;
   }
-  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                              SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
   SDL_Joystick* joystick = index < 0 ? nullptr : SDL_JoystickOpen(index);
   if (!joystick) {
     logError(kLog, std::string("cannot make a virtual controller: ") + SDL_GetError());

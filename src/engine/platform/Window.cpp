@@ -65,7 +65,8 @@ bool Window::open(const Settings& settings) {
   // Exact fit stretches pictures to any window size; smooth them rather than show blocks.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!settings.headless) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   // The software renderer is the headless choice and the fallback without a usable GPU.
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

@@ -10,7 +10,7 @@ namespace ov {
 struct WindowState {
   int x = 0;
   int y = 0;
-  int width = 0;   // window coordinates, as it was when last not fullscreen
+  int width = 0;  // window coordinates, as it was when last not fullscreen
   int height = 0;
   bool fullscreen = false;
 

@@ -121,9 +121,9 @@ void MenuNavigator::collect(Node* node, std::vector<Node*>& targets) const {
   const bool menuReachable = isMenuReachable(node);
   for (Node* child : node->getChildren()) {
     const auto* item = dynamic_cast<const MenuItem*>(child);
-    const bool target = item ? menuReachable && item->isVisible() && item->isEnabled()
-                             : isTapTarget_ && child->isVisible() && child->isRunning() &&
-                                   isTapTarget_(*child);
+    const bool target =
+        item ? menuReachable && item->isVisible() && item->isEnabled()
+             : isTapTarget_ && child->isVisible() && child->isRunning() && isTapTarget_(*child);
     if (target && isInWindow(centreOf(child))) targets.push_back(child);
     collect(child, targets);
   }
@@ -173,8 +173,8 @@ bool MenuNavigator::press(KeyCode key) {
   }
   const auto direction = std::ranges::find(kDirections, key, &Direction::key);
   if (direction == std::end(kDirections)) return false;
-  Node* next = current ? nextTarget(targets, centreOf(current), direction->towards)
-                       : centralTarget(targets);
+  Node* next =
+      current ? nextTarget(targets, centreOf(current), direction->towards) : centralTarget(targets);
   if (!next) return current != nullptr;
   highlight(next);
   return true;
