@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/SpineTestEnvironment.h"
@@ -16,6 +15,7 @@
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
+#include "support/EffectCount.h"
 #include "support/TouchInput.h"
 
 namespace barstest {
@@ -59,8 +59,7 @@ class LevelBarsFixture : public spinetest::SpineTestEnvironment {
   static void seconds(float s) { steps(static_cast<int>(s * 60.0f + 0.5f)); }
 
   static int timesPlayed(const std::string& sound) {
-    const std::string line = "playEffect " + sound;
-    return static_cast<int>(std::count(audioCalls().begin(), audioCalls().end(), line));
+    return ovtest::timesPlayed(audioCalls(), sound);
   }
   // Whether the sprite shows the named frame of the loaded sheets.
   static bool shows(const ov::Node* node, const std::string& frameName) {

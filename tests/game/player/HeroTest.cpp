@@ -2,7 +2,6 @@
 // and the sound it starts with.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "game/player/HeroAnimations.h"
 #include "game/player/PlayerTestWorld.h"
 #include "support/CaseNames.h"
+#include "support/EffectCount.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ class HeroTest : public playertest::PlayerTestWorld {
     return ov::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
   }
   int timesPlayed(const std::string& sound) const {
-    const std::string line = "playEffect " + sound;
-    return static_cast<int>(std::count(audioCalls().begin(), audioCalls().end(), line));
+    return ovtest::timesPlayed(audioCalls(), sound);
   }
 };
 

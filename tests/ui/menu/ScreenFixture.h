@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
 #include "platform/PlatformBridge.h"
+#include "support/EffectCount.h"
 #include "support/TouchInput.h"
 
 namespace screentest {
@@ -103,9 +103,7 @@ class ScreenFixture : public spinetest::SpineTestEnvironment {
 
   // How many times the effect was played.
   static int timesPlayed(const std::string& sound) {
-    int count = 0;
-    for (const std::string& call : audioCalls()) count += call == "playEffect " + sound;
-    return count;
+    return ovtest::timesPlayed(audioCalls(), sound);
   }
   static void forgetSounds() { ov::AudioEngine::getInstance()->clearRecordedCalls(); }
 
