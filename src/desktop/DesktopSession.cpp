@@ -10,17 +10,22 @@
 #include "ui/levels/LevelButton.h"
 #include "ui/map/MapNode.h"
 #include "ui/panels/GameHelpLayer.h"
+#include "ui/panels/Unlock.h"
+#include "ui/store/WQStoreItem.h"
 
 namespace {
 
 constexpr const char* kSaveNoticeTimer = "saveNotice";
 
 // The screens' nodes that take taps without being menu items: the map cards, the level
-// buttons and the teaching panel (a tap anywhere shows its next step).
+// buttons, the store's items, and the panels a tap anywhere moves on (the teaching's next step,
+// the unlocked map's notice).
 bool takesTaps(const ov::Node& node) {
   return dynamic_cast<const MapNode*>(&node) != nullptr ||
          dynamic_cast<const LevelButton*>(&node) != nullptr ||
-         dynamic_cast<const GameHelpLayer*>(&node) != nullptr;
+         dynamic_cast<const WQStoreItem*>(&node) != nullptr ||
+         dynamic_cast<const GameHelpLayer*>(&node) != nullptr ||
+         dynamic_cast<const Unlock*>(&node) != nullptr;
 }
 
 }  // namespace
