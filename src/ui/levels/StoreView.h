@@ -57,10 +57,9 @@ class StoreView : public ov::Node {
   // in as long as the touch took (kLongestSettleSeconds at most).
   void rejustLocation(float draggedDistance);
 
+  // The page in view (from 1) and the buttons in the order they were added.
   int getCurrentPage() const { return currentPage_; }
-  int getPageCount() const { return pageCount_; }
   const std::vector<ov::RefPtr<LevelButton>>& getItems() const { return items_; }
-  const std::vector<ov::RefPtr<ov::Sprite>>& getPageBackgrounds() const { return pageBackgrounds_; }
 
  private:
   // The slots of a page's path, as fractions of the window taken from a 1024 x 768 layout.
