@@ -3,7 +3,9 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
 #include "ui/BackKeyRule.h"
+#include "ui/menu/BackButton.h"
 
 void BackKeyLayer::onEnter() {
   Layer::onEnter();
@@ -13,4 +15,13 @@ void BackKeyLayer::onEnter() {
 void BackKeyLayer::onExit() {
   ov::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this, false);
   Layer::onExit();
+}
+
+ov::MenuItemSprite* BackKeyLayer::addBackButton(int zOrder) {
+  ov::Menu* menu = ov::Menu::create();
+  menu->setPosition(0.0f, 0.0f);
+  addChild(menu, zOrder);
+  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
+  menu->addChild(back);
+  return back;
 }

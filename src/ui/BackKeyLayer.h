@@ -4,6 +4,10 @@
 
 #include "engine/scene/Layer.h"
 
+namespace ov {
+class MenuItemSprite;
+}
+
 class BackKeyLayer : public ov::Layer {
  public:
   // Starts listening for the back key (BackKeyRule) once on stage.
@@ -13,4 +17,10 @@ class BackKeyLayer : public ov::Layer {
 
   // What the back button and the back key do.
   virtual void btnBackCallback() = 0;
+
+ protected:
+  // Adds a menu at the origin under zOrder holding the corner back button (BackButton), which
+  // calls btnBackCallback(); returns the button, whose parent is the menu for the screen's other
+  // buttons.
+  ov::MenuItemSprite* addBackButton(int zOrder);
 };

@@ -5,12 +5,11 @@
 #include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/StoreView.h"
-#include "ui/menu/BackButton.h"
 #include "ui/menu/FrameButton.h"
 #include "ui/mode/ScreenBorders.h"
 
@@ -36,11 +35,7 @@ bool LevelMapLayer::init() {
 
   ScreenBorders::addTo(this);
 
-  ov::Menu* menu = ov::Menu::create();
-  menu->setPosition(0.0f, 0.0f);
-  addChild(menu, kMenuZOrder);
-  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
-  menu->addChild(back);
+  ov::MenuItemSprite* back = addBackButton(kMenuZOrder);
   ov::MenuItemSprite* store = FrameButton::create("btn_store_nor.png", "btn_store_dow.png",
                                                   [this](ov::Ref*) { storeCallback(); });
   const ov::Size storeSize = store->getContentSize();
@@ -50,7 +45,7 @@ bool LevelMapLayer::init() {
   store->addChild(storeLabel);
   // Level with the back button, as far in from the right edge.
   store->setPosition(window.width - 0.75f * storeSize.width, back->getPositionY());
-  menu->addChild(store);
+  back->getParent()->addChild(store);
 
   ov::Sprite* plate = ov::Sprite::createWithSpriteFrameName("map_name_bg.png");
   const ov::Size plateSize = plate->getContentSize();

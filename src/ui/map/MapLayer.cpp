@@ -5,11 +5,9 @@
 #include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Menu.h"
 #include "game/SceneRouter.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
-#include "ui/menu/BackButton.h"
 #include "ui/mode/ScreenBorders.h"
 
 MapLayer* MapLayer::create() {
@@ -25,11 +23,7 @@ bool MapLayer::init() {
   addChild(background, 0);
   ScreenBorders::addTo(this);
 
-  ov::Menu* menu = ov::Menu::create();
-  menu->setPosition(0.0f, 0.0f);
-  addChild(menu, kMenuZOrder);
-  ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
-  menu->addChild(back);
+  addBackButton(kMenuZOrder);
 
   carousel_ = ScrollPage::create();
   if (carousel_ == nullptr) return false;
