@@ -32,7 +32,7 @@ class ScorllView : public ov::Layer {
   void setLayout(int rows, int columns);
   // Places the tile in the next cell (columns fill from the bottom row up) and holds it.
   void addAItem(WQStoreItem* item);
-  // Resets every tile.
+  // Brings every tile's marks in line with the game data (WQStoreItem::reset).
   void reset();
 
   // Only the first touch of each event counts.
