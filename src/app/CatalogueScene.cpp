@@ -10,3 +10,9 @@ CatalogueScene::CatalogueScene(SceneId id) : id_(id) {
 CatalogueScene::~CatalogueScene() {
   SceneResources::release(id_);
 }
+
+bool CatalogueScene::addScreenLayer(ov::Node* layer) {
+  if (layer == nullptr) return false;
+  addChild(layer);
+  return true;
+}

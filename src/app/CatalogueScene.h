@@ -13,6 +13,10 @@ class CatalogueScene : public ov::Scene {
   // Loads the resources the catalogue lists for the screen.
   explicit CatalogueScene(SceneId id);
 
+  // Adds one layer of the screen on top of those added before; false, with nothing added, when
+  // the layer could not be made (null).
+  bool addScreenLayer(ov::Node* layer);
+
  private:
   SceneId id_;
 };

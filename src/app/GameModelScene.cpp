@@ -10,9 +10,5 @@ GameModelScene* GameModelScene::create() {
 GameModelScene::GameModelScene() : CatalogueScene(SceneId::GameModel) {}
 
 bool GameModelScene::init() {
-  if (!Scene::init()) return false;
-  GameModelLayer* gameModelLayer = GameModelLayer::create();
-  if (gameModelLayer == nullptr) return false;
-  addChild(gameModelLayer);
-  return true;
+  return Scene::init() && addScreenLayer(GameModelLayer::create());
 }

@@ -10,9 +10,5 @@ LevelScene* LevelScene::create() {
 LevelScene::LevelScene() : CatalogueScene(SceneId::Level) {}
 
 bool LevelScene::init() {
-  if (!Scene::init()) return false;
-  LevelMapLayer* levelMapLayer = LevelMapLayer::create();
-  if (levelMapLayer == nullptr) return false;
-  addChild(levelMapLayer);
-  return true;
+  return Scene::init() && addScreenLayer(LevelMapLayer::create());
 }

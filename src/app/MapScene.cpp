@@ -10,9 +10,5 @@ MapScene* MapScene::create() {
 MapScene::MapScene() : CatalogueScene(SceneId::Map) {}
 
 bool MapScene::init() {
-  if (!Scene::init()) return false;
-  MapLayer* mapLayer = MapLayer::create();
-  if (mapLayer == nullptr) return false;
-  addChild(mapLayer);
-  return true;
+  return Scene::init() && addScreenLayer(MapLayer::create());
 }

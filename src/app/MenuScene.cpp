@@ -29,9 +29,7 @@ MenuScene::MenuScene() : CatalogueScene(SceneId::Menu) {}
 bool MenuScene::init() {
   if (!Scene::init()) return false;
   for (LayerFactory make : kLayers) {
-    ov::Layer* layer = make();
-    if (layer == nullptr) return false;
-    addChild(layer);
+    if (!addScreenLayer(make())) return false;
   }
   return true;
 }

@@ -10,9 +10,5 @@ SplashScene* SplashScene::create() {
 SplashScene::SplashScene() : CatalogueScene(SceneId::Splash) {}
 
 bool SplashScene::init() {
-  if (!Scene::init()) return false;
-  SplashLayer* layer = SplashLayer::create();
-  if (!layer) return false;
-  addChild(layer);
-  return true;
+  return Scene::init() && addScreenLayer(SplashLayer::create());
 }

@@ -6,7 +6,7 @@
 #include "data/StoreCatalogue.h"
 #include "engine/action/JumpBy.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/RefPtr.h"
+#include "engine/base/InstanceSlot.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -24,8 +24,12 @@
 
 namespace {
 
-ov::RefPtr<ItemInfoPanel>& singleton() {
-  static ov::RefPtr<ItemInfoPanel> panel;
+// The singleton's own reference lives in the slot until releaseInstance().
+using PanelSlot = ov::InstanceSlot<ItemInfoPanel>;
+
+ItemInfoPanel* makeRetainedPanel() {
+  ItemInfoPanel* panel = ov::create<ItemInfoPanel>();
+  if (panel) panel->retain();
   return panel;
 }
 
@@ -95,16 +99,15 @@ ov::MenuItemSprite* panelButton(const char* captionKey, ov::LabelBMFont** captio
 }  // namespace
 
 ItemInfoPanel* ItemInfoPanel::getInstance() {
-  if (!singleton()) singleton() = ov::create<ItemInfoPanel>();
-  return singleton().get();
+  return PanelSlot::get(&makeRetainedPanel);
 }
 
 void ItemInfoPanel::releaseInstance() {
-  singleton() = nullptr;
+  PanelSlot::reset();
 }
 
 ItemInfoPanel* ItemInfoPanel::peekInstance() {
-  return singleton().get();
+  return PanelSlot::peek();
 }
 
 bool ItemInfoPanel::init() {
