@@ -67,7 +67,7 @@ bool MenuBottomLayer::init() {
   musicToggle_ = ov::MenuItemToggle::createWithCallback(
       [this](ov::Ref* sender) { musicCallback(sender); },
       {faceItem("btn_music_on.png"), faceItem("btn_music_off.png")});
-  musicToggle_->setSelectedIndex(GameData::getInstance()->soundOn ? 0 : 1);
+  datachangeHandler();
   musicToggle_->setPosition(slotX(kMusicSlot), rowY);
   menu->addChild(musicToggle_);
 
@@ -83,6 +83,20 @@ bool MenuBottomLayer::init() {
   menu->runAction(ov::EaseElasticOut::create(ov::MoveTo::create(kRiseSeconds, ov::Vec2(0.0f, 0.0f)),
                                              kRisePeriod));
   return true;
+}
+
+void MenuBottomLayer::onEnter() {
+  Layer::onEnter();
+  GameData::getInstance()->addAListener(this);
+}
+
+void MenuBottomLayer::onExit() {
+  GameData::getInstance()->removeAListener(this);
+  Layer::onExit();
+}
+
+void MenuBottomLayer::datachangeHandler() {
+  musicToggle_->setSelectedIndex(GameData::getInstance()->soundOn ? 0 : 1);
 }
 
 void MenuBottomLayer::helpCallback(ov::Ref*) {

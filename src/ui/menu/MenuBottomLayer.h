@@ -2,6 +2,7 @@
 // music switch, rating and (where the channel allows) more games.
 #pragma once
 
+#include "data/WQDataChangeListener.h"
 #include "engine/scene/Layer.h"
 
 namespace ov {
@@ -9,7 +10,7 @@ class MenuItemToggle;
 class Ref;
 }  // namespace ov
 
-class MenuBottomLayer : public ov::Layer {
+class MenuBottomLayer : public ov::Layer, public WQDataChangeListener {
  public:
   static constexpr float kRiseSeconds = 2.0f;
   // Slot of the music switch in the row; the buttons take the others.
@@ -18,6 +19,12 @@ class MenuBottomLayer : public ov::Layer {
   // A new layer with its rise started; autoreleased.
   static MenuBottomLayer* create();
   bool init() override;
+  // Listens for data changes while on stage, so the music switch follows the audio switch
+  // whatever flips it.
+  void onEnter() override;
+  void onExit() override;
+  // Shows the audio switch's state on the music switch.
+  void datachangeHandler() override;
 
   // Open the help or team panel over the menu.
   virtual void helpCallback(ov::Ref* sender);

@@ -147,7 +147,7 @@ bool PauseLayer::init() {
     btnMenu->addChild(item, kButtonsBelow);
   }
 
-  musicToggle->setSelectedIndex(GameData::getInstance()->soundOn ? 0 : 1);
+  datachangeHandler();
   return true;
 }
 
@@ -162,9 +162,11 @@ void PauseLayer::onEnter() {
     onKeyReleasedHandler(key, event);
   };
   dispatcher->addEventListenerWithSceneGraphPriority(keyboardListener.get(), this);
+  GameData::getInstance()->addAListener(this);
 }
 
 void PauseLayer::onExit() {
+  GameData::getInstance()->removeAListener(this);
   ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
   dispatcher->removeEventListener(touchListener.get());
   dispatcher->removeEventListener(keyboardListener.get());
@@ -175,6 +177,10 @@ void PauseLayer::onExit() {
 
 void PauseLayer::showPauseLayer() {
   moveIn();
+}
+
+void PauseLayer::datachangeHandler() {
+  musicToggle->setSelectedIndex(GameData::getInstance()->soundOn ? 0 : 1);
 }
 
 void PauseLayer::musicCallback(ov::Ref*) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "data/WQDataChangeListener.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -28,7 +29,7 @@ enum PauseChoice : std::int32_t {
   PAUSE_RESTART = 3,
 };
 
-class PauseLayer : public ov::LayerColor, public WQExitableNode {
+class PauseLayer : public ov::LayerColor, public WQExitableNode, public WQDataChangeListener {
  public:
   static constexpr ov::Color4B kDimColor{20, 20, 20, 120};
   static constexpr float kDropSeconds = 0.5f;
@@ -39,13 +40,16 @@ class PauseLayer : public ov::LayerColor, public WQExitableNode {
   // A panel with its buttons built, not yet shown; autoreleased, or null when it cannot be made.
   static PauseLayer* create();
   bool init() override;
-  // Claims and swallows every touch, and listens for the back key, while on stage.
+  // Claims and swallows every touch, and listens for the back key and for data changes, while on
+  // stage.
   void onEnter() override;
   void onExit() override;
 
   // Pauses the level and drops the panel in over the running scene.
   void showPauseLayer();
 
+  // Shows the audio switch's state on the music toggle, so it follows a switch flipped elsewhere.
+  void datachangeHandler() override;
   // The music toggle, after it has switched its face: sets the audio switch and restarts or
   // stops the game music; the panel stays.
   void musicCallback(ov::Ref* sender);

@@ -7,7 +7,10 @@
 #include <ostream>
 
 #include "app/MenuScene.h"
+#include "engine/input/EventKeyboard.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "game/input/LevelKeys.h"
 #include "support/CaseNames.h"
 #include "ui/WQExitableTags.h"
 #include "ui/help/HelpLayer.h"
@@ -103,6 +106,18 @@ TEST_F(MainMenuTest, TheMusicSwitchFlipsTheAudioSwitchAfterItsClickAndTellsTheLi
   EXPECT_EQ(counter.calls, 2);
   EXPECT_EQ(timesPlayed("button2.wav"), 1) << "heard before the sound went off";
   data->removeAListener(&counter);
+}
+
+TEST_F(MainMenuTest, TheMusicSwitchFollowsTheSoundKey) {
+  GameData* data = GameData::getInstance();
+  data->soundOn = true;
+  ov::MenuItemToggle* music = layerOf<MenuBottomLayer>(enter())->getMusicToggle();
+  LevelKeys keys(*ov::Director::getInstance()->getEventDispatcher(), -20);
+  EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));
+  EXPECT_FALSE(data->soundOn);
+  EXPECT_EQ(music->getSelectedIndex(), 1u) << "the music-off face";
+  EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));
+  EXPECT_EQ(music->getSelectedIndex(), 0u) << "the music-on face";
 }
 
 struct RowCase {

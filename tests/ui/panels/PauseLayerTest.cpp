@@ -2,8 +2,12 @@
 // drop), and tells the level controller what to do only once it has lifted away.
 #include <gtest/gtest.h>
 
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventKeyboard.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "game/input/LevelKeys.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/PauseLayer.h"
@@ -109,6 +113,26 @@ TEST_F(PauseLayerTest, SwitchingTheMusicKeepsThePanelAndTheNextPanelShowsTheSwit
   EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
   EXPECT_FALSE(data()->soundOn);
   EXPECT_EQ(openPanel()->getMusicToggle()->getSelectedIndex(), 1u) << "the music-off face";
+}
+
+TEST_F(PauseLayerTest, TheMusicToggleFollowsTheSoundKeyWhileThePanelIsUp) {
+  PauseLayer* panel = openPanel();
+  const ov::RefPtr<PauseLayer> held(panel);
+  steps(kDropFrames);
+  ASSERT_TRUE(data()->soundOn);
+  LevelKeys keys(*ov::Director::getInstance()->getEventDispatcher(), -20);
+  EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));
+  EXPECT_FALSE(data()->soundOn);
+  EXPECT_EQ(panel->getMusicToggle()->getSelectedIndex(), 1u) << "the music-off face";
+  EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));
+  EXPECT_EQ(panel->getMusicToggle()->getSelectedIndex(), 0u) << "the music-on face";
+
+  // Once the panel has gone it no longer listens.
+  tap(kResumeButton);
+  steps(kLiftFrames);
+  ASSERT_EQ(panelOnScene(), nullptr);
+  EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));
+  EXPECT_EQ(panel->getMusicToggle()->getSelectedIndex(), 0u);
 }
 
 TEST_F(PauseLayerTest, ALevelPausedTwiceRunsAgainAfterOneResume) {
