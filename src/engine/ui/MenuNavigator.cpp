@@ -30,6 +30,10 @@ constexpr Direction kDirections[] = {
     {KeyCode::Right, {1.0f, 0.0f}},
 };
 
+// The keys that act on the highlighted target as a tap would: Enter (a controller's A) and
+// Space, the key a keyboard player taps with.
+constexpr KeyCode kActivateKeys[] = {KeyCode::Enter, KeyCode::Space};
+
 constexpr float kAcrossWeight = 2.0f;
 // Targets closer than this along the direction count as beside, not ahead.
 constexpr float kMinStep = 1.0f;
@@ -162,7 +166,7 @@ bool MenuNavigator::press(KeyCode key) {
   if (!scene) return false;
   Node* current = highlighted();
   const std::vector<Node*> targets = reachableTargets(*scene);
-  if (key == KeyCode::Enter) {
+  if (std::ranges::find(kActivateKeys, key) != std::end(kActivateKeys)) {
     // A lone target (a panel that takes a tap anywhere) needs no highlight first.
     if (!current && targets.size() == 1 && !dynamic_cast<MenuItem*>(targets.front())) {
       current = targets.front();

@@ -1,8 +1,8 @@
 // Menus driven by the arrow keys (a controller's D-pad sends them too): an arrow highlights the
 // nearest target in its direction among those a tap could reach now, and Enter (a controller's
-// A) activates the highlighted one as a tap would. Targets are the items of the running scene's
-// enabled, shown, unpaused menus, and the nodes the game names as taking taps of their own
-// (activated by a tap at their centre), above the top-most modal panel (a node holding a
+// A) or Space activates the highlighted one as a tap would. Targets are the items of the running
+// scene's enabled, shown, unpaused menus, and the nodes the game names as taking taps of their
+// own (activated by a tap at their centre), above the top-most modal panel (a node holding a
 // swallowing touch listener of its own) and with their centres in the window.
 #pragma once
 

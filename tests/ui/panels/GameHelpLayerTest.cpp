@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/MenuNavigator.h"
+#include "game/input/LevelKeys.h"
 #include "game/items/Animal.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -63,6 +66,23 @@ TEST_F(GameHelpLayerTest, SixteenTapsEndTheTeachingAndTheLevelRunsAgain) {
   EXPECT_EQ(panel->getParent(), nullptr);
   EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
   EXPECT_EQ(touchesBeneath_, 0);
+}
+
+TEST_F(GameHelpLayerTest, SpaceAndEnterEachAdvanceTheTeachingOneStepPastTheLevelKeys) {
+  GameHelpLayer* panel = showTeaching();
+  // The desktop's keys: the level's first, then the menus', which tap the teaching panel.
+  ov::EventDispatcher& dispatcher = *ov::Director::getInstance()->getEventDispatcher();
+  const LevelKeys levelKeys(dispatcher, -20);
+  const ov::MenuNavigator menuKeys(dispatcher, -10, [](const ov::Node& node) {
+    return dynamic_cast<const GameHelpLayer*>(&node) != nullptr;
+  });
+  dispatcher.keyPressed(ov::KeyCode::Space);
+  EXPECT_EQ(panel->getTeachStep(), 1);
+  dispatcher.keyPressed(ov::KeyCode::Enter);
+  EXPECT_EQ(panel->getTeachStep(), 2);
+  EXPECT_EQ(panel->getTeachLabel()->getString(),
+            WQTextManager::getInstance()->getStringByName("game_help_item_2"));
+  EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
 }
 
 TEST_F(GameHelpLayerTest, EachSampleStepReplacesTheSampleAndTheLastStepHasNone) {
