@@ -1,18 +1,14 @@
 // One list of steps per direction, so that what is loaded and what is released read side by side.
 #include "game/field/GameSceneSheets.h"
 
-#include <array>
 #include <cstdio>
 #include <utility>
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "game/hook/HookPictures.h"
 
 namespace {
-
-constexpr std::array<const char*, 6> kRopePictures = {
-    "rope_0.png", "rope_1.png", "rope_2.png", "rope_3.png", "rope_4.png", "rope_5.png",
-};
 
 std::string numbered(const char* format, int index) {
   char name[64];
@@ -44,11 +40,6 @@ void applySteps(const std::vector<GameSceneSheets::Step>& steps, bool adding) {
 }
 
 }  // namespace
-
-const char* GameSceneSheets::ropePicture(int vehicle) {
-  if (vehicle < 0 || vehicle >= static_cast<int>(kRopePictures.size())) return kRopePictures[0];
-  return kRopePictures[static_cast<std::size_t>(vehicle)];
-}
 
 std::vector<GameSceneSheets::Step> GameSceneSheets::loadSteps(const Choice& choice) {
   return {frames("comm_goods.plist"),

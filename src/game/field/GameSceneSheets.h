@@ -32,7 +32,4 @@ class GameSceneSheets {
   static void load(const Choice& choice);
   // Takes out of the caches what load() brought in.
   static void release(const Choice& choice);
-
-  // The rope picture of a vehicle (0 to 5); vehicle 0's for an index out of range.
-  static const char* ropePicture(int vehicle);
 };
