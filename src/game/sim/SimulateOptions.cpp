@@ -1,16 +1,14 @@
 // Every option takes one value, so the reader walks the arguments in pairs.
 #include "game/sim/SimulateOptions.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 
 #include "data/LevelTargets.h"
+#include "data/StoreCatalogue.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kModeNames = {"single", "coop", "contest"};
-constexpr int kVehicleCount = 6;
 constexpr int kMaxProps = 99;
 
 std::optional<long long> toNumber(std::string_view text) {

@@ -2,10 +2,18 @@
 // bot, the seed and the output form.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/GameData.h"
+#include "data/LevelTargets.h"
+
+// The game modes by number, as the options take them and the results name them.
+inline constexpr std::array<std::string_view, kGameModeCount> kModeNames = {"single", "coop",
+                                                                            "contest"};
 
 struct SimulateOptions {
   int map = 0;
@@ -18,7 +26,7 @@ struct SimulateOptions {
   bool json = false;
   bool help = false;
 
-  int slot() const { return map * 23 + level; }
+  int slot() const { return map * kLevelsPerMap + level; }
 
   // Reads the arguments that follow "simulate". False, with a message naming the option, for
   // an unknown option, a missing or malformed value, or a value out of range.

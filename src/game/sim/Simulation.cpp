@@ -1,7 +1,6 @@
 // The loop is a player's: look at the screen, tap, let one frame pass.
 #include "game/sim/Simulation.h"
 
-#include <array>
 #include <map>
 #include <sstream>
 
@@ -24,7 +23,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // No level lasts this long, even with every clock prop used: a bound against a stuck run.
 constexpr int kMaxFrames = 60 * 60 * 10;
-constexpr std::array<const char*, 3> kModeNames = {"single", "coop", "contest"};
 
 void prepareGameData(const SimulateOptions& options) {
   GameData* data = GameData::getInstance();
