@@ -155,7 +155,11 @@ std::vector<Node*> MenuNavigator::reachableTargets(Scene& scene) const {
 Node* MenuNavigator::highlighted() {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!highlighted_ || !scene) return nullptr;
-  const std::vector<Node*> targets = reachableTargets(*scene);
+  return highlightedAmong(reachableTargets(*scene));
+}
+
+Node* MenuNavigator::highlightedAmong(const std::vector<Node*>& targets) {
+  if (!highlighted_) return nullptr;
   if (std::ranges::find(targets, highlighted_.get()) != targets.end()) return highlighted_.get();
   highlight(nullptr);
   return nullptr;
@@ -164,8 +168,8 @@ Node* MenuNavigator::highlighted() {
 bool MenuNavigator::press(KeyCode key) {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return false;
-  Node* current = highlighted();
   const std::vector<Node*> targets = reachableTargets(*scene);
+  Node* current = highlightedAmong(targets);
   if (std::ranges::find(kActivateKeys, key) != std::end(kActivateKeys)) {
     // A lone target (a panel that takes a tap anywhere) needs no highlight first.
     if (!current && targets.size() == 1 && !dynamic_cast<MenuItem*>(targets.front())) {

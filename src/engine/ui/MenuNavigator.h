@@ -47,6 +47,8 @@ class MenuNavigator {
 
  private:
   void collect(Node* node, std::vector<Node*>& targets) const;
+  // The highlighted target if it is among the targets; otherwise the highlight goes and null.
+  Node* highlightedAmong(const std::vector<Node*>& targets);
   void activate(Node* target);
   void highlight(Node* target);
 
