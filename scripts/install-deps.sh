@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   python3 python3-matplotlib xdg-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream valgrind
 )
 
 missing=()
