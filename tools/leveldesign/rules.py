@@ -4,20 +4,25 @@ import re
 import struct
 from pathlib import Path
 
-MAPS = 4
-LEVELS_PER_MAP = 23
+# The level targets come from the game's own table, so the two can never drift apart.
+_TARGETS = (Path(__file__).resolve().parents[2] / "src/data/LevelTargets.h").read_text()
+
+
+def _constant(name):
+    return int(re.search(r"\b%s = (\d+);" % name, _TARGETS).group(1))
+
+
+def _array(name):
+    body = re.search(r"\b%s = \{(.*?)\};" % name, _TARGETS, re.S).group(1)
+    return tuple(float(v) if "." in v else int(v)
+                 for v in re.findall(r"\d+(?:\.\d+)?", re.sub(r"//.*", "", body)))
+
+
+MAPS = _constant("kMapCount")
+LEVELS_PER_MAP = _constant("kLevelsPerMap")
 REFERENCE_SLOTS = (0, 3, 29, 74, 91)
-TARGET_FACTOR = (0.65, 0.7, 0.8, 0.9)
-LEVEL_TARGET = (
-    1140, 1020, 1295, 1425, 1000, 1200, 1120, 1090, 1225, 925, 2160, 1004,
-    1385, 990, 1600, 1255, 3400, 1185, 1530, 1280, 1815, 2000, 4300,
-    980, 1285, 1165, 804, 1305, 1265, 1040, 1025, 875, 1025, 3050, 1025,
-    1315, 1275, 1275, 960, 1130, 1015, 1030, 1080, 1450, 600, 12697,
-    1010, 1400, 1165, 1045, 1090, 1250, 1235, 1485, 1455, 1675, 1590, 1355,
-    1185, 1450, 1250, 1260, 1425, 1935, 1560, 1675, 1540, 1585, 1435,
-    980, 1060, 815, 820, 1535, 15200, 1250, 1100, 1580, 820, 1700, 1200,
-    1100, 1425, 1650, 1710, 1330, 1410, 1610, 1230, 1530, 1160, 1500,
-)
+TARGET_FACTOR = _array("targetFactor")
+LEVEL_TARGET = _array("levelTarget")
 MIN_COUNT, MAX_COUNT = 7, 24
 MIN_X, MAX_X, MIN_Y, MAX_Y = -50, 1068, 22, 498
 REACH_FACTOR = 1.3
