@@ -1,28 +1,20 @@
 // The program started headless as a player or CI would: the start-up logo, then the menu.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/ScratchFolder.h"
+#include "support/PixelFile.h"
 #include "support/ProgramRun.h"
 
 namespace {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-// The picture as 32-bit pixels, or null when it cannot be read.
-SurfacePtr loadPixels(const std::string& file) {
-  SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-  if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
-  return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                    &SDL_FreeSurface);
-}
+using ovtest::loadPixels;
+using ovtest::SurfacePtr;
 
 Uint32 pixel(const SDL_Surface& surface, int x, int y) {
   return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x];
