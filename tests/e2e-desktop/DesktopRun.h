@@ -4,19 +4,16 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ScratchFolder.h"
-
-extern char** environ;
+#include "support/ProgramRun.h"
 
 namespace desktoptest {
 
@@ -27,22 +24,7 @@ class DesktopRun {
   // Runs the program (or another one, when program is given) with the arguments; the exit
   // code, or -1 when it did not start or exit normally.
   int run(std::vector<std::string> args, const std::string& program = OREVAULT_EXECUTABLE) {
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, path("stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, path("stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    return spinetest::runProgram(std::move(args), path("stderr.txt"), path("stdout.txt"), program);
   }
 
   std::string path(const std::string& name) const { return folder_.path() + name; }

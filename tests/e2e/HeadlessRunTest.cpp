@@ -1,10 +1,7 @@
 // The program run headless from the outside: screenshots, scripts and its answers to mistakes.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <memory>
@@ -12,11 +9,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ScratchFolder.h"
-
-extern char** environ;
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -26,23 +23,8 @@ class HeadlessRunTest : public ::testing::Test {
   // exit code, or -1 when it did not exit normally. Its stdout and stderr go to stdoutText()
   // and stderrText().
   int run(std::vector<std::string> args) {
-    args.insert(args.begin(), {OREVAULT_EXECUTABLE, "--data-dir", folder_.path() + "data"});
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, path("stdout.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, path("stderr.txt").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    args.insert(args.begin(), {"--data-dir", folder_.path() + "data"});
+    return spinetest::runProgram(std::move(args), path("stderr.txt"), path("stdout.txt"));
   }
   std::string path(const std::string& name) const { return folder_.path() + name; }
   std::string stdoutText() const { return readText("stdout.txt"); }
