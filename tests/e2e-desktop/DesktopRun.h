@@ -3,21 +3,20 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/ScratchFolder.h"
+#include "support/PixelFile.h"
 #include "support/ProgramRun.h"
 
 namespace desktoptest {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using ovtest::SurfacePtr;
 
 class DesktopRun {
  public:
@@ -41,12 +40,7 @@ class DesktopRun {
   }
 
   // The picture as ARGB8888 pixels; null when it cannot be read.
-  static SurfacePtr load(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-    if (!loaded) return SurfacePtr(nullptr, &SDL_FreeSurface);
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
-                      &SDL_FreeSurface);
-  }
+  static SurfacePtr load(const std::string& file) { return ovtest::loadPixels(file); }
   // How many pixels of the window rectangle (x, y from the top left) differ between pictures.
   static int differingPixels(const SDL_Surface* a, const SDL_Surface* b, SDL_Rect area) {
     int differing = 0;
