@@ -75,7 +75,7 @@ TEST_F(LevelLookTest, EachVehicleWithItsMinerAndHooks) {
 }
 
 TEST_F(LevelLookTest, AFogLevelWithTheFogBetweenTheFieldAndTheButtons) {
-  // fog_level.png: the fog drifts over the items and the miner, under the prop buttons.
+  // scene_fog_level.png: the fog drifts over the items and the miner, under the prop buttons.
   GameScene* scene = enterGame(3, 5);
   seconds(3.1f);
   for (std::uint32_t seed = 1; scene->getFogLayer() == nullptr && seed < 100; ++seed) {
@@ -85,7 +85,7 @@ TEST_F(LevelLookTest, AFogLevelWithTheFogBetweenTheFieldAndTheButtons) {
   }
   ASSERT_NE(scene->getFogLayer(), nullptr);
   seconds(4.0f);
-  EXPECT_TRUE(frame("fog_level.png") != nullptr);
+  EXPECT_TRUE(frame("scene_fog_level.png") != nullptr);
 }
 
 TEST_F(LevelLookTest, TheStartPanelsInTheMiddleOfTheirShow) {

@@ -54,8 +54,10 @@ class PanelLookTest : public spinetest::SpineTestEnvironment {
   }
 
   // The level's brightness at a point with no panel over it.
-  int levelBrightnessAt(ov::Vec2 world) {
-    const SurfacePtr plain = frame("panel_level_beneath.png");
+  // Each test names its own file: ctest runs the tests side by side, and two of them writing
+  // and reading back one file could read each other's frame.
+  int levelBrightnessAt(const std::string& name, ov::Vec2 world) {
+    const SurfacePtr plain = frame(name);
     return plain ? brightnessAt(plain.get(), world) : 0;
   }
 
@@ -67,7 +69,7 @@ constexpr ov::Vec2 kDimmedCorner{200.0f, 60.0f};
 
 TEST_F(PanelLookTest, PausePanelDimsTheLevelUnderItsButtons) {
   playLevel(0);
-  const int beneath = levelBrightnessAt(kDimmedCorner);
+  const int beneath = levelBrightnessAt("panel_pause_beneath.png", kDimmedCorner);
   PauseLayer::create()->showPauseLayer();
   steps(40);
   const SurfacePtr shot = frame("panel_pause.png");
@@ -125,7 +127,7 @@ TEST_F(PanelLookTest, TeachingPanelPointsAtTheSampleAnimal) {
 TEST_F(PanelLookTest, UnlockPanelNamesTheMapJustOpened) {
   GameScene* level = playLevel(0);
   GameData::getInstance()->mapProgress[1] = 0;
-  const int beneath = levelBrightnessAt(kDimmedCorner);
+  const int beneath = levelBrightnessAt("panel_unlock_beneath.png", kDimmedCorner);
   level->gamePause();
   runningScene()->addChild(Unlock::create(), Unlock::kZOrder);
   steps(10);
