@@ -115,6 +115,27 @@ TEST_F(PauseLayerTest, SwitchingTheMusicKeepsThePanelAndTheNextPanelShowsTheSwit
   EXPECT_EQ(openPanel()->getMusicToggle()->getSelectedIndex(), 1u) << "the music-off face";
 }
 
+TEST_F(PauseLayerTest, TheMusicToggledWhileTheColumnLiftsAwayKeepsTheChoice) {
+  PauseLayer* panel = openPanel();
+  const ov::RefPtr<PauseLayer> held(panel);
+  steps(kDropFrames);
+  tap(kResumeButton);
+  steps(2);
+  tap(kMusicButton);  // the column has barely begun to rise
+  EXPECT_FALSE(data()->soundOn) << "the toggle still switches the music";
+  steps(kLiftFrames);
+  EXPECT_EQ(panelOnScene(), nullptr);
+  EXPECT_EQ(panel->getSelectedAction(), PAUSE_RESUME);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
+
+  // The level can be paused and resumed again as before.
+  openPanel();
+  steps(kDropFrames);
+  releaseBackKey();
+  steps(kLiftFrames);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
+}
+
 TEST_F(PauseLayerTest, TheMusicToggleFollowsTheSoundKeyWhileThePanelIsUp) {
   PauseLayer* panel = openPanel();
   const ov::RefPtr<PauseLayer> held(panel);
