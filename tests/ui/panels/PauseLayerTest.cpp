@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/input/LevelKeys.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -79,6 +80,21 @@ TEST_F(PauseLayerTest, AChoiceDuringTheDropIsAccepted) {
   EXPECT_EQ(data()->roundMoney.getValue(), 0u);
   EXPECT_FALSE(level()->checkIsGameStart());
   EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
+}
+
+TEST_F(PauseLayerTest, TheKeysStartOnResumeAndEnterResumesAtOnce) {
+  openPanel();
+  ov::MenuNavigator navigator(*ov::Director::getInstance()->getEventDispatcher(), -10);
+  steps(kDropFrames);
+  navigator.update();
+  const ov::Node* start = navigator.highlighted();
+  ASSERT_NE(start, nullptr);
+  EXPECT_LT(start->getParent()->convertToWorldSpace(start->getPosition()).distance(kResumeButton),
+            0.5f);
+  ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Enter);
+  steps(kLiftFrames);
+  EXPECT_EQ(panelOnScene(), nullptr);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
 }
 
 TEST_F(PauseLayerTest, TouchesOnTheDimmedAreaReachNothingAndLeaveThePanelUp) {
