@@ -11,10 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuNavigator.h"
 #include "support/CaseNames.h"
+#include "support/ScreenFixture.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
 #include "ui/levels/StoreView.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 
