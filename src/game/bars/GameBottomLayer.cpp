@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
-
 ov::Sprite* frameSprite(const char* frameName) {
   ov::Sprite* sprite = ov::Sprite::createWithSpriteFrameName(frameName);
   return sprite != nullptr ? sprite : ov::Sprite::create();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
 constexpr int kLastUnlockingMap = 2;
 constexpr float kAbsent = -1.0f;
 constexpr float kLabelScale = 0.4f;
@@ -243,6 +242,6 @@ void GameTopLayer::unlockNextMap() {
   GameData* data = GameData::getInstance();
   data->playSoundEffect("bijio.wav");
   GameScene::getInstance()->gamePause();
-  data->mapProgress[currentMap() + 1] = 0;
+  data->openMap(currentMap() + 1);
   if (LevelPanels::installed().showUnlock) LevelPanels::installed().showUnlock();
 }

@@ -249,17 +249,9 @@ void ItemInfoPanel::btnBuyCallback(ov::Ref*) {
   // A closing panel's buttons still take taps while it shrinks; a second tap on a vehicle just
   // bought would take its price again.
   if (!canTouch) return;
-  GameData* data = GameData::getInstance();
-  const unsigned price = static_cast<unsigned>(storePrice[itemType][itemIndex]);
-  if (data->money < price) {
-    showHint(kNoGoldKey, kNoGoldSeconds);
-    return;
-  }
-  data->money -= price;
-  data->buyItemByTypeAndIndex(itemType, itemIndex);
-  data->dataChanged();
-  data->saveData();
-  buySuccessAction();
+  const PurchaseResult result = GameData::getInstance()->buyStoreItem(itemType, itemIndex);
+  if (result == PurchaseResult::NotEnoughGold) showHint(kNoGoldKey, kNoGoldSeconds);
+  if (result == PurchaseResult::Bought) buySuccessAction();
 }
 
 void ItemInfoPanel::buySuccessAction() {
@@ -287,10 +279,7 @@ void ItemInfoPanel::buyPropSuccessAnimation() {
 void ItemInfoPanel::btnEquipCallback(ov::Ref*) {
   if (!canTouch) return;
   canTouch = false;
-  GameData* data = GameData::getInstance();
-  data->equiptWeaponByIndex(itemIndex);
-  data->dataChanged();
-  data->saveData();
+  GameData::getInstance()->equipVehicle(itemIndex);
   onQuit();
 }
 
