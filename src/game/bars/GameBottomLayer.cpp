@@ -78,8 +78,9 @@ void GameBottomLayer::onBackKey() {
 }
 
 void GameBottomLayer::pauseBtnCallback() {
-  GameScene* scene = GameScene::getInstance();
-  if (!scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED) return;
+  const GameScene* scene = GameScene::peekInstance();
+  if (scene == nullptr || !scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED)
+    return;
   GameData::getInstance()->playSoundEffect("button.wav");
   if (LevelPanels::installed().showPause) LevelPanels::installed().showPause();
   PlatformHandler::showInterstitial();

@@ -148,7 +148,7 @@ void GameTopLayer::startProgress() {
 }
 
 void GameTopLayer::timeUpCallback() {
-  GameScene::getInstance()->gameOver();
+  if (GameScene* level = GameScene::peekInstance()) level->gameOver();
 }
 
 void GameTopLayer::resetProgressTimer() {
@@ -241,7 +241,7 @@ void GameTopLayer::unlockNextMap() {
   }
   GameData* data = GameData::getInstance();
   data->playSoundEffect("bijio.wav");
-  GameScene::getInstance()->gamePause();
+  if (GameScene* level = GameScene::peekInstance()) level->gamePause();
   data->openMap(currentMap() + 1);
   if (LevelPanels::installed().showUnlock) LevelPanels::installed().showUnlock();
 }

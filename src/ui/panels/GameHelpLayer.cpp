@@ -89,7 +89,7 @@ void addGoOnCue(ov::Node* goOnLine) {
 }  // namespace
 
 void GameHelpLayer::showHelpLayer() {
-  GameScene::getInstance()->gamePause();
+  if (GameScene* level = GameScene::peekInstance()) level->gamePause();
   GameHelpLayer* panel = create();
   ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   if (panel && scene) scene->addChild(panel, kZOrder);

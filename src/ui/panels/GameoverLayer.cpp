@@ -377,7 +377,7 @@ void GameoverLayer::moveOutCallback() {
   // The scene may hold the last reference; the choice still has to be read after the removal.
   const ov::RefPtr<GameoverLayer> keepAlive(this);
   removeFromParentAndCleanup(true);
-  (GameScene::getInstance()->*kFinalActions[selectedAction])();
+  if (GameScene* level = GameScene::peekInstance()) (level->*kFinalActions[selectedAction])();
 }
 
 void GameoverLayer::restartCallback(ov::Ref*) {
