@@ -29,7 +29,9 @@ bool sameColor(const ov::Color4B& a, const ov::Color4B& b) {
 
 }  // namespace
 
-FloorFrame::FloorFrame(const QuadRecorder& recorded, int outputHeight) {
+FloorFrame::FloorFrame(const QuadRecorder& recorded, SDL_Renderer* device) : resampled_(device) {
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(device, &outputWidth, &outputHeight);
   const ov::Color4B clear = recorded.clearColor();
   clear_ = {clear.r, clear.g, clear.b, clear.a};
   for (const RecordedGeometry& piece : recorded.geometry()) {
@@ -51,7 +53,29 @@ FloorFrame::FloorFrame(const QuadRecorder& recorded, int outputHeight) {
     }
     call->blend = toSdl(piece.blend);
     if (piece.clip) call->clip = clipPixels(*piece.clip, outputHeight);
+    if (call->kind == Kind::Copy) cheapen(*call, *piece.texture, piece);
     calls_.push_back(std::move(*call));
+  }
+  if (!calls_.empty()) {
+    const Call& first = calls_.front();
+    clears_ = !(first.kind == Kind::Copy && first.blend == SDL_BLENDMODE_NONE && !first.clip &&
+                first.target.x <= 0 && first.target.y <= 0 &&
+                first.target.x + first.target.w >= float(outputWidth) &&
+                first.target.y + first.target.h >= float(outputHeight));
+  }
+}
+
+void FloorFrame::cheapen(Call& call, const ov::Texture& picture, const RecordedGeometry& piece) {
+  if (picture.isOpaque() && piece.blend == ov::BlendMode::Alpha && call.color.a == 255) {
+    call.blend = SDL_BLENDMODE_NONE;
+  }
+  const SDL_Rect whole{int(call.target.x), int(call.target.y), std::max(1, int(call.target.w)),
+                       std::max(1, int(call.target.h))};
+  if (call.flip != SDL_FLIP_NONE || (whole.w == call.source.w && whole.h == call.source.h)) return;
+  if (SDL_Texture* copy = resampled_.resampled(picture, call.source, whole.w, whole.h)) {
+    call.texture = copy;
+    call.source = {0, 0, whole.w, whole.h};
+    call.target = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
   }
 }
 
@@ -123,8 +147,10 @@ std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& 
 
 void FloorFrame::draw(SDL_Renderer* device) const {
   SDL_RenderSetClipRect(device, nullptr);
-  SDL_SetRenderDrawColor(device, clear_.r, clear_.g, clear_.b, clear_.a);
-  SDL_RenderClear(device);
+  if (clears_) {
+    SDL_SetRenderDrawColor(device, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(device);
+  }
   const SDL_Rect* clip = nullptr;
   for (const Call& call : calls_) {
     const SDL_Rect* wanted = call.clip ? &*call.clip : nullptr;

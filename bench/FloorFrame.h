@@ -1,8 +1,10 @@
-// The floor a frame of the engine stands on: the same quads, textures, blend modes and clips as
-// a recorded frame, drawn by a plain loop of SDL calls with no engine in between, each quad by
-// the cheapest call that draws it. Four corners of an axis-aligned rectangle in one colour, in
-// whatever order and split along either diagonal, are a rectangle copy (or a fill without a
-// texture); anything else is geometry. Everything that can be worked out before the frame is.
+// The floor a frame of the engine stands on: the cheapest way to draw the picture of a recorded
+// frame, by a plain loop of SDL calls with no engine in between. Four corners of an
+// axis-aligned rectangle in one colour, in whatever order and split along either diagonal, are
+// a rectangle copy (or a fill without a texture); anything else is geometry. Every picture
+// copied at another size than its own is resampled to that size before the frame, opaque
+// pictures are copied without blending, and the clear is left out when the first copy is an
+// opaque one over the whole output. Everything that can be worked out before the frame is.
 #pragma once
 
 #include <SDL.h>
@@ -11,14 +13,15 @@
 #include <vector>
 
 #include "QuadRecorder.h"
+#include "engine/render/ResampleCache.h"
 
 namespace bench {
 
 class FloorFrame {
  public:
-  // Prepares the calls for the recorded geometry on a device of the given output height, design
-  // points mapping one to one onto pixels.
-  FloorFrame(const QuadRecorder& recorded, int outputHeight);
+  // Prepares the calls for the recorded geometry on the device, design points mapping one to
+  // one onto its pixels.
+  FloorFrame(const QuadRecorder& recorded, SDL_Renderer* device);
 
   // Clears, draws every call and presents.
   void draw(SDL_Renderer* device) const;
@@ -45,6 +48,11 @@ class FloorFrame {
   static std::optional<Call> asRectangle(const RecordedGeometry& piece, SDL_Texture* texture,
                                          int outputHeight);
 
+  // Copies at their own size, opaque ones unblended.
+  void cheapen(Call& call, const ov::Texture& picture, const RecordedGeometry& piece);
+
+  ov::ResampleCache resampled_;
+  bool clears_ = true;
   SDL_Color clear_{};
   std::vector<Call> calls_;
 };

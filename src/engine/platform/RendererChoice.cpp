@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace ov {
@@ -15,6 +17,8 @@ constexpr std::pair<std::string_view, RendererChoice> kChoices[] = {
 };
 
 constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
+// Where Linux shows graphics cards: every DRM driver's nodes, and NVIDIA's own driver.
+constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidia0"};
 
 }  // namespace
 
@@ -23,6 +27,17 @@ std::optional<RendererChoice> parseRendererChoice(std::string_view text) {
     if (name == text) return choice;
   }
   return std::nullopt;
+}
+
+bool hasGraphicsDevice() {
+#if defined(__linux__)
+  return std::ranges::any_of(kGraphicsDevices, [](const char* path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+  });
+#else
+  return true;
+#endif
 }
 
 bool isSoftwareRasteriser(std::string_view openGlRenderer) {

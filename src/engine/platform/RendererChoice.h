@@ -13,6 +13,11 @@ enum class RendererChoice { Auto, Gpu, Software };
 // "auto", "gpu" or "software"; none for any other text.
 std::optional<RendererChoice> parseRendererChoice(std::string_view text);
 
+// Whether the machine shows any graphics card to programs (Linux: a DRM or NVIDIA device node).
+// Without one OpenGL can only be a software rasteriser, and there is no need to load it to ask
+// (Mesa's llvmpipe stays in memory once loaded, some 60 MB). True where this cannot be told.
+bool hasGraphicsDevice();
+
 // Whether an OpenGL renderer string names a rasteriser that runs on the processor (Mesa's
 // llvmpipe, softpipe and swrast).
 bool isSoftwareRasteriser(std::string_view openGlRenderer);

@@ -51,6 +51,10 @@ bool choosesSoftware(RendererChoice choice, std::string& description) {
     description = "gpu: asked for";
     return false;
   }
+  if (!hasGraphicsDevice()) {
+    description = "software: no graphics device here";
+    return true;
+  }
   const std::optional<std::string> openGl = probeOpenGlRenderer();
   if (!openGl) {
     description = "software: no OpenGL here";
