@@ -64,10 +64,17 @@ void radialShade(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The level's end, whichever way it went: the miner over his two crossed picks, under whichever
+// verdict the title gives.
 void gameOverIcon(cairo_t* cr) {
-  softGlow(cr, 110, 82, 80, palette::gold.withAlpha(0.5));
-  coinHeap(cr, {20, 100, 180, 60}, 9);
-  trophyIcon(cr, {50, 2, 120, 130});
+  softGlow(cr, 110, 82, 80, palette::cream.withAlpha(0.35));
+  pickaxeIcon(cr, {18, 20, 124, 124});
+  cairo_save(cr);
+  cairo_translate(cr, 220, 0);
+  cairo_scale(cr, -1, 1);
+  pickaxeIcon(cr, {18, 20, 124, 124});
+  cairo_restore(cr);
+  minerFace(cr, {50, 26, 120, 130}, palette::gold);
 }
 
 Box titleRibbon(cairo_t* cr, int w, int h, Color base) {
