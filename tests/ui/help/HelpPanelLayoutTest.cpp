@@ -7,11 +7,11 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "support/PictureCover.h"
+#include "support/ScreenFixture.h"
 #include "support/TextLanguage.h"
 #include "ui/help/HelpLayer.h"
 #include "ui/help/InfoPanelFrame.h"
 #include "ui/help/TeamInfoLayer.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 

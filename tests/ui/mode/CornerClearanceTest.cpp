@@ -8,7 +8,7 @@
 #include "app/LevelScene.h"
 #include "app/MapScene.h"
 #include "support/PictureCover.h"
-#include "ui/menu/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 

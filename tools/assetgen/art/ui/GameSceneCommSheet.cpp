@@ -108,7 +108,7 @@ SheetSpec gameSceneCommSheet() {
           // A miner's lamp light turning behind the end and unlock boards: soft enough to stand
           // behind a loss as well as a win.
           {"flash_bg.png", 520, 520,
-           [](cairo_t* cr) { rays(cr, 260, 260, 258, 14, palette::cream.withAlpha(0.3)); }},
+           [](cairo_t* cr) { rays(cr, 260, 260, 258, 14, palette::cream.withAlpha(0.22)); }},
           endButtonFrame("btn_restart_nor.png", palette::blue, ButtonFace::Normal, restartIcon),
           endButtonFrame("btn_restart_down.png", palette::blue, ButtonFace::Pressed, restartIcon),
           endButtonFrame("btn_home_nor.png", palette::orange, ButtonFace::Normal, homeIcon),

@@ -65,16 +65,17 @@ void radialShade(cairo_t* cr) {
 }
 
 // The level's end, whichever way it went: the miner over his two crossed picks, under whichever
-// verdict the title gives.
+// verdict the title gives. The title covers the picture's lower part, so the face stays above it.
 void gameOverIcon(cairo_t* cr) {
-  softGlow(cr, 110, 82, 80, palette::cream.withAlpha(0.35));
-  pickaxeIcon(cr, {18, 20, 124, 124});
+  softGlow(cr, 110, 56, 70, palette::cream.withAlpha(0.35));
+  const Box picks{30, 0, 110, 110};
+  pickaxeIcon(cr, picks);
   cairo_save(cr);
   cairo_translate(cr, 220, 0);
   cairo_scale(cr, -1, 1);
-  pickaxeIcon(cr, {18, 20, 124, 124});
+  pickaxeIcon(cr, picks);
   cairo_restore(cr);
-  minerFace(cr, {50, 26, 120, 130}, palette::gold);
+  minerFace(cr, {64, 2, 92, 98}, palette::gold);
 }
 
 Box titleRibbon(cairo_t* cr, int w, int h, Color base) {
