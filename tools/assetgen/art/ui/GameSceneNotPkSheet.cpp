@@ -85,9 +85,9 @@ Box titleRibbon(cairo_t* cr, int w, int h, Color base) {
 
 SheetSpec gameSceneNotPkSheet() {
   std::vector<FrameSpec> frames = {
-      {"top_icon_target.png", 40, 40,
+      {"top_icon_target.png", 30, 30,
        [](cairo_t* cr) {
-         targetIcon(cr, {1, 1, 38, 38});
+         targetIcon(cr, {1, 1, 28, 28});
        }},
       {"prop_progress_bar.png", kPropSize, kPropSize, radialShade},
       {"prop_count_bg_nor.png", 40, 28, [](cairo_t* cr) { countBadge(cr, true); }},
