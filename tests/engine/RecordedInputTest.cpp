@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "LogCapture.h"
-#include "engine/ScratchFolder.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/ScriptPlayer.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
