@@ -247,9 +247,12 @@ void WQConfigManager::payReward(std::uint32_t gold) const {
   extraRewardCallback_(static_cast<int>(std::min<std::uint32_t>(gold, INT_MAX)));
 }
 
+// The key goes into the store before the reward is paid, so the grant's own save writes the gold
+// and the key together: no stop can keep the one without the other.
 void WQConfigManager::commentEnd() {
-  payReward(commentData_.getCommentReward());
   lastCommentKey_ = commentData_.getCommentKey();
+  writeEntries();
+  payReward(commentData_.getCommentReward());
   saveData();
 }
 
@@ -260,8 +263,9 @@ bool WQConfigManager::shareGame() {
 }
 
 void WQConfigManager::shareEnd(bool success) {
-  if (success) payReward(shareData_.getShareRewardCount());
   lastShareKey_ = shareData_.getShareKey();
+  writeEntries();
+  if (success) payReward(shareData_.getShareRewardCount());
   saveData();
 }
 
@@ -272,9 +276,13 @@ void WQConfigManager::shareGameHandle(const std::string& shareText) {
 }
 
 void WQConfigManager::saveData() {
+  writeEntries();
+  ov::SettingsStore::getInstance()->flush();
+}
+
+void WQConfigManager::writeEntries() const {
   ov::SettingsStore* store = ov::SettingsStore::getInstance();
   store->setString(data_last_comment_key, lastCommentKey_);
   store->setString(data_last_share_key, lastShareKey_);
   store->setInt(data_game_count_key, gameCount_);
-  store->flush();
 }
