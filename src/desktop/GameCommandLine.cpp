@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "engine/net/UrlText.h"
 #include "engine/platform/JoinText.h"
 
 using ov::joinText;
@@ -59,13 +60,6 @@ const OptionSpec* findOption(std::string_view name) {
   return nullptr;
 }
 
-bool isWebUrl(std::string_view url) {
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
-  }
-  return false;
-}
-
 // Stores one value; false with a message when it does not fit the option.
 bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
            std::string& error) {
@@ -74,7 +68,7 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
       error = joinText({spec.name, " needs a non-empty ", spec.valueName});
       return false;
     }
-    if (spec.name == "--config-server" && !isWebUrl(value)) {
+    if (spec.name == "--config-server" && !ov::isWebUrl(value)) {
       error = joinText({"--config-server needs an http:// or https:// URL, not '", value, "'"});
       return false;
     }

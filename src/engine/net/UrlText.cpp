@@ -17,4 +17,11 @@ std::string urlWithoutCredentials(std::string_view url) {
   return shown;
 }
 
+bool isWebUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+  }
+  return false;
+}
+
 }  // namespace ov

@@ -10,4 +10,8 @@ namespace ov {
 // The URL with any "user[:password]@" removed from its authority; everything else unchanged.
 std::string urlWithoutCredentials(std::string_view url);
 
+// True for an http:// or https:// URL with something after the scheme: the only ones the game
+// fetches or opens.
+bool isWebUrl(std::string_view url);
+
 }  // namespace ov
