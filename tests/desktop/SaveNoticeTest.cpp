@@ -6,9 +6,7 @@
 
 #include "desktop/SaveNotice.h"
 #include "engine/LogCapture.h"
-#include "engine/ScratchFolder.h"
-#include "engine/storage/FileUtils.h"
-#include "support/ServiceReset.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -23,24 +21,19 @@ constexpr RefusalCase kCases[] = {
     {"HostRefused", "the browser keeps no data for this page", 1},
 };
 
-class SaveNoticeTest : public ::testing::TestWithParam<RefusalCase> {
+class SaveNoticeTest : public ovtest::EngineFixture,
+                       public ::testing::WithParamInterface<RefusalCase> {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(folder_.path().empty());
-    ov::FileUtils::getInstance()->setWritablePath(folder_.path());
-  }
   void TearDown() override {
     SaveNotice::reportRefusal("");
-    ovtest::resetServices();
+    EngineFixture::TearDown();
   }
-
-  ovtest::ScratchFolder folder_;
 };
 
 TEST_P(SaveNoticeTest, AHostsRefusalIsReportedOnceWhereTheFolderItselfTakesFiles) {
   const RefusalCase& c = GetParam();
   std::string problem;
-  ASSERT_TRUE(SaveNotice::canSave(folder_.path() + "settings.store", problem)) << problem;
+  ASSERT_TRUE(SaveNotice::canSave(dataFolder() + "settings.store", problem)) << problem;
   ovtest::LogCapture log;
   SaveNotice::reportRefusal(c.refusal);
   SaveNotice notice;
