@@ -3,7 +3,7 @@
 // page. Every screenshot must show a drawn screen that differs from the one before; any console
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
-// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (scenario: walk | refused-storage)
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (walk, refused-storage, hidden-tab)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -30,7 +30,10 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage};
+const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab};
+// Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
+const SAVES_DATABASE = '/saves';
+const STORE_FILE = '/saves/settings.store';
 
 class Player {
   constructor(page) {
@@ -194,6 +197,51 @@ function isDark(picture, area) {
     }
   }
   return dark > points * 0.4;
+}
+
+// A tab put in the background: the game stops and saves to the browser's storage at once, and
+// goes on when the tab is shown again.
+async function hiddenTab(player) {
+  await player.shot(4.0, 'menu');
+  const savedBefore = await storeSavedAt(player.page);
+  await setTabHidden(player.page, true);
+  const framesHidden = await framesRun(player.page);
+  await player.page.waitForTimeout(1000);
+  expect(await framesRun(player.page) === framesHidden, 'the game ran on in a hidden tab');
+  const savedHidden = await storeSavedAt(player.page);
+  expect(savedHidden > savedBefore, 'hiding the tab did not save to the browser\'s storage');
+  await setTabHidden(player.page, false);
+  await player.page.waitForTimeout(500);
+  expect(await framesRun(player.page) > framesHidden, 'the game did not go on in the shown tab');
+}
+
+async function framesRun(page) {
+  return page.evaluate(() => Module._ovFramesRun());
+}
+
+// Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
+async function setTabHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', {value: isHidden, configurable: true});
+    Object.defineProperty(document, 'visibilityState',
+        {value: isHidden ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// When the settings store was last written to the browser's storage (0 when never).
+async function storeSavedAt(page) {
+  return page.evaluate(([database, file]) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open(database);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(0);
+      const reading = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(file);
+      reading.onsuccess = () => resolve(reading.result ? Number(reading.result.timestamp) : 0);
+      reading.onerror = () => reject(reading.error);
+    };
+  }), [SAVES_DATABASE, STORE_FILE]);
 }
 
 async function main() {
