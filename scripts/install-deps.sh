@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   python3 python3-matplotlib xdg-utils
   desktop-file-utils appstream valgrind
+  xvfb xauth
   emscripten chromium chromium-driver fonttools
 )
 

@@ -100,6 +100,7 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
       return false;
     }
     delegate_.seedRandom(seed_);
+    if (options_.stats) std::printf("renderer %s\n", window_.rendererDescription().c_str());
     if (!delegate_.applicationDidFinishLaunching()) {
       logError(kLog, "the game could not launch");
       exitCode = kExitFailure;
@@ -304,6 +305,7 @@ int Application::run(ApplicationDelegate& delegate) {
   Window::Settings settings;
   settings.headless = options_.headless;
   settings.fullscreen = options_.fullscreen;
+  settings.renderer = options_.renderer;
   // Known before the game runs: the game may let go of the file utilities when it ends.
   const std::string statePath = options_.headless ? std::string() : windowStatePath();
   if (!statePath.empty()) settings.remembered = WindowState::load(statePath);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/RendererChoice.h"
+
 namespace ov {
 
 struct LaunchOptions {
@@ -20,6 +22,7 @@ struct LaunchOptions {
   std::uint32_t seed = kDefaultSeed;  // handed to the delegate before launch (a script's wins)
   bool stats = false;                 // print draw calls and quads every 60 frames
   bool fullscreen = false;            // start in fullscreen
+  RendererChoice renderer = RendererChoice::Auto;  // which drawing device a window uses
 };
 
 }  // namespace ov

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -30,13 +31,30 @@ TextureRegistry& registry() {
   return *instance;
 }
 
+std::uint64_t nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// Whether no pixel of a device-format surface lets anything through.
+bool allOpaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      std::ptrdiff_t(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xFFu) return false;
+    }
+  }
+  return true;
+}
+
 struct SurfaceDeleter {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
 }  // namespace
 
-Texture::Texture() {
+Texture::Texture() : serial_(nextSerial()) {
   registry().live.insert(this);
 }
 
@@ -94,6 +112,8 @@ bool Texture::init(SDL_Surface* surface) {
     return false;
   }
   SDL_SetTextureBlendMode(backend_, SDL_BLENDMODE_BLEND);
+  opaque_ =
+      surface->format->format == kDevicePixelFormat && !SDL_MUSTLOCK(surface) && allOpaque(surface);
   return true;
 }
 

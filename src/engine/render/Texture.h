@@ -3,6 +3,7 @@
 // layout and collision code needs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -37,6 +38,11 @@ class Texture : public Ref {
   Size getContentSize() const;
   // The device copy; null in size-only mode.
   SDL_Texture* backendTexture() const { return backend_; }
+  // Whether every pixel of the device copy is opaque, so it may be drawn without blending.
+  bool isOpaque() const { return opaque_; }
+  // Never the same for two textures of one run, even when one is made where another was
+  // freed: what is kept for a texture is found by this.
+  std::uint64_t serial() const { return serial_; }
 
   // Public for ov::create; use the factories above.
   Texture();
@@ -50,6 +56,8 @@ class Texture : public Ref {
   int pixelsWide_ = 0;
   int pixelsHigh_ = 0;
   SDL_Texture* backend_ = nullptr;
+  bool opaque_ = false;
+  std::uint64_t serial_;
 };
 
 }  // namespace ov
