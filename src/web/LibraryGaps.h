@@ -75,6 +75,22 @@ struct StableSort {
   }
 };
 
+struct Transform {
+  template <class Range, class Output, class Operation, class Projection = std::identity>
+  auto operator()(Range&& range, Output out, Operation operation,
+                  Projection projection = {}) const {
+    struct Result {
+      decltype(std::begin(range)) in;
+      Output out;
+    };
+    auto it = std::begin(range);
+    for (const auto end = std::end(range); it != end; ++it, ++out) {
+      *out = std::invoke(operation, std::invoke(projection, *it));
+    }
+    return Result{it, out};
+  }
+};
+
 }  // namespace gaps
 
 inline constexpr gaps::Find find{};
@@ -83,6 +99,7 @@ inline constexpr gaps::AnyOf any_of{};
 inline constexpr gaps::AllOf all_of{};
 inline constexpr gaps::MinElement min_element{};
 inline constexpr gaps::StableSort stable_sort{};
+inline constexpr gaps::Transform transform{};
 
 }  // namespace std::ranges
 
