@@ -46,6 +46,8 @@ constexpr OptionSpec kOptions[] = {
     {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},
     {"--script", &GameOptions::script, "FILE", "play an input script"},
+    {"--screenshot-dir", &GameOptions::screenshotFolder, "DIR",
+     "folder for the script's screenshots (default: the current one)"},
     {"--record", &GameOptions::record, "FILE", "write this session's input as a script"},
     {"--seed", &GameOptions::seed, "N", "start the random source from N (0 to 4294967295)"},
     {"--stats", &GameOptions::stats, "", "name the renderer; draw calls, quads every 60 frames"},

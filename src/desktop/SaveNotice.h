@@ -1,6 +1,7 @@
-// Tells the player, once, when progress cannot be saved: the data folder cannot be written, the
-// settings file's place is taken by a folder, or the host refuses to keep it. The log names the
-// place; the game goes on.
+// Tells the player, once, when progress cannot be saved: the data folder cannot be written or
+// the settings file's place is taken by a folder (seen at launch), the host refuses to keep it
+// (a browser in private mode), or a save failed later (a full disk, a file that may not be
+// replaced). The log names the place; the game goes on and tries again at its next save point.
 #pragma once
 
 #include <string>
@@ -17,8 +18,9 @@ class SaveNotice {
 
   // Looks at the game's store; on the first failure logs it and asks for the toast.
   void check();
-  // Shows the toast asked for, once a scene other than startScene runs (the start-up logo gives
-  // way too soon for it); call every frame.
+  // Asks for the toast when the store's last save failed, then shows the toast asked for, once
+  // a scene other than startScene runs (the start-up logo gives way too soon for it); call
+  // every frame.
   void update(const void* startScene);
 
  private:

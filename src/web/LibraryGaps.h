@@ -91,6 +91,57 @@ struct Transform {
   }
 };
 
+struct CopyIf {
+  template <class Range, class Output, class Predicate, class Projection = std::identity>
+  auto operator()(Range&& range, Output out, Predicate predicate,
+                  Projection projection = {}) const {
+    struct Result {
+      decltype(std::begin(range)) in;
+      Output out;
+    };
+    auto it = std::begin(range);
+    for (const auto end = std::end(range); it != end; ++it) {
+      if (std::invoke(predicate, std::invoke(projection, *it))) *out++ = *it;
+    }
+    return Result{it, out};
+  }
+};
+
+struct CountIf {
+  template <class Range, class Predicate, class Projection = std::identity>
+  auto operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+    std::ptrdiff_t count = 0;
+    for (auto&& element : range) count += std::invoke(predicate, std::invoke(projection, element));
+    return count;
+  }
+};
+
+struct NoneOf {
+  template <class Range, class Predicate, class Projection = std::identity>
+  bool operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+    return !AnyOf{}(range, predicate, projection);
+  }
+};
+
+struct MaxElement {
+  template <class Range, class Compare = std::less<>, class Projection = std::identity>
+  auto operator()(Range&& range, Compare compare = {}, Projection projection = {}) const {
+    return std::max_element(std::begin(range), std::end(range), [&](const auto& a, const auto& b) {
+      return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
+  }
+};
+
+struct Sort {
+  template <class Range, class Compare = std::less<>, class Projection = std::identity>
+  auto operator()(Range&& range, Compare compare = {}, Projection projection = {}) const {
+    std::sort(std::begin(range), std::end(range), [&](const auto& a, const auto& b) {
+      return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
+    return std::end(range);
+  }
+};
+
 }  // namespace gaps
 
 inline constexpr gaps::Find find{};
@@ -100,6 +151,11 @@ inline constexpr gaps::AllOf all_of{};
 inline constexpr gaps::MinElement min_element{};
 inline constexpr gaps::StableSort stable_sort{};
 inline constexpr gaps::Transform transform{};
+inline constexpr gaps::CopyIf copy_if{};
+inline constexpr gaps::CountIf count_if{};
+inline constexpr gaps::NoneOf none_of{};
+inline constexpr gaps::MaxElement max_element{};
+inline constexpr gaps::Sort sort{};
 
 }  // namespace std::ranges
 

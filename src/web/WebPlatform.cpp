@@ -14,7 +14,7 @@ void WebPlatform::install() {
 void WebPlatform::openWebUrl(const std::string& url) {
   if (!ov::web::openInNewTab(url)) {
     ov::logWarning("web",
-                   "not opening " + ov::urlWithoutCredentials(url) + ": not an http or https link");
+                   "not opening " + ov::urlWithoutSecrets(url) + ": not an http or https link");
   }
 }
 

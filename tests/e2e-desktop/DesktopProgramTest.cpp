@@ -36,6 +36,8 @@ TEST_F(DesktopProgramTest, AMistakeGetsOneLineAndExitStatusTwo) {
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--record"}, "--record needs a value"},
       {{"--frames", "-3"}, "--frames needs a positive whole number"},
+      {{"--headless", "--record", "/dev/full", "--frames", "5"},
+       "cannot write the recording /dev/full"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.message;

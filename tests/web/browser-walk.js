@@ -161,18 +161,19 @@ async function walk(player) {
   await player.tap(21.5, 887, 208);  // store
   await player.shot(22.1, 'store');
   await player.tap(22.3, 280, 140);  // the strength potion's tile
-  const beforeBuying = await player.shot(23.1, 'item_panel');
-  await player.tap(23.3, 416, 97);  // buy one
-  const bought = await player.shot(24.3, 'bought', DETAIL_CHANGE);
-  await player.key(24.5, 'Escape');
-  await player.shot(25.2, 'store_after_buying');
+  // A panel's opening takes its time; a tap under load may land late, so shots wait longer.
+  const beforeBuying = await player.shot(24.0, 'item_panel');
+  await player.tap(24.2, 416, 97);  // buy one
+  const bought = await player.shot(25.2, 'bought', DETAIL_CHANGE);
+  await player.key(25.4, 'Escape');
+  await player.shot(26.2, 'store_after_buying');
 
   await player.page.reload();
   await player.shot(4.0, 'menu_after_reload');
   await player.tap(4.2, 887, 208);
   await player.shot(4.8, 'store_after_reload');
   await player.tap(5.0, 280, 140);
-  const afterReload = await player.shot(5.8, 'item_panel_after_reload');
+  const afterReload = await player.shot(6.7, 'item_panel_after_reload');
   expectOwnedAsBought(beforeBuying, bought, afterReload);
 }
 

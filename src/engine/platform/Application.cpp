@@ -21,6 +21,7 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/ScriptPlayer.h"
+#include "engine/platform/ScriptScreenshot.h"
 #include "engine/platform/VirtualPads.h"
 #include "engine/platform/Window.h"
 #include "engine/render/AnimationCache.h"
@@ -120,7 +121,7 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
     script_.advance(gameTime_, *this);
     if (quit_) return Outcome::Done;
     const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
-    if (lastFrame && !options_.screenshot.empty()) screenshot(options_.screenshot);
+    if (lastFrame && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
     renderer_.setDesignSize(director_.getWinSize());
     const double interval = director_.getAnimationInterval();
     director_.step(static_cast<float>(interval));
@@ -140,7 +141,7 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
       screenshotsFailed_ += renderer_.saveScreenshot(options_.screenshot) ? 0 : 1;
     }
     director_.setRenderer(nullptr);
-    return screenshotsFailed_ > 0 ? kExitFailure : kExitOk;
+    return screenshotsFailed_ > 0 || recorder_.failed() ? kExitFailure : kExitOk;
   }
 
   // InputSink and ScriptSink: everything the game is given passes here and is recorded.
@@ -178,15 +179,27 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
     pads_.setButton(pad, button, pressed);
   }
   void lifecycle(bool background) override { setBackground(background); }
+  // A script's screenshot goes into the screenshot folder, and never over a file that is no PNG.
   void screenshot(const std::string& file) override {
-    if (file == options_.screenshot) screenshotTaken_ = true;
-    renderer_.requestScreenshot(file, [this, file](bool written) {
-      if (!written) ++screenshotsFailed_;
-    });
+    const std::string path = ScriptScreenshot::pathIn(options_.screenshotFolder, file);
+    std::string problem;
+    if (!ScriptScreenshot::mayWrite(path, problem)) {
+      logError(kLog, "screenshot " + path + " not taken: " + problem);
+      ++screenshotsFailed_;
+      return;
+    }
+    takeScreenshot(path);
   }
   void quit() override { quit_ = true; }
 
  private:
+  void takeScreenshot(const std::string& path) {
+    if (path == options_.screenshot) screenshotTaken_ = true;
+    renderer_.requestScreenshot(path, [this](bool written) {
+      if (!written) ++screenshotsFailed_;
+    });
+  }
+
   void pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -126,22 +126,22 @@ void ProgressTimer::buildRadial() {
   const float sweep = alpha * 2.0f * std::numbers::pi_v<float>;
   const Vec2 centre = midpoint_;
   // The rim of the pie: 12 o'clock, the box corners passed on the way, the end of the sweep.
-  std::array<std::pair<float, Vec2>, 6> rim;
-  std::size_t rimSize = 0;
-  rim[rimSize++] = {0.0f, rayExit(centre, {0.0f, 1.0f})};
+  rim_.clear();
+  rim_.emplace_back(0.0f, rayExit(centre, {0.0f, 1.0f}));
   for (Vec2 corner : {Vec2(1, 1), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)}) {
     const Vec2 v = corner - centre;
     if (v.x == 0.0f && v.y == 0.0f) continue;
     const float angle = clockAngle(v);
-    if (angle > 0.0f && angle < sweep) rim[rimSize++] = {angle, corner};
+    if (angle > 0.0f && angle < sweep) rim_.emplace_back(angle, corner);
   }
-  std::sort(rim.begin(), rim.begin() + std::ptrdiff_t(rimSize),
+  std::sort(rim_.begin(), rim_.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  rim[rimSize++] = {sweep, rayExit(centre, {std::sin(sweep), std::cos(sweep)})};
+  rim_.emplace_back(sweep, rayExit(centre, {std::sin(sweep), std::cos(sweep)}));
   // Each slice between two rim points is a triangle and so convex; clockwise rim order is
   // reversed to keep the triangles counter-clockwise like the bar's quad.
-  for (std::size_t i = 0; i + 1 < rimSize; ++i) {
-    addClippedPolygon({toContent(centre), toContent(rim[i + 1].second), toContent(rim[i].second)});
+  for (std::size_t i = 0; i + 1 < rim_.size(); ++i) {
+    addClippedPolygon(
+        {toContent(centre), toContent(rim_[i + 1].second), toContent(rim_[i].second)});
   }
 }
 

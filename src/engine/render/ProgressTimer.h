@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/action/ProgressTarget.h"
@@ -85,6 +86,7 @@ class ProgressTimer : public Node, public ProgressTarget {
   std::vector<Vec2> points_;
   std::vector<int> indices_;
   std::vector<Vertex> vertices_;
+  std::vector<std::pair<float, Vec2>> rim_;  // the pie's rim: clockwise angle and point
 };
 
 }  // namespace ov

@@ -17,9 +17,10 @@ namespace ov {
 
 class Texture : public Ref {
  public:
-  // Loads a PNG (or any format SDL_image reads) from a full path. Null, after logging the path
-  // once, when the file cannot be read. Without a device a PNG's size comes from its header
-  // alone, the picture left undecoded. Autoreleased.
+  // Loads a PNG or JPEG from a full path through the checked, bounded decoder. Null, after
+  // logging the path and the reason once, when the file cannot be read, is damaged or is too
+  // large. Without a device the size comes from the checked file alone, the picture left
+  // undecoded. Autoreleased.
   static Texture* createWithFile(const std::string& fullPath);
   // Copies the pixels of a surface (a rendered text, a generated picture); the caller keeps the
   // surface. Autoreleased; null when the device refuses the upload.

@@ -9,15 +9,12 @@
 #include <map>
 #include <memory>
 
-#include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlText.h"
 
 namespace ov {
 namespace {
-
-constexpr std::string_view kLog = "http";
 
 bool isSuccessStatus(long status) {
   return status >= 200 && status < 300;
@@ -110,9 +107,6 @@ struct HttpClient::Worker {
       response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     }
     emscripten_fetch_close(fetch);
-    if (!response.succeeded) {
-      logInfo(kLog, urlWithoutCredentials(transfer->request.url) + ": " + response.error);
-    }
     complete(std::move(transfer->request.onComplete), std::move(response));
   }
 
