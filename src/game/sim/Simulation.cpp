@@ -67,6 +67,10 @@ class CatchCounter {
 SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   prepareGameData(options);
   GameRandom::seed(options.seed);
+  // A player meets a level by moving on from the one before it, which is when the game draws
+  // its fog; only the first level of a map is always entered from level selection.
+  const bool movedOn = options.level > 0;
+  if (movedOn) GameData::getInstance()->currentLevel = static_cast<unsigned>(options.level - 1);
 
   bool ended = false;
   const LevelPanels previousPanels = LevelPanels::installed();
@@ -85,12 +89,14 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
     return result;
   }
   director->runWithScene(scene);
+  if (movedOn) scene->nextLevel();
 
+  FieldObserver observer;
   CatchCounter counter;
   int startedFrames = 0;
   int touchId = 0;
   for (int frame = 0; frame < kMaxFrames && !ended; ++frame) {
-    const FieldView view = FieldObserver::look(*scene);
+    const FieldView view = observer.look(*scene);
     for (std::size_t player = 0; player < view.players.size(); ++player) {
       for (const ov::Vec2& point : bot.decide(view, player, kFrame)) {
         ov::EventDispatcher* input = director->getEventDispatcher();
@@ -114,8 +120,8 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   result.target = static_cast<int>(data->targetMoney);
   result.money = static_cast<int>(data->roundMoney);
   result.moneySecond = static_cast<int>(data->roundMoneySecond);
-  result.won = options.gameMode == 2 ? result.money > result.moneySecond
-                                     : result.money >= result.target;
+  result.won =
+      options.gameMode == 2 ? result.money > result.moneySecond : result.money >= result.target;
   result.finished = ended;
   result.seconds = static_cast<double>(startedFrames) * kFrame;
   return result;
@@ -128,8 +134,9 @@ std::string SimulationResult::toJson() const {
   out << "{\"slot\":" << slot << ",\"map\":" << map << ",\"level\":" << level << ",\"mode\":\""
       << kModeNames[static_cast<std::size_t>(gameMode)] << "\",\"vehicle\":" << vehicle
       << ",\"target\":" << target << ",\"money\":" << money << ",\"money_second\":" << moneySecond
-      << ",\"won\":" << (won ? "true" : "false") << ",\"finished\":" << (finished ? "true" : "false")
-      << ",\"seconds\":" << seconds << ",\"catches\":" << catches << ",\"taps\":" << taps << "}";
+      << ",\"won\":" << (won ? "true" : "false")
+      << ",\"finished\":" << (finished ? "true" : "false") << ",\"seconds\":" << seconds
+      << ",\"catches\":" << catches << ",\"taps\":" << taps << "}";
   return out.str();
 }
 
@@ -138,8 +145,7 @@ std::string SimulationResult::toText() const {
   out.setf(std::ios::fixed);
   out.precision(2);
   out << "slot " << slot << " (map " << map << ", level " << level << "), "
-      << kModeNames[static_cast<std::size_t>(gameMode)] << ", vehicle " << vehicle << ": "
-      << money;
+      << kModeNames[static_cast<std::size_t>(gameMode)] << ", vehicle " << vehicle << ": " << money;
   if (gameMode == 2) out << " to " << moneySecond;
   out << " of " << target << " in " << seconds << " s, " << catches << " catches, "
       << (won ? "won" : "lost") << (finished ? "" : " (did not end)");
