@@ -15,6 +15,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/SystemFontCache.h"
+#include "game/GameScene.h"
 #include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQAnimationManager.h"
@@ -23,6 +24,7 @@
 #include "ops/WQConfigManager.h"
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
+#include "ui/store/ItemInfoPanel.h"
 
 namespace {
 
@@ -56,6 +58,10 @@ constexpr Service kServices[] = {
        ov::Director::destroyInstance();
        ov::AutoreleasePool::getInstance()->clear();
      }},
+    // The game scene and the store's item panel live from their first use until the screen that
+    // used them leaves; they go before the director that may still show them.
+    {nullptr, &GameScene::releaseInstance},
+    {nullptr, &ItemInfoPanel::releaseInstance},
     // Downloads finish on the main thread, between two frames.
     {[] {
        ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());

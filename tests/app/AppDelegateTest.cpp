@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "SpineTestEnvironment.h"
 #include "app/AppDelegate.h"
 #include "app/MenuScene.h"
 #include "app/SplashScene.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/ProgressTimer.h"
+#include "support/DataFixture.h"
 
 namespace {
 
-class AppDelegateTest : public spinetest::SpineTestEnvironment {
+class AppDelegateTest : public ovtest::DataFixture {
  protected:
   // Launches and applies the first scene change: the start-up screen is shown after this.
   void launch() {

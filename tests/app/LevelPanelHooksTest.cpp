@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelPanelHooks.h"
-#include "app/SpineTestEnvironment.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
+#include "support/DataFixture.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
@@ -15,10 +15,10 @@
 
 namespace {
 
-class LevelPanelHooksTest : public spinetest::SpineTestEnvironment {
+class LevelPanelHooksTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
     GameData::getInstance()->resetLevelData();
     GameScene::getInstance();  // the level controller, off stage
@@ -27,8 +27,7 @@ class LevelPanelHooksTest : public spinetest::SpineTestEnvironment {
   }
   void TearDown() override {
     LevelPanels::install({});
-    GameScene::releaseInstance();
-    SpineTestEnvironment::TearDown();
+    DataFixture::TearDown();
   }
 
   template <class Panel>

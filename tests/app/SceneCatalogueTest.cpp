@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "SpineTestEnvironment.h"
 #include "app/GameModelScene.h"
 #include "app/LevelScene.h"
 #include "app/MapScene.h"
@@ -15,6 +14,7 @@
 #include "app/SplashScene.h"
 #include "app/StoreScene.h"
 #include "engine/base/RefPtr.h"
+#include "support/DataFixture.h"
 
 namespace {
 
@@ -79,11 +79,11 @@ bool imageCached(const std::string& name) {
   return ov::TextureCache::getInstance()->getTextureForKey(name) != nullptr;
 }
 
-class SceneCatalogueTest : public spinetest::SpineTestEnvironment,
+class SceneCatalogueTest : public ovtest::DataFixture,
                            public ::testing::WithParamInterface<CatalogueCase> {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     for (const char* stem : {"comm", "menu_scene", "mode_scene", "map_scene", "map_bgs",
                              "level_scene", "store_scene", "store_car"}) {
       provideSheet(stem);

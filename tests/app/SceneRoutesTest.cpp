@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "SpineTestEnvironment.h"
 #include "app/GameModelScene.h"
 #include "app/LevelScene.h"
 #include "app/MapScene.h"
@@ -12,18 +11,19 @@
 #include "app/SceneRoutes.h"
 #include "app/StoreScene.h"
 #include "engine/base/RefPtr.h"
+#include "support/DataFixture.h"
 
 namespace {
 
-class SceneRoutesTest : public spinetest::SpineTestEnvironment {
+class SceneRoutesTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     SceneRoutes::install();
   }
   void TearDown() override {
     SceneRouter::install({});
-    SpineTestEnvironment::TearDown();
+    DataFixture::TearDown();
   }
 };
 

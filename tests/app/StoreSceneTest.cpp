@@ -3,23 +3,17 @@
 // panel singleton is let go with the store's sheets.
 #include <gtest/gtest.h>
 
-#include "SpineTestEnvironment.h"
 #include "app/StoreScene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/GameScene.h"
+#include "support/DataFixture.h"
 #include "ui/store/ItemInfoPanel.h"
 
 namespace {
 
-class StoreSceneTest : public spinetest::SpineTestEnvironment {
+class StoreSceneTest : public ovtest::DataFixture {
  protected:
-  void TearDown() override {
-    GameScene::releaseInstance();
-    ItemInfoPanel::releaseInstance();
-    SpineTestEnvironment::TearDown();
-  }
-
   // The screen the store is opened from: the game scene singleton, or a plain screen.
   static ov::Scene* screenBeneath(FROM_WHERE_RNTER_STORE from) {
     if (from != ENTER_STORE_FROM_GAME) return runEmptyScene();

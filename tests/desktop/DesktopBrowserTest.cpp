@@ -8,9 +8,9 @@
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/StandInBrowser.h"
-#include "engine/ScratchFolder.h"
 #include "platform/PlatformSides.h"
 #include "platform/WQPlatformHandler.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

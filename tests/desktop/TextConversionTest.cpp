@@ -12,6 +12,7 @@
 #include "engine/ui/SystemFontCache.h"
 #include "platform/ToastText.h"
 #include "platform/java/JniText.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(JniTextTest, BrokenTextBecomesReplacementCharactersInBothDirections) {
 
 class WrappedTextTest : public testing::Test {
  protected:
-  void TearDown() override { ov::SystemFontCache::destroyInstance(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   static constexpr float kFontSize = 28.0f;
   static constexpr float kWidth = 300.0f;

@@ -98,7 +98,7 @@ constexpr const char* kSaveKindNames[kSaveKinds] = {"won levels", "purchases", "
         break;
     }
     reporter.confirm();
-    ov::Director::getInstance()->step(spinetest::kFrame);
+    ov::Director::getInstance()->step(ovtest::kFrame);
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
-#include "app/SpineTestEnvironment.h"
 #include "app/StoreScene.h"
 #include "data/LevelTargets.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,6 +16,7 @@
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
+#include "support/DataFixture.h"
 #include "support/TextLanguage.h"
 #include "support/TouchInput.h"
 #include "ui/WQExitableTags.h"
@@ -29,10 +29,10 @@ namespace {
 // Longer than the first map's 58 s level, its start panel and the panels' slides together.
 constexpr int kLevelFrames = 70 * 60;
 
-class LevelCycleTest : public spinetest::SpineTestEnvironment {
+class LevelCycleTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     ovtest::useTextLanguage("en");
     // The start-up screen and the menu have loaded the common sheet before any level.
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
@@ -42,8 +42,7 @@ class LevelCycleTest : public spinetest::SpineTestEnvironment {
   }
 
   void TearDown() override {
-    GameScene::releaseInstance();
-    SpineTestEnvironment::TearDown();
+    DataFixture::TearDown();
     LevelPanels::install({});
     SceneRouter::install({});
     ovtest::useDeviceLanguage();

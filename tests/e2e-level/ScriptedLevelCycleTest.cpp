@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "data/GameData.h"
-#include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ std::string levelCycleScript(const std::string& frames) {
 
 class ScriptedLevelCycleTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    GameData::releaseInstance();
-    ov::SettingsStore::destroyInstance();
-  }
+  void TearDown() override { ovtest::resetServices(); }
 
   std::string path(const std::string& name) const { return folder_.path() + name; }
 

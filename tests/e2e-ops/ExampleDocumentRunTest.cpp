@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ScratchFolder.h"
 #include "lib/text/WQTextManager.h"
 #include "ops/TestHttpServer.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

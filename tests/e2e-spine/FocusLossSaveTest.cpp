@@ -10,7 +10,6 @@
 
 #include "app/AppDelegate.h"
 #include "data/GameData.h"
-#include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
@@ -18,6 +17,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "ops/WQConfigManager.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 #include "support/ServiceReset.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "support/PixelFile.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

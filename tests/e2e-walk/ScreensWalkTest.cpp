@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "support/FileText.h"
 #include "support/PixelFile.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "support/ProgramRun.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

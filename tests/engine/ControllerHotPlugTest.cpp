@@ -12,6 +12,7 @@
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/VirtualPads.h"
 #include "engine/scene/Director.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class ControllerHotPlugTest : public ::testing::Test {
     pads_.reset();
     translator_.reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-    ov::Director::destroyInstance();
+    ovtest::resetServices();
   }
 
   // Hands every waiting SDL event to the translator.

@@ -1,5 +1,6 @@
 // Shared helpers of the engine tests: a fixture that gives every test a fresh director and an
-// empty pool, a renderer that only counts, and a node that records its callbacks.
+// empty pool (every service reset after the test), a renderer that only counts, and a node that
+// records its callbacks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,10 +14,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 namespace ovtest {
-
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 class CountingRenderer : public ov::Renderer {
  public:
@@ -58,10 +58,7 @@ class RecordingNode : public ov::Node {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ov::Director::destroyInstance();
-    ov::AutoreleasePool::getInstance()->clear();
-  }
+  void TearDown() override { resetServices(); }
 
   ov::Director* director() { return ov::Director::getInstance(); }
   ov::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }

@@ -9,10 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/ScratchFolder.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
+#include "support/ScratchFolder.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override { ov::FileUtils::destroyInstance(); }
   void TearDown() override {
-    ov::FileUtils::destroyInstance();
+    ovtest::resetServices();
     ov::setLanguageOverride("");
   }
   ov::FileUtils& files() { return *ov::FileUtils::getInstance(); }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "SheetFiles.h"
 #include "engine/render/FramesFile.h"
+#include "support/SheetFiles.h"
 
 namespace {
 

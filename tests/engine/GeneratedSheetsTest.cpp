@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "ResourceReset.h"
 #include "engine/render/FramesFile.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/storage/FileUtils.h"
+#include "support/ResourceReset.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(GeneratedSheetsTest, EverySheetLoadsAndItsFramesLieInsideItsTexture) {
     }
     cache->removeSpriteFramesFromFile(sheet);
   }
-  ovtest::resetResources();
+  ovtest::resetServices();
 }
 
 }  // namespace

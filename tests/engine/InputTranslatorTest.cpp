@@ -13,6 +13,7 @@
 #include "engine/platform/DispatcherSink.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/scene/Director.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class InputTranslatorTouchTest : public ::testing::Test {
     listener->onTouchCancelled = [this](ov::Touch* t, ov::Event*) { record("cancelled", t); };
     director_->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
   }
-  void TearDown() override { ov::Director::destroyInstance(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   bool record(const char* what, const ov::Touch* touch) {
     const ov::Vec2 p = touch->getLocation();

@@ -5,6 +5,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Director.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ struct QuadRecorder : ov::NullRenderer {
 
 class LayerColorTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::Director::destroyInstance();
-  }
+  void TearDown() override { ovtest::resetServices(); }
 };
 
 TEST_F(LayerColorTest, FillsTheDesignAreaOrTheGivenSize) {

@@ -6,11 +6,11 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/ScratchFolder.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/ScriptPlayer.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

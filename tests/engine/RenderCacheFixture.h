@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "ResourceReset.h"
-#include "ScratchFolder.h"
-#include "SheetFiles.h"
+#include "support/ResourceReset.h"
+#include "support/ScratchFolder.h"
+#include "support/SheetFiles.h"
 
 namespace ovtest {
 
 class RenderCacheFixture : public ::testing::Test {
  protected:
   void SetUp() override { useFreshResources({folder_.path()}); }
-  void TearDown() override { resetResources(); }
+  void TearDown() override { resetServices(); }
 
   // Path inside the test's resource folder.
   std::string resource(const std::string& name) const { return folder_.path() + name; }

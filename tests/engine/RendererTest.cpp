@@ -6,12 +6,13 @@
 
 #include <memory>
 
-#include "ScratchFolder.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/ScratchFolder.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void drawRect(ov::Renderer& renderer, const ov::Texture* texture, ov::Rect r,
 
 class NullRendererTest : public ::testing::Test {
  protected:
-  void TearDown() override { ov::AutoreleasePool::getInstance()->clear(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   ov::NullRenderer renderer_;
   ov::RefPtr<ov::Texture> a_ = ov::Texture::createEmpty(8, 8);

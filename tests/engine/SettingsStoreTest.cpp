@@ -11,10 +11,10 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

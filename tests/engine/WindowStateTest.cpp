@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "engine/ScratchFolder.h"
 #include "engine/platform/WindowState.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

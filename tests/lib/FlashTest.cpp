@@ -7,17 +7,17 @@
 #include <ostream>
 #include <string>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/render/Sprite.h"
 #include "lib/flash/Flash.h"
 #include "support/CaseNames.h"
+#include "support/DataFixture.h"
 
 namespace {
 
-class FlashTest : public spinetest::SpineTestEnvironment {
+class FlashTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     scene_ = runEmptyScene();
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
   }

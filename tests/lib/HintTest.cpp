@@ -2,13 +2,13 @@
 // in the scene that is running, even after the one it was in has gone.
 #include <gtest/gtest.h>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/base/RefPtr.h"
 #include "lib/hint/Hint.h"
+#include "support/DataFixture.h"
 
 namespace {
 
-using HintTest = spinetest::SpineTestEnvironment;
+using HintTest = ovtest::DataFixture;
 
 TEST_F(HintTest, SecondTextReplacesTheFirstAndTheBubbleGoesOneSecondAfterIt) {
   ov::Scene* scene = runEmptyScene();

@@ -14,11 +14,6 @@ namespace {
 
 class WQAnimationManagerTest : public ovtest::RenderCacheFixture {
  protected:
-  void TearDown() override {
-    WQAnimationManager::releaseInstance();
-    RenderCacheFixture::TearDown();
-  }
-
   // Puts frames stem_0.png ... stem_(count-1).png into the sprite-frame cache.
   static void addFrames(const std::string& stem, int count) {
     for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/text/WQTextManager.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -14,13 +15,11 @@ namespace {
 class WQTextManagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    savedSearchPaths_ = ov::FileUtils::getInstance()->searchPaths();
     ov::FileUtils::getInstance()->setSearchPaths({OREVAULT_TEST_FIXTURES_DIR "/text/"});
   }
   void TearDown() override {
-    WQTextManager::releaseInstance();
+    ovtest::resetServices();
     ov::setLanguageOverride("");
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
   }
 
   static WQTextManager* managerFor(const std::string& languageCode) {
@@ -28,9 +27,6 @@ class WQTextManagerTest : public testing::Test {
     WQTextManager::releaseInstance();
     return WQTextManager::getInstance();
   }
-
- private:
-  std::vector<std::string> savedSearchPaths_;
 };
 
 TEST_F(WQTextManagerTest, GermanDeviceReadsTheEnglishFileAndEnglishPictures) {

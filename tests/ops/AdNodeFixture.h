@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "OpsFixture.h"
-#include "engine/SheetFiles.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/SheetFiles.h"
 
 namespace opstest {
 

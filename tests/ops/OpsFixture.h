@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
@@ -18,6 +17,7 @@
 #include "ops/WQConfigPlatform.h"
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
+#include "support/ScratchFolder.h"
 #include "support/ServiceReset.h"
 
 namespace opstest {

@@ -10,7 +10,6 @@
 
 #include "data/GameData.h"
 #include "desktop/DesktopBrowser.h"
-#include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/FileUtils.h"
@@ -22,6 +21,7 @@
 #include "platform/PlatformConfigHooks.h"
 #include "platform/PlatformSides.h"
 #include "platform/WQGameUtils.h"
+#include "support/ScratchFolder.h"
 #include "support/ServiceReset.h"
 
 class GameFixture {

@@ -10,12 +10,13 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/ScratchFolder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
+#include "support/ScratchFolder.h"
+#include "support/ServiceReset.h"
 
 namespace {
 
@@ -94,9 +95,8 @@ class AudioEngineTest : public ::testing::Test {
   }
   void TearDown() override {
     ov::setLogSink({});
-    ov::AudioEngine::destroyInstance();
+    ovtest::resetServices();
     ov::AudioEngine::useNullDevice(false);
-    ov::FileUtils::destroyInstance();
   }
 
   int logLinesMentioning(const std::string& text) const {

@@ -1,10 +1,10 @@
 // The back key closes the topmost panel instead of leaving the screen; only its release counts.
 #include <gtest/gtest.h>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Layer.h"
+#include "support/DataFixture.h"
 #include "ui/BackKeyRule.h"
 #include "ui/WQExitableLayer.h"
 #include "ui/WQExitableNode.h"
@@ -19,10 +19,10 @@ class FakeGamePanel : public ov::LayerColor, public WQExitableNode {
   int quits = 0;
 };
 
-class BackKeyRuleTest : public spinetest::SpineTestEnvironment {
+class BackKeyRuleTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     scene_ = runEmptyScene();
     owner_ = ov::Layer::create();
     scene_->addChild(owner_);

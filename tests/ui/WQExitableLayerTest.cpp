@@ -2,20 +2,20 @@
 // screen only once grown, and always ends removed with its dimming, however early it is quit.
 #include <gtest/gtest.h>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Layer.h"
+#include "support/DataFixture.h"
 #include "support/TouchInput.h"
 #include "ui/WQExitableLayer.h"
 #include "ui/WQExitableTags.h"
 
 namespace {
 
-class WQExitableLayerTest : public spinetest::SpineTestEnvironment {
+class WQExitableLayerTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     scene_ = runEmptyScene();
     // The screen beneath: it counts every touch that reaches it.
     ov::Layer* screen = ov::Layer::create();

@@ -7,11 +7,11 @@
 
 #include "VisualsTestSupport.h"
 #include "engine/LogCapture.h"
-#include "engine/SheetFiles.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Utf8.h"
+#include "support/SheetFiles.h"
 
 namespace {
 

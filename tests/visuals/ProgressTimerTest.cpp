@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "VisualsTestSupport.h"
-#include "engine/SheetFiles.h"
 #include "engine/action/ProgressFromTo.h"
 #include "engine/render/ProgressTimer.h"
+#include "support/SheetFiles.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
-#include "engine/ResourceReset.h"
-#include "engine/ScratchFolder.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/BatchingRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/ResourceReset.h"
+#include "support/ScratchFolder.h"
 
 namespace ovtest {
 
@@ -43,11 +43,6 @@ class RecordingRenderer : public ov::BatchingRenderer {
 class VisualsTest : public EngineTest {
  protected:
   void SetUp() override { useFreshResources({scratch_.path(), OREVAULT_TEST_RES_DIR}); }
-  void TearDown() override {
-    EngineTest::TearDown();
-    resetResources();
-  }
-
   // A path in the test's own resource folder, searched before the generated one.
   std::string scratchFile(const std::string& name) const { return scratch_.path() + name; }
 

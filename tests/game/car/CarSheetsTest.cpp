@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "engine/ResourceReset.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/car/CarModels.h"
+#include "support/ResourceReset.h"
 
 namespace {
 
 class CarSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override { ovtest::useFreshResources({std::string(OREVAULT_TEST_RES_DIR) + "/"}); }
-  void TearDown() override { ovtest::resetResources(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   static ov::SpriteFrame* frame(const std::string& name) {
     return ov::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);

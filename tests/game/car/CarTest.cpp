@@ -65,12 +65,6 @@ class CarTest : public ovtest::RenderCacheFixture {
     addVehicleFrames();
   }
 
-  void TearDown() override {
-    ov::Director::destroyInstance();
-    WQAnimationManager::releaseInstance();
-    RenderCacheFixture::TearDown();
-  }
-
   static void addVehicleFrames() {
     for (const FrameSize& frame : vehicleFrames()) {
       ov::SpriteFrameCache::getInstance()->addSpriteFrame(

@@ -1,7 +1,7 @@
-// A headless level world for the hook and player tests: a running scene on a 1136 x 640 window,
-// fresh game data on a store of the test's own, the silent audio device, and pictures of known
-// sizes (claws 40 x 30, ropes 8 x 300, items 20 x 20) in a resource folder searched before the
-// generated resources. Every singleton these tests touch starts and ends empty.
+// A headless level world for the hook and player tests, on the data rung of the fixture ladder:
+// a running scene on a 1136 x 640 window, fresh game data on a store of the test's own, the
+// silent audio device, and pictures of known sizes (claws 40 x 30, ropes 8 x 300, items 20 x 20)
+// in the test's resource folder, searched before the generated resources.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,26 +10,19 @@
 #include <vector>
 
 #include "data/GameData.h"
-#include "engine/ScratchFolder.h"
-#include "engine/SheetFiles.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/render/AnimationCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
-#include "engine/storage/SettingsStore.h"
 #include "game/hook/Hook.h"
 #include "game/items/ItemCatch.h"
-#include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
+#include "support/DataFixture.h"
+#include "support/SheetFiles.h"
 
 namespace hooktest {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using ovtest::kFrame;
 inline constexpr float kWindowWidth = 1136.0f;
 inline constexpr float kWindowHeight = 640.0f;
 inline constexpr float kClawWidth = 40.0f;
@@ -37,33 +30,16 @@ inline constexpr float kClawHeight = 30.0f;
 inline constexpr float kRopeLength = 300.0f;
 inline constexpr float kItemSide = 20.0f;
 
-class HookTestWorld : public ::testing::Test {
+class HookTestWorld : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(data_.path().empty());
-    ASSERT_FALSE(resources_.path().empty());
-    ov::FileUtils* files = ov::FileUtils::getInstance();
-    savedSearchPaths_ = files->searchPaths();
-    files->setSearchPaths({resources_.path(), OREVAULT_TEST_RES_DIR});
-    files->setWritablePath(data_.path());
-    ov::AudioEngine::useNullDevice(true);
-    reset();
+    DataFixture::SetUp();
     writeTestPictures();
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("hooktest.plist"));
     scene = ov::Scene::create();
     ov::Director::getInstance()->runWithScene(scene);
     steps(1);
   }
-
-  void TearDown() override {
-    reset();
-    ov::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
-  }
-
-  static void steps(int count, float dt = kFrame) {
-    for (int i = 0; i < count; ++i) ov::Director::getInstance()->step(dt);
-  }
-  static GameData* data() { return GameData::getInstance(); }
 
   // A hook of vehicle `index` on the scene at (x, y), swinging; not yet stepped.
   Hook* addHook(float x, float y, int index = 0) {
@@ -97,10 +73,6 @@ class HookTestWorld : public ::testing::Test {
     return -1;
   }
 
-  const std::vector<std::string>& audioCalls() const {
-    return ov::AudioEngine::getInstance()->recordedCalls();
-  }
-
   ov::Scene* scene = nullptr;
 
  private:
@@ -114,31 +86,14 @@ class HookTestWorld : public ::testing::Test {
       frames.push_back({stem + "hold.png", "{{0,32},{40,30}}", "{0,0}", false, claw});
     }
     frames.push_back({"test_item.png", "{{42,0},{20,20}}", "{0,0}", false, "{20,20}"});
-    ASSERT_TRUE(ovtest::writePng(resources_.path() + "hooktest.png", 64, 64));
-    ASSERT_TRUE(ovtest::writeText(resources_.path() + "hooktest.plist",
+    ASSERT_TRUE(ovtest::writePng(resourceFolder() + "hooktest.png", 64, 64));
+    ASSERT_TRUE(ovtest::writeText(resourceFolder() + "hooktest.plist",
                                   ovtest::framesFileText(frames, "hooktest.png")));
     for (int vehicle = 0; vehicle < 6; ++vehicle) {
-      ASSERT_TRUE(ovtest::writePng(resources_.path() + "rope_" + std::to_string(vehicle) + ".png",
-                                   8, static_cast<int>(kRopeLength)));
+      ASSERT_TRUE(ovtest::writePng(resourceFolder() + "rope_" + std::to_string(vehicle) + ".png", 8,
+                                   static_cast<int>(kRopeLength)));
     }
   }
-
-  static void reset() {
-    Hint::releaseInstance();
-    WQTextManager::releaseInstance();
-    ov::Director::destroyInstance();
-    ov::AutoreleasePool::getInstance()->clear();
-    ov::SpriteFrameCache::destroyInstance();
-    ov::AnimationCache::destroyInstance();
-    ov::TextureCache::destroyInstance();
-    GameData::releaseInstance();
-    ov::SettingsStore::destroyInstance();
-    ov::AudioEngine::destroyInstance();
-  }
-
-  ovtest::ScratchFolder data_;
-  ovtest::ScratchFolder resources_;
-  std::vector<std::string> savedSearchPaths_;
 };
 
 }  // namespace hooktest

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResourceReset.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/items/AnimalTypes.h"
 #include "game/items/ValuableTable.h"
+#include "support/ResourceReset.h"
 
 namespace {
 
 class ItemSheetsTest : public ::testing::Test {
  protected:
   void SetUp() override { ovtest::useFreshResources({std::string(OREVAULT_TEST_RES_DIR) + "/"}); }
-  void TearDown() override { ovtest::resetResources(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   // Loads the level sheets of a map, as the game scene does.
   static void loadMap(int map) {

@@ -32,11 +32,6 @@ class ItemStage : public ovtest::RenderCacheFixture {
     scene->addChild(field);
   }
 
-  void TearDown() override {
-    ov::Director::destroyInstance();
-    RenderCacheFixture::TearDown();
-  }
-
   // A frame of w x h points under the name.
   static void addFrame(const std::string& name, int w, int h) {
     ov::SpriteFrame* frame = ov::SpriteFrame::createWithTexture(ov::Texture::createEmpty(w, h));

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/LevelTargets.h"
-#include "engine/ResourceReset.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/bars/TopBarTables.h"
@@ -17,6 +16,7 @@
 #include "game/items/ValuableTable.h"
 #include "game/levels/LevelTable.h"
 #include "game/report/LevelSummary.h"
+#include "support/ResourceReset.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ std::string frameName(int code) {
 class DesignedLevelsTest : public ::testing::Test {
  protected:
   void SetUp() override { useSheetsOf(0); }
-  void TearDown() override { ovtest::resetResources(); }
+  void TearDown() override { ovtest::resetServices(); }
 
   // The sheets the game scene loads on `map`, so pictures have their real sizes.
   static void useSheetsOf(int map) {
@@ -130,7 +130,8 @@ TEST_F(DesignedLevelsTest, CountsAndPlacesStayInsideTheField) {
       EXPECT_TRUE(at.y >= kMinY && at.y <= kMaxY) << "slot " << slot << " y " << at.y;
       // Only animals start off screen, and only just off, where they walk in from.
       const bool onScreen = at.x >= 0 && at.x <= kDesignWidth;
-      const bool walksIn = codeOf(slot, item) >= kAnimalCodeBase && (at.x == kMinX || at.x == kMaxX);
+      const bool walksIn =
+          codeOf(slot, item) >= kAnimalCodeBase && (at.x == kMinX || at.x == kMaxX);
       EXPECT_TRUE(onScreen || walksIn) << "slot " << slot << " item " << item << " x " << at.x;
     }
   }

@@ -1,38 +1,27 @@
-// A level of the real game scene on a headless director: no window, no renderer, silent audio,
-// the level panels replaced by counters, and the singleton gone after each test.
+// A level of the real game scene on a headless director, on the level rung of the fixture ladder:
+// no window, no renderer, silent audio, the level panels replaced by counters.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "app/SpineTestEnvironment.h"
 #include "data/GameData.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/GameMainLayer.h"
 #include "game/GameScene.h"
-#include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
+#include "support/LevelFixture.h"
 
 namespace scenetest {
 
 // The start panel's show: the target board drops, holds and rises for 3 s.
 inline constexpr float kTargetPanelSeconds = 3.0f;
 
-class GameSceneFixture : public spinetest::SpineTestEnvironment {
+class GameSceneFixture : public ovtest::LevelFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    LevelFixture::SetUp();
     GameRandom::seed(1u);
-    LevelPanels panels;
-    panels.showLevelEnd = [this] { ++levelEndShown_; };
-    panels.showTeaching = [this] { ++teachingShown_; };
-    LevelPanels::install(panels);
-  }
-
-  void TearDown() override {
-    LevelPanels::install({});
-    GameScene::releaseInstance();
-    SpineTestEnvironment::TearDown();
   }
 
   // The game scene for the level, built and on stage, its start panel just begun.
@@ -49,9 +38,6 @@ class GameSceneFixture : public spinetest::SpineTestEnvironment {
     return scene;
   }
 
-  // Game time in seconds, one engine frame at a time.
-  static void seconds(float s) { steps(static_cast<int>(s * 60.0f + 0.5f)); }
-
   // Enters the level and waits until its start panel has gone and the level runs.
   GameScene* playLevel(int gameMode, int map, int level, int vehicle = 0) {
     GameScene* scene = enterLevel(gameMode, map, level, vehicle);
@@ -66,9 +52,6 @@ class GameSceneFixture : public spinetest::SpineTestEnvironment {
   }
 
   static GameMainLayer* field() { return GameScene::getInstance()->getMainLayer(); }
-
-  int levelEndShown_ = 0;
-  int teachingShown_ = 0;
 };
 
 }  // namespace scenetest

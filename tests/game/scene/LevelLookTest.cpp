@@ -42,7 +42,7 @@ TEST_F(LevelLookTest, ALevelOfEachMapWithTheClawOutAndACatchComingIn) {
     float longest = 0.0f;
     for (int step = 0; step < 60 * 40 && !shotIn; ++step) {
       const FieldView view = observer.look(*scene);
-      for (const ov::Vec2& at : bot.decide(view, 0, spinetest::kFrame)) tap(at);
+      for (const ov::Vec2& at : bot.decide(view, 0, ovtest::kFrame)) tap(at);
       steps(1);
       const Hook& hook = *scene->getMainLayer()->getPlayers().front()->getHooks().front();
       if (hook.getHookState() == HOOK_DROP && hook.getLength() > 160.0f && !shotOut) {

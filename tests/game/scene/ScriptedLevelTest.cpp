@@ -44,7 +44,8 @@ struct Layout {
 // A tap every second and a half in the lower middle, from the end of the start panel on.
 std::string tappingScript() {
   std::string text = "# slot 0, single player\n";
-  for (float at = 3.5f; at < 60.0f; at += 1.5f) text += "at " + std::to_string(at) + " tap 568 240\n";
+  for (float at = 3.5f; at < 60.0f; at += 1.5f)
+    text += "at " + std::to_string(at) + " tap 568 240\n";
   text += "at 64.0 quit\n";
   return text;
 }
@@ -69,13 +70,13 @@ TEST_F(GameSceneFixture, AScriptedLevelPaysItsCatchesAndEndsWhenTimeRunsOut) {
   for (int frame = 0; !sink.quitAsked && frame < 70 * 60; ++frame) {
     script.advance(gameTime, sink);
     steps(1);
-    gameTime += spinetest::kFrame;
+    gameTime += ovtest::kFrame;
     if (levelEndShown_ > 0 && endedAtFrame < 0) endedAtFrame = frame;
   }
 
   ASSERT_EQ(levelEndShown_, 1) << "the level ends once";
   // 3 s of start panel and the 58 s timer of map 0.
-  EXPECT_NEAR(endedAtFrame * spinetest::kFrame, 61.0, 0.2);
+  EXPECT_NEAR(endedAtFrame * ovtest::kFrame, 61.0, 0.2);
   EXPECT_EQ(GameScene::getInstance()->getGameState(), GAME_PAUSED);
 
   int paidFixed = 0;

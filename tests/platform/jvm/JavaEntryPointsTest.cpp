@@ -149,11 +149,6 @@ class ReviewFlagTest : public JvmBridgeFixture {
     ASSERT_TRUE(server_.isRunning());
     ov::HttpClient::setMainThreadQueue(&mainThread_);
   }
-  void TearDown() override {
-    JvmBridgeFixture::TearDown();
-    ov::HttpClient::destroyInstance();
-    ov::HttpClient::setMainThreadQueue(nullptr);
-  }
 
   // Lets the manager fetch document and runs the main thread's queue until it has read it.
   void startWithDocument(const std::string& document) {

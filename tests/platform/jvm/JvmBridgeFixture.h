@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "engine/ScratchFolder.h"
 #include "jvm/JavaTestSide.h"
 #include "platform/ToastText.h"
+#include "support/ScratchFolder.h"
 
 class JvmBridgeFixture : public testing::Test, protected GameFixture {
  protected:

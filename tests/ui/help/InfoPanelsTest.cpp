@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "lib/hint/Hint.h"
+#include "support/ScreenFixture.h"
 #include "ui/WQExitableTags.h"
 #include "ui/help/HelpLayer.h"
 #include "ui/help/InfoPanelFrame.h"
 #include "ui/help/TeamInfoLayer.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 

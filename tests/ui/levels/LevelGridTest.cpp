@@ -10,10 +10,10 @@
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
 #include "support/CaseNames.h"
+#include "support/ScreenFixture.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
 #include "ui/levels/StoreView.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
 #include "support/CaseNames.h"
+#include "support/ScreenFixture.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 

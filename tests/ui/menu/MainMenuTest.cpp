@@ -12,11 +12,11 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/input/LevelKeys.h"
 #include "support/CaseNames.h"
+#include "support/ScreenFixture.h"
 #include "ui/WQExitableTags.h"
 #include "ui/help/HelpLayer.h"
 #include "ui/menu/MenuBottomLayer.h"
 #include "ui/menu/MenuMainLayer.h"
-#include "ui/menu/ScreenFixture.h"
 
 namespace {
 

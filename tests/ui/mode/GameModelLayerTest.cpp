@@ -6,7 +6,7 @@
 
 #include "app/GameModelScene.h"
 #include "support/CaseNames.h"
-#include "ui/menu/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 #include "ui/mode/GameModelLayer.h"
 
 namespace {

@@ -1,25 +1,26 @@
-// A level's panels over a headless game: the game scene is built (so the panels have a level
-// controller and its sheets) but kept off stage, where its own start panel and timer stand
-// still, and an empty scene runs in front with a layer that counts the touches reaching it.
+// A level's panels over a headless game, on the level rung of the fixture ladder: the game scene
+// is built (so the panels have a level controller and its sheets) but kept off stage, where its own
+// start panel and timer stand still, and an empty scene runs in front with a layer that counts the
+// touches reaching it.
 #pragma once
 
 #include <string>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "game/GameScene.h"
+#include "support/LevelFixture.h"
 #include "support/TextLanguage.h"
 #include "support/TouchInput.h"
 
 namespace paneltest {
 
-class LevelPanelFixture : public spinetest::SpineTestEnvironment {
+class LevelPanelFixture : public ovtest::LevelFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    LevelFixture::SetUp();
     ovtest::useTextLanguage("en");
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
     GameData::getInstance()->resetLevelData();
@@ -37,13 +38,11 @@ class LevelPanelFixture : public spinetest::SpineTestEnvironment {
   }
 
   void TearDown() override {
-    GameScene::releaseInstance();
-    SpineTestEnvironment::TearDown();
+    LevelFixture::TearDown();
     ovtest::useDeviceLanguage();
   }
 
   static GameScene* level() { return GameScene::peekInstance(); }
-  static GameData* data() { return GameData::getInstance(); }
 
   static void tap(ov::Vec2 where) { ovtest::tapAt(where); }
   static void releaseBackKey() { ovtest::pressAndReleaseBack(); }

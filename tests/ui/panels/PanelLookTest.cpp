@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/GameScene.h"
+#include "support/DataFixture.h"
 #include "support/OffscreenDevice.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
@@ -20,18 +20,17 @@ namespace {
 using ovtest::brightnessAt;
 using ovtest::SurfacePtr;
 
-class PanelLookTest : public spinetest::SpineTestEnvironment {
+class PanelLookTest : public ovtest::DataFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    DataFixture::SetUp();
     ovtest::useTextLanguage("en");
     ASSERT_NO_FATAL_FAILURE(device_.open());
     ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
   }
 
   void TearDown() override {
-    GameScene::releaseInstance();
-    SpineTestEnvironment::TearDown();
+    DataFixture::TearDown();
     device_.close();
     ovtest::useDeviceLanguage();
   }

@@ -3,11 +3,11 @@
 // ten points of where it went down opens the tile it pressed.
 #include <gtest/gtest.h>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "support/DataFixture.h"
 #include "ui/store/ScorllView.h"
 #include "visuals/VisualsTestSupport.h"
 
@@ -42,7 +42,7 @@ class FakeTile : public WQStoreItem {
 constexpr float kColumn = 286.0f;  // 858 / 3
 constexpr ov::Vec2 kViewAt{139.0f, 34.0f};
 
-class ScorllViewTest : public spinetest::SpineTestEnvironment {
+class ScorllViewTest : public ovtest::DataFixture {
  protected:
   ScorllView* grid(int tiles) {
     scene_ = runEmptyScene();

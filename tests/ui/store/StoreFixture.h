@@ -7,12 +7,12 @@
 
 #include <vector>
 
-#include "app/SpineTestEnvironment.h"
 #include "app/StoreScene.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "platform/PlatformBridge.h"
+#include "support/DataFixture.h"
 #include "support/TouchInput.h"
 #include "ui/WQExitableTags.h"
 #include "ui/store/ItemInfoPanel.h"
@@ -20,12 +20,11 @@
 
 namespace storetest {
 
-class StoreFixture : public spinetest::SpineTestEnvironment {
+class StoreFixture : public ovtest::DataFixture {
  protected:
   void TearDown() override {
-    ItemInfoPanel::releaseInstance();
     PlatformBridge::setDesktopSide({});
-    SpineTestEnvironment::TearDown();
+    DataFixture::TearDown();
   }
 
   // The platform answers isShowStore with `offered` and notes every purchase it is asked for.

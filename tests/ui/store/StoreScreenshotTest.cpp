@@ -30,7 +30,6 @@ class StoreScreenshotTest : public storetest::StoreFixture {
   }
   void TearDown() override {
     StoreFixture::TearDown();
-    ov::BitmapFontCache::destroyInstance();
     device_.close();
   }
 

@@ -1,6 +1,6 @@
-// A headless screen on the generated resources: the real scene class is built and run, its scene
-// changes and platform calls are recorded instead of carried out, and touches and keys are fed in
-// design points like a player's.
+// The top rung of the fixture ladder: a headless screen on the generated resources. The real
+// scene class is built and run, its scene changes and platform calls are recorded instead of
+// carried out, and touches and keys are fed in design points like a player's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SpineTestEnvironment.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
@@ -18,14 +17,15 @@
 #include "ops/WQInterstitialManager.h"
 #include "platform/PlatformBridge.h"
 #include "support/EffectCount.h"
+#include "support/LevelFixture.h"
 #include "support/TouchInput.h"
 
 namespace screentest {
 
-class ScreenFixture : public spinetest::SpineTestEnvironment {
+class ScreenFixture : public ovtest::LevelFixture {
  protected:
   void SetUp() override {
-    SpineTestEnvironment::SetUp();
+    LevelFixture::SetUp();
     SceneRouter::install({.makeScene = [this](Screen screen) -> ov::Scene* {
                             screens_.push_back(screen);
                             return nullptr;
@@ -43,12 +43,7 @@ class ScreenFixture : public spinetest::SpineTestEnvironment {
   void TearDown() override {
     SceneRouter::install({});
     PlatformBridge::setDesktopSide({});
-    WQChannelData::releaseInstance();
-    WQBtnAdManager::releaseInstance();
-    WQDialogAdManager::releaseInstance();
-    WQInterstitialManager::releaseInstance();
-    WQTextManager::releaseInstance();
-    SpineTestEnvironment::TearDown();
+    LevelFixture::TearDown();
   }
 
   // Builds the scene (its sheets loaded, its layers added), runs it and plays its first frame.
