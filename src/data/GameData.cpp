@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/GameDataKeys.h"
+#include "data/LevelReward.h"
 #include "data/SavedNumber.h"
 #include "engine/base/InstanceSlot.h"
 #include "engine/storage/SettingsStore.h"
@@ -55,10 +56,24 @@ class LoadRepairs {
   std::string first_;
 };
 
-// A missing entry reads as 0, as any unreadable number does, and marks the store as damaged.
+// A missing entry reads as 0, as any unreadable number does, and either marks the store as
+// damaged.
 int readNumber(const ov::SettingsStore& store, const std::string& key, LoadRepairs& repairs) {
-  if (!store.contains(key)) repairs.note(key + " missing");
+  if (!store.contains(key)) {
+    repairs.note(key + " missing");
+  } else if (!SavedNumber::isReadable(store.getString(key))) {
+    repairs.note(key + " unreadable");
+  }
   return readNumber(store, key);
+}
+
+// Whether the store holds a saved game, whatever its first-run marker says.
+bool holdsSavedGame(const ov::SettingsStore& store) {
+  for (const char* key : {save_keys::kMoney, save_keys::kEquippedCar, save_keys::kCurrentLevel,
+                          save_keys::kCurrentMap, save_keys::kGameMode}) {
+    if (store.contains(key)) return true;
+  }
+  return false;
 }
 
 WQEncryptData readScrambled(const ov::SettingsStore& store, const std::string& key,
@@ -91,7 +106,7 @@ void readFamily(const ov::SettingsStore& store, const char* prefix,
   }
 }
 
-constexpr unsigned kFlagLargest = 1;         // jewels collected, vehicles owned
+constexpr unsigned kFlagLargest = 1;          // jewels collected, vehicles owned
 constexpr unsigned kLevelScoreLargest = 100;  // a best result
 constexpr unsigned kAnyCount = 0xFFFFFFFFu;   // props in stock have no upper bound
 
@@ -167,8 +182,92 @@ void GameData::setMusic(bool on, bool inGame) {
   playSoundBG(inGame ? "game_background.mp3" : "menu_bg.mp3");
 }
 
+LevelOutcome GameData::judgeLevel() const {
+  const unsigned map = currentMap.getValue();
+  const unsigned level = currentLevel.getValue();
+  const unsigned progress = static_cast<unsigned>(mapProgress[map]);
+  const unsigned first = roundMoney.getValue();
+  const unsigned second = roundMoneySecond.getValue();
+  LevelOutcome outcome;
+  outcome.contest = gameMode == kContestMode;
+  outcome.nextLevelOpen = level < progress;
+  if (outcome.contest) {
+    outcome.won = second < first;
+    outcome.winner = second < first   ? ContestWinner::FirstPlayer
+                     : first < second ? ContestWinner::SecondPlayer
+                                      : ContestWinner::Nobody;
+    return outcome;
+  }
+  outcome.won = first >= targetMoney.getValue();
+  if (!outcome.won) return outcome;
+  const unsigned score =
+      LevelReward::winScore(first, targetMoney.getValue(), static_cast<int>(map));
+  outcome.paid = LevelReward::payment(score, level < progress);
+  outcome.nextLevelOpen = true;
+  return outcome;
+}
+
+LevelOutcome GameData::settleLevel() {
+  const LevelOutcome outcome = judgeLevel();
+  if (outcome.contest || !outcome.won) return outcome;
+  const int map = static_cast<int>(currentMap.getValue());
+  const int level = static_cast<int>(currentLevel.getValue());
+  money += outcome.paid;
+  openLevel(map, level + 1);
+  WQEncryptData& best = levelScore[static_cast<std::size_t>(map * kLevelsPerMap + level)];
+  best = LevelReward::bestResult(best.getValue(), outcome.paid);
+  dataChanged();
+  saveData();
+  return outcome;
+}
+
+PurchaseResult GameData::buyStoreItem(StoreItemType type, int index) {
+  if (type == STORE_ITEM_EXCHANGE) return PurchaseResult::NotSoldForGold;
+  const unsigned price = static_cast<unsigned>(storePrice[type][static_cast<std::size_t>(index)]);
+  if (money < price) return PurchaseResult::NotEnoughGold;
+  money -= price;
+  buyItemByTypeAndIndex(type, index);
+  dataChanged();
+  saveData();
+  return PurchaseResult::Bought;
+}
+
+void GameData::grantGold(int amount) {
+  addMoney(amount);
+  saveData();
+}
+
+void GameData::equipVehicle(int index) {
+  equiptWeaponByIndex(index);
+  dataChanged();
+  saveData();
+}
+
+bool GameData::useProp(int index) {
+  WQEncryptData& stock = propCount[static_cast<std::size_t>(index)];
+  if (stock == 0u) return false;
+  stock -= 1u;
+  return true;
+}
+
+void GameData::openLevel(int map, int level) {
+  int& progress = mapProgress[static_cast<std::size_t>(map)];
+  if (progress < level) progress = level;
+}
+
+void GameData::openMap(int map) {
+  openLevel(map, 0);
+}
+
+void GameData::prepareTrial(int map, int level, int vehicle, unsigned props) {
+  carOwned[static_cast<std::size_t>(vehicle)] = 1;
+  equippedCar = static_cast<unsigned>(vehicle);
+  for (WQEncryptData& stock : propCount) stock = props;
+  openLevel(map, level);
+}
+
 void GameData::saveData() {
-  WQGameData::saveData();
+  writeEntries();
   ov::SettingsStore& store = settingsStore();
   store.setBool(save_keys::kReservedFlag2, reservedFlag2);
   store.setBool(save_keys::kNeedTeaching, needTeaching);
@@ -191,27 +290,30 @@ void GameData::saveData() {
 
 void GameData::readData() {
   ov::SettingsStore& store = settingsStore();
+  LoadRepairs repairs;
   if (!store.getBool(save_keys::kHasSaveFile, false)) {
-    // The marker goes in only after every default entry has been written, so a run that stops
-    // half-way through the first save starts over as a first run instead of reading a store
-    // without its values (no vehicle, no gold, every map open).
-    saveData();
+    if (!holdsSavedGame(store)) {
+      // The marker and every default entry go to the disk in one write, so no stop can leave a
+      // store with the one and not the others.
+      store.setBool(save_keys::kHasSaveFile, true);
+      saveData();
+      return;
+    }
+    // A saved game that lost its marker is read as the damaged store it is, not wiped as a first
+    // run.
+    repairs.note(std::string(save_keys::kHasSaveFile) + " missing");
     store.setBool(save_keys::kHasSaveFile, true);
-    store.flush();
-    return;
   }
   WQGameData::readData();
-  LoadRepairs repairs;
   reservedFlag2 = store.getBool(save_keys::kReservedFlag2, false);
   needTeaching = store.getBool(save_keys::kNeedTeaching, true);
   money = readScrambled(store, save_keys::kMoney, repairs);
-  equippedCar = indexInRange(readScrambled(store, save_keys::kEquippedCar, repairs),
-                             kVehicleCount, save_keys::kEquippedCar, repairs);
-  currentLevel =
-      indexInRange(readScrambled(store, save_keys::kCurrentLevel, repairs),
-                   kLevelsPerMap, save_keys::kCurrentLevel, repairs);
-  currentMap = indexInRange(readScrambled(store, save_keys::kCurrentMap, repairs),
-                            kMapCount, save_keys::kCurrentMap, repairs);
+  equippedCar = indexInRange(readScrambled(store, save_keys::kEquippedCar, repairs), kVehicleCount,
+                             save_keys::kEquippedCar, repairs);
+  currentLevel = indexInRange(readScrambled(store, save_keys::kCurrentLevel, repairs),
+                              kLevelsPerMap, save_keys::kCurrentLevel, repairs);
+  currentMap = indexInRange(readScrambled(store, save_keys::kCurrentMap, repairs), kMapCount,
+                            save_keys::kCurrentMap, repairs);
   gameMode = readNumber(store, save_keys::kGameMode, repairs);
   if (gameMode < 0 || gameMode >= kGameModeCount) {
     repairs.note(std::string(save_keys::kGameMode) + " out of range");

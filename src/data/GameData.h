@@ -1,13 +1,17 @@
 // All progress of the player and the values of the level being played, in one object that every
-// screen reads and writes directly. Numbers the player sees are held scrambled.
+// screen reads. Gold, progress and ownership change only through the verbs below, which hold the
+// rules, notify the listeners once and save once. Numbers the player sees are held scrambled.
 //
 // Indices: map 0-3, level 0-22, level slot = map * 23 + level, prop 0-4, vehicle 0-5.
 #pragma once
 
 #include <array>
 
+#include "data/GameMode.h"
+#include "data/LevelOutcome.h"
 #include "data/LevelTargets.h"
 #include "data/PropType.h"
+#include "data/PurchaseResult.h"
 #include "data/StoreCatalogue.h"
 #include "data/StoreItemType.h"
 #include "data/WQEncryptData.h"
@@ -17,7 +21,6 @@
 inline constexpr int kBijouSlotsPerMap = 8;
 // The stored format keeps 110 score slots; slots past the 92 levels are kept but never used.
 inline constexpr int kLevelScoreSlots = 110;
-inline constexpr int kGameModeCount = 3;  // single, co-operative, contest (PK)
 
 // Equipment states of getEquiptStateByIndex.
 inline constexpr int kEquipStateEquipped = 0;
@@ -46,7 +49,32 @@ class GameData final : public WQGameData {
   // Sets the audio switch and restarts the game's or the menu's music accordingly.
   void setMusic(bool on, bool inGame);
 
-  // Writes every entry of the saved game and flushes.
+  // The verdict on the level just played, from its money and target; changes nothing.
+  LevelOutcome judgeLevel() const;
+  // Ends the level just played: judges it and, on a win in single or co-operative mode, pays the
+  // gold, opens the next level and keeps the best result, then notifies and saves. A loss or a
+  // contest changes nothing.
+  LevelOutcome settleLevel();
+  // Buys one store item for its gold price: takes the price, adds the item to the stock,
+  // notifies and saves. Refused with the reason, nothing changed, when it cannot be bought.
+  PurchaseResult buyStoreItem(StoreItemType type, int index);
+  // Adds gold (a reward, a gold pack), notifies and saves, so no stop can lose it.
+  void grantGold(int amount);
+  // Equips vehicle `index`, notifies and saves.
+  void equipVehicle(int index);
+  // Takes one of prop `index` out of the stock for use; false, nothing changed, when none is
+  // left. The prop's effect notifies; the stock reaches the store at the next save point.
+  bool useProp(int index);
+  // Lets `level` of `map` be played: the map's progress is raised to it, never lowered. Reaches
+  // the store at the next save point.
+  void openLevel(int map, int level);
+  // Opens a locked map at its first level. Reaches the store at the next save point.
+  void openMap(int map);
+  // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
+  // every prop in stock and `level` of `map` open.
+  void prepareTrial(int map, int level, int vehicle, unsigned props);
+
+  // Writes every entry of the saved game and flushes once.
   void saveData() override;
   // Loads the saved game, or writes the defaults on the very first run.
   void readData() override;

@@ -16,4 +16,7 @@ class SavedNumber {
   static int decode(const std::string& stored);
   // The decimal reading of a plain text with the same rules.
   static int parseInteger(const std::string& text);
+  // Whether a stored text holds a number at all: after optional blanks and a sign, at least one
+  // digit. What it does not hold reads 0, and a reader takes that for damage.
+  static bool isReadable(const std::string& stored);
 };

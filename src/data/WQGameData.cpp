@@ -37,6 +37,11 @@ void WQGameData::dataChanged() {
 }
 
 void WQGameData::saveData() {
+  writeEntries();
+  settingsStore().flush();
+}
+
+void WQGameData::writeEntries() const {
   ov::SettingsStore& store = settingsStore();
   store.setBool(save_keys::kSoundOn, soundOn);
   store.setBool(save_keys::kRated, rated);
@@ -44,7 +49,6 @@ void WQGameData::saveData() {
   store.setInt(save_keys::kReservedNumber, reservedNumber);
   store.setString(save_keys::kMachineId, machineId);
   store.setString(save_keys::kPlayerName, playerName);
-  store.flush();
 }
 
 void WQGameData::readData() {

@@ -61,4 +61,7 @@ class WQGameData {
 
   // The store the game data live in.
   static ov::SettingsStore& settingsStore();
+  // Writes the library's entries to the store without flushing, for a save that flushes once
+  // with its own entries.
+  void writeEntries() const;
 };

@@ -35,7 +35,6 @@ constexpr PlayerPlace kPairPlaces[] = {
     {0.7f, 0.835f, 0.5f, 0.0f, 0.5f, 0.75f},
 };
 
-constexpr int kContestMode = 2;
 // The 1024 x 768 design space of the layouts, stretched to the window on each axis.
 constexpr float kLayoutWidthScale = 0.0009765625f;
 constexpr float kLayoutHeight = 768.0f;
@@ -91,13 +90,13 @@ void GameMainLayer::createPlayers() {
     Player* player = Player::create();
     if (player == nullptr) continue;
     player->setPlayerIndex(static_cast<int>(data->equippedCar));
-    if (data->gameMode == kContestMode) player->setPlayerStandType(i == 0 ? STAND_LEFT : STAND_RIGHT);
+    if (data->gameMode == kContestMode)
+      player->setPlayerStandType(i == 0 ? STAND_LEFT : STAND_RIGHT);
     const PlayerPlace& place = pair ? kPairPlaces[i] : kSinglePlace;
     player->setPosition(place.x * win.width, place.y * win.height);
-    player->setTouchRect(static_cast<int>(place.touchX * win.width),
-                         static_cast<int>(place.touchY * win.height),
-                         static_cast<int>(place.touchW * win.width),
-                         static_cast<int>(place.touchH * win.height));
+    player->setTouchRect(
+        static_cast<int>(place.touchX * win.width), static_cast<int>(place.touchY * win.height),
+        static_cast<int>(place.touchW * win.width), static_cast<int>(place.touchH * win.height));
     players.emplace_back(player);
     addChild(player, Z_PLAYER);
   }
@@ -300,14 +299,12 @@ void GameMainLayer::nextLevel() {
   GameData* data = GameData::getInstance();
   const int map = static_cast<int>(data->currentMap);
   const int level = static_cast<int>(data->currentLevel);
-  if (data->mapProgress[static_cast<std::size_t>(map)] < level)
-    data->mapProgress[static_cast<std::size_t>(map)] = level;
+  data->openLevel(map, level);
   data->dataChanged();
   if (level >= kLevelsPerMap) {
     if (map <= 2) {
       data->currentMap = static_cast<unsigned>(map + 1);
-      int& progress = data->mapProgress[static_cast<std::size_t>(map + 1)];
-      if (progress < 0) progress = 0;
+      data->openMap(map + 1);
     }
     if (GameScene* scene = GameScene::peekInstance()) scene->backToLevelScene();
     return;

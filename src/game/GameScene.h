@@ -16,8 +16,10 @@ class ItemCatch;
 class GameScene : public ov::Scene {
  public:
   // The scene, built (sheets loaded, layers made) and retained by the singleton on first use.
+  // Only what makes the level scene calls this: the scene catalogue and the simulator.
   static GameScene* getInstance();
-  // The scene if one exists, without building it.
+  // The scene if one exists, without building it: what every other caller uses, doing nothing
+  // when there is none.
   static GameScene* peekInstance();
   // Drops the singleton's reference; nothing happens when there is no scene.
   static void releaseInstance();

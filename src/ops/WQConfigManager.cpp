@@ -135,7 +135,8 @@ void WQConfigManager::downloadImg(const std::string& url) {
     return;
   }
   if (WQConfigUtils::getAdImgPath(url).empty()) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " + ov::urlWithoutCredentials(url));
+    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " +
+                                      ov::urlWithoutCredentials(url));
     return;
   }
   for (const std::string& downloading : downloadingUrls_) {
@@ -159,11 +160,13 @@ void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& 
   const auto downloading = std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url);
   if (downloading != downloadingUrls_.end()) downloadingUrls_.erase(downloading);
   if (!response.succeeded) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutCredentials(url) + " (" + response.error + ")");
+    ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutCredentials(url) +
+                                      " (" + response.error + ")");
     return;
   }
   if (!isAcceptableAdPicture(response.body)) {
-    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " + ov::urlWithoutCredentials(url));
+    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " +
+                                      ov::urlWithoutCredentials(url));
     return;
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();
@@ -239,9 +242,12 @@ void WQConfigManager::payReward(std::uint32_t gold) const {
   extraRewardCallback_(static_cast<int>(std::min<std::uint32_t>(gold, INT_MAX)));
 }
 
+// The key goes into the store before the reward is paid, so the grant's own save writes the gold
+// and the key together: no stop can keep the one without the other.
 void WQConfigManager::commentEnd() {
-  payReward(commentData_.getCommentReward());
   lastCommentKey_ = commentData_.getCommentKey();
+  writeEntries();
+  payReward(commentData_.getCommentReward());
   saveData();
 }
 
@@ -252,8 +258,9 @@ bool WQConfigManager::shareGame() {
 }
 
 void WQConfigManager::shareEnd(bool success) {
-  if (success) payReward(shareData_.getShareRewardCount());
   lastShareKey_ = shareData_.getShareKey();
+  writeEntries();
+  if (success) payReward(shareData_.getShareRewardCount());
   saveData();
 }
 
@@ -264,9 +271,13 @@ void WQConfigManager::shareGameHandle(const std::string& shareText) {
 }
 
 void WQConfigManager::saveData() {
+  writeEntries();
+  ov::SettingsStore::getInstance()->flush();
+}
+
+void WQConfigManager::writeEntries() const {
   ov::SettingsStore* store = ov::SettingsStore::getInstance();
   store->setString(data_last_comment_key, lastCommentKey_);
   store->setString(data_last_share_key, lastShareKey_);
   store->setInt(data_game_count_key, gameCount_);
-  store->flush();
 }

@@ -64,7 +64,8 @@ class WQConfigManager {
   // Counts a game without any prompt.
   void addGameCount();
 
-  // The player has rated: pays the rating reward and remembers its key.
+  // The player has rated: pays the rating reward and remembers its key, both in one save when
+  // the reward's grant saves.
   void commentEnd();
   // Runs the game-side share action; false when none is installed.
   bool shareGame();
@@ -98,6 +99,8 @@ class WQConfigManager {
   void handleImg(const std::string& url, const ov::HttpResponse& response);
   void countGame();
   void payReward(std::uint32_t gold) const;
+  // Puts the counters into the settings store without flushing it.
+  void writeEntries() const;
   bool isDue(std::uint32_t baseCount, std::uint32_t interval) const;
 
   std::string configUrl_;

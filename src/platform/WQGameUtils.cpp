@@ -9,7 +9,7 @@
 namespace {
 
 void grant(int gold, const char* toastKey) {
-  GameData::getInstance()->addMoney(gold);
+  GameData::getInstance()->grantGold(gold);
   WQPlatformHandler::showToast(
       ToastText::make(WQTextManager::getInstance()->getStringByName(toastKey), gold));
 }
@@ -27,5 +27,4 @@ void WQGameUtils::receiveExtraReward(int gold) {
 void WQGameUtils::purchaseItemSuccess(int pack) {
   if (pack < 0 || pack >= static_cast<int>(kGoldPackAmounts.size())) return;
   grant(kGoldPackAmounts[static_cast<std::size_t>(pack)], "add_money_info");
-  GameData::getInstance()->saveData();
 }

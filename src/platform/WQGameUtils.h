@@ -1,5 +1,6 @@
 // The gold grants that follow a reward: a watched video, a rating or share reward, a bought
-// gold pack. Each adds the gold (notifying the data listeners) and shows a toast.
+// gold pack. Each grants the gold through the game data (notified and saved at once, so a stop
+// afterwards loses nothing) and shows a toast.
 #pragma once
 
 #include <array>
@@ -17,8 +18,7 @@ class WQGameUtils {
   // A rating or share reward: gold and the "add_money_info" toast. The launch installs this as
   // the configuration manager's reward callback.
   static void receiveExtraReward(int gold);
-  // A gold pack was paid for: its gold, the "add_money_info" toast, and the game is saved at
-  // once (the grant is real money; a kill before the next save point must not lose it). Any
-  // other pack does nothing.
+  // A gold pack was paid for: its gold and the "add_money_info" toast. Any other pack does
+  // nothing.
   static void purchaseItemSuccess(int pack);
 };

@@ -59,6 +59,9 @@ const DamageCase kCases[] = {
     {"NegativeMapIndex",
      [](ov::SettingsStore& s) { storeNumberText(s, save_keys::kCurrentMap, "-1"); },
      [](const GameData& d) { EXPECT_EQ(d.currentMap.getValue(), 0u); }},
+    {"GoldThatIsNoNumber",
+     [](ov::SettingsStore& s) { storeNumberText(s, save_keys::kMoney, "gold"); },
+     [](const GameData& d) { EXPECT_EQ(d.money.getValue(), 0u); }},
 };
 
 class DamagedStoreCaseTest : public GameDataTestEnvironment,
@@ -93,6 +96,22 @@ TEST_F(DamagedStoreTest, MissingEntriesReadAsZeroAndTheFirstVehicleStaysOwned) {
   EXPECT_EQ(data->propCount[2].getValue(), 0u);
   EXPECT_EQ(data->mapProgress, (std::array<int, 4>{0, 0, 0, 0}));
   EXPECT_EQ(data->carOwned[0].getValue(), 1u);
+  EXPECT_EQ(damagedCopies(folder()), 1);
+}
+
+TEST_F(DamagedStoreTest, ASavedGameWithoutItsMarkerIsReadNotWipedAndKeptAside) {
+  {
+    ov::SettingsStore unmarked(folder() + "settings.store");
+    storeNumberText(unmarked, save_keys::kMoney, "350");
+    storeNumberText(unmarked, key(save_keys::kMapProgressPrefix, 0), "7");
+    ASSERT_TRUE(unmarked.flush());
+  }
+  const GameData* data = restart();
+  EXPECT_EQ(data->money.getValue(), 350u);
+  EXPECT_EQ(data->mapProgress[0], 7);
+  EXPECT_EQ(damagedCopies(folder()), 1);
+  // The marker was saved with the mended values: the next start finds nothing to mend.
+  EXPECT_EQ(restart()->money.getValue(), 350u);
   EXPECT_EQ(damagedCopies(folder()), 1);
 }
 

@@ -9,5 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string stored(fuzz::asText(data, size));
   WQTools::wqDecodeData(stored);
   SavedNumber::decode(stored);
+  SavedNumber::isReadable(stored);
   return 0;
 }

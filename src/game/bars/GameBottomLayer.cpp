@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
-
 ov::Sprite* frameSprite(const char* frameName) {
   ov::Sprite* sprite = ov::Sprite::createWithSpriteFrameName(frameName);
   return sprite != nullptr ? sprite : ov::Sprite::create();
@@ -80,8 +78,8 @@ void GameBottomLayer::onBackKey() {
 }
 
 void GameBottomLayer::pauseBtnCallback() {
-  GameScene* scene = GameScene::getInstance();
-  if (!scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED) return;
+  const GameScene* scene = GameScene::peekInstance();
+  if (scene == nullptr || !scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED) return;
   GameData::getInstance()->playSoundEffect("button.wav");
   if (LevelPanels::installed().showPause) LevelPanels::installed().showPause();
   PlatformHandler::showInterstitial();

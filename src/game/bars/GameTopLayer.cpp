@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
 constexpr int kLastUnlockingMap = 2;
 constexpr float kAbsent = -1.0f;
 constexpr float kLabelScale = 0.4f;
@@ -149,7 +148,7 @@ void GameTopLayer::startProgress() {
 }
 
 void GameTopLayer::timeUpCallback() {
-  GameScene::getInstance()->gameOver();
+  if (GameScene* level = GameScene::peekInstance()) level->gameOver();
 }
 
 void GameTopLayer::resetProgressTimer() {
@@ -242,7 +241,7 @@ void GameTopLayer::unlockNextMap() {
   }
   GameData* data = GameData::getInstance();
   data->playSoundEffect("bijio.wav");
-  GameScene::getInstance()->gamePause();
-  data->mapProgress[currentMap() + 1] = 0;
+  if (GameScene* level = GameScene::peekInstance()) level->gamePause();
+  data->openMap(currentMap() + 1);
   if (LevelPanels::installed().showUnlock) LevelPanels::installed().showUnlock();
 }

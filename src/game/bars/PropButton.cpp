@@ -134,7 +134,7 @@ void PropButton::onTouchEnded(ov::Touch* touch, ov::Event*) {
 
 void PropButton::activeHandler() {
   GameData* data = GameData::getInstance();
-  data->propCount[propIndex] -= 1u;
+  if (!data->useProp(propIndex)) return;
   overlay->setVisible(true);
   overlay->stopAllActions();
   overlay->runAction(

@@ -40,7 +40,10 @@ constexpr std::array<PropEffect, kPropCount> propEffects = {{
      [](GameData& data) { data.luckyBag = false; }},
     {[](GameData& data) { data.valueRate += 1.0f; },
      [](GameData& data) { data.valueRate -= 1.0f; }},
-    {[](GameData&) { GameScene::getInstance()->propBombHandler(); }, nothing},
+    {[](GameData&) {
+       if (GameScene* level = GameScene::peekInstance()) level->propBombHandler();
+     },
+     nothing},
 }};
 
 bool validProp(int propIndex) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "data/GameMode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "game/hook/HookPictures.h"
@@ -17,7 +18,7 @@ std::string numbered(const char* format, int index) {
 }
 
 std::string modeSheet(int gameMode, const char* extension) {
-  return std::string(gameMode == 2 ? "game_scene_pk" : "game_scene_not_pk") + extension;
+  return std::string(gameMode == kContestMode ? "game_scene_pk" : "game_scene_not_pk") + extension;
 }
 
 GameSceneSheets::Step frames(std::string file) {

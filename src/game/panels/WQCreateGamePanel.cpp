@@ -6,6 +6,6 @@
 #include "game/panels/TargetPanel.h"
 
 WQGameStartPanel* WQCreateGamePanel::create() {
-  if (GameData::getInstance()->gameMode == 2) return ov::create<PKModeGamePanel>();
+  if (GameData::getInstance()->gameMode == kContestMode) return ov::create<PKModeGamePanel>();
   return ov::create<TargetPanel>();
 }

@@ -9,17 +9,18 @@ GameSceneField& GameSceneField::shared() {
 }
 
 ItemCatch* GameSceneField::checkItemCollision(const ov::Rect& rect) {
-  return GameScene::getInstance()->checkItemCollision(rect);
+  GameScene* level = GameScene::peekInstance();
+  return level ? level->checkItemCollision(rect) : nullptr;
 }
 
 void GameSceneField::addABomb(bool destroying, float x, float y) {
-  GameScene::getInstance()->addABomb(destroying, x, y);
+  if (GameScene* level = GameScene::peekInstance()) level->addABomb(destroying, x, y);
 }
 
 void GameSceneField::gotoCheckGoodsInGameScene() {
-  GameScene::getInstance()->gotoCheckGoodsInGameScene();
+  if (GameScene* level = GameScene::peekInstance()) level->gotoCheckGoodsInGameScene();
 }
 
 void GameSceneField::doNotCheckGoodsInGameScene() {
-  GameScene::getInstance()->doNotCheckGoodsInGameScene();
+  if (GameScene* level = GameScene::peekInstance()) level->doNotCheckGoodsInGameScene();
 }

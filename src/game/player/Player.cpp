@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
 // Jewel codes start here; code - kFirstBijouCode is the jewel's slot on its map.
 constexpr int kFirstBijouCode = 151;
 // A stone caught by vehicle 4 becomes code + this + 10 x map: stones 3 to 6 give 101 to 104 on

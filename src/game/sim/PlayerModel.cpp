@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameMode.h"
 #include "game/hook/HookMotion.h"
 #include "game/hook/HookState.h"
 #include "game/items/ItemKind.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kContestMode = 2;
 // A pause is drawn around the skill's mean with this spread, and kept within these shares of it.
 constexpr float kPauseSpread = 0.3f;
 constexpr float kShortestPause = 0.4f, kLongestPause = 2.5f;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/GameMode.h"
 #include "game/hook/HookMotion.h"
 #include "game/items/ItemKind.h"
 
@@ -88,7 +89,7 @@ float ShotPlanner::worthOf(const FieldView& view, const SeenItem& item) {
     case ITEM_EXPLOSIVE:
       return 0.0f;
     case ITEM_BIJOU:
-      return view.gameMode == 2 ? 0.0f : kBijouWorth;
+      return view.gameMode == kContestMode ? 0.0f : kBijouWorth;
     case ITEM_LUCKY_BAG:
       return view.valueRate *
              (item.value + kLuckyBagMeanBonus + (view.luckyBag ? kLuckyPropBonus : 0.0f));

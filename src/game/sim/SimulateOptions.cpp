@@ -7,6 +7,7 @@
 #include <charconv>
 #include <optional>
 
+#include "data/GameMode.h"
 #include "data/LevelTargets.h"
 #include "data/StoreCatalogue.h"
 #include "game/sim/Skill.h"
@@ -18,7 +19,6 @@ constexpr int kMaxGames = 1000;
 constexpr std::array<std::string_view, 10> kValueOptions = {
     "--slot",  "--map",  "--level", "--mode",   "--vehicle",
     "--props", "--seed", "--bot",   "--player", "--games"};
-constexpr int kContestMode = 2;
 
 std::optional<long long> toNumber(std::string_view text) {
   long long value = 0;
@@ -82,7 +82,7 @@ bool SimulateOptions::parse(const std::vector<std::string_view>& args, SimulateO
     } else if (option == "--mode") {
       std::size_t mode = 0;
       while (mode < kModeNames.size() && kModeNames[mode] != text) ++mode;
-      if (text == kContestScreenName) mode = kContestMode;
+      if (text == kContestScreenName) mode = static_cast<std::size_t>(kContestMode);
       if (mode == kModeNames.size()) {
         error = "--mode wants single, coop or contest (versus), not '" + std::string(text) + "'";
         return false;

@@ -29,11 +29,8 @@ void prepareGameData(const SimulateOptions& options) {
   data->gameMode = options.gameMode;
   data->currentMap = static_cast<unsigned>(options.map);
   data->currentLevel = static_cast<unsigned>(options.level);
-  data->equippedCar = static_cast<unsigned>(options.vehicle);
-  data->carOwned[static_cast<std::size_t>(options.vehicle)] = 1;
-  for (WQEncryptData& stock : data->propCount) stock = static_cast<unsigned>(options.props);
-  if (data->mapProgress[static_cast<std::size_t>(options.map)] < options.level)
-    data->mapProgress[static_cast<std::size_t>(options.map)] = options.level;
+  data->prepareTrial(options.map, options.level, options.vehicle,
+                     static_cast<unsigned>(options.props));
   // The teaching panel belongs to a person's first level, not to a measurement.
   data->needTeaching = false;
 }
@@ -120,8 +117,7 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   result.target = static_cast<int>(data->targetMoney);
   result.money = static_cast<int>(data->roundMoney);
   result.moneySecond = static_cast<int>(data->roundMoneySecond);
-  result.won =
-      options.gameMode == 2 ? result.money > result.moneySecond : result.money >= result.target;
+  result.won = data->judgeLevel().won;
   result.finished = ended;
   result.seconds = static_cast<double>(startedFrames) * kFrame;
   return result;
@@ -146,7 +142,7 @@ std::string SimulationResult::toText() const {
   out.precision(2);
   out << "slot " << slot << " (map " << map << ", level " << level << "), "
       << kModeNames[static_cast<std::size_t>(gameMode)] << ", vehicle " << vehicle << ": " << money;
-  if (gameMode == 2) out << " to " << moneySecond;
+  if (gameMode == kContestMode) out << " to " << moneySecond;
   out << " of " << target << " in " << seconds << " s, " << catches << " catches, "
       << (won ? "won" : "lost") << (finished ? "" : " (did not end)");
   return out.str();

@@ -67,7 +67,7 @@ ov::Node* makeSample(const TeachStep& step) {
 }  // namespace
 
 void GameHelpLayer::showHelpLayer() {
-  GameScene::getInstance()->gamePause();
+  if (GameScene* level = GameScene::peekInstance()) level->gamePause();
   GameHelpLayer* panel = create();
   ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   if (panel && scene) scene->addChild(panel, kZOrder);

@@ -31,11 +31,9 @@
 #include "platform/PlatformHandler.h"
 #include "ui/TouchShield.h"
 #include "ui/WQExitableTags.h"
-#include "ui/panels/LevelReward.h"
 
 namespace {
 
-constexpr int kContestMode = 2;
 constexpr const char* kButtonSound = "button.wav";
 constexpr const char* kRewardDigits = "game_over_nums.png";
 constexpr int kRewardDigitCount = 10;
@@ -282,17 +280,15 @@ void GameoverLayer::onExit() {
 }
 
 void GameoverLayer::showPanel() {
-  GameData* data = GameData::getInstance();
-  nextButton->setEnabled(true);
-  if (data->gameMode == kContestMode) {
-    judgeContest();
+  const LevelOutcome outcome = GameData::getInstance()->settleLevel();
+  if (outcome.contest) {
+    showContest(outcome.winner);
+  } else if (outcome.won) {
+    showWin(outcome.paid);
   } else {
-    judgeLevel();
+    showLoss();
   }
-  const int map = static_cast<int>(data->currentMap);
-  if (data->currentLevel.getValue() < static_cast<unsigned>(data->mapProgress[map])) {
-    nextButton->setEnabled(true);
-  }
+  nextButton->setEnabled(outcome.nextLevelOpen);
 
   if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
     scene->addChild(this, kLevelEndPanelZOrder, GAME_PANEL_TAG);
@@ -304,14 +300,14 @@ void GameoverLayer::showPanel() {
   PlatformHandler::showInterstitial();
 }
 
-void GameoverLayer::judgeContest() {
-  GameData* data = GameData::getInstance();
+void GameoverLayer::showContest(ContestWinner winner) {
+  const GameData* data = GameData::getInstance();
   const ov::Size window = ov::Director::getInstance()->getWinSize();
-  if (data->roundMoneySecond.getValue() < data->roundMoney.getValue()) {
+  if (winner == ContestWinner::FirstPlayer) {
     winnerMark->setAnchorPoint(ov::Vec2(0.0f, 0.5f));
     winnerMark->setPosition(0.08f * window.width, 0.7f * window.height);
     winnerMark->setVisible(true);
-  } else if (data->roundMoney.getValue() < data->roundMoneySecond.getValue()) {
+  } else if (winner == ContestWinner::SecondPlayer) {
     winnerMark->setAnchorPoint(ov::Vec2(1.0f, 0.5f));
     winnerMark->setPosition(0.92f * window.width, 0.7f * window.height);
     winnerMark->setVisible(true);
@@ -320,19 +316,6 @@ void GameoverLayer::judgeContest() {
   const float boardWidth = board->getContentSize().width;
   addTakings(board, data->roundMoney.getValue(), 0.25f * boardWidth);
   addTakings(board, data->roundMoneySecond.getValue(), 0.75f * boardWidth);
-  const int map = static_cast<int>(data->currentMap);
-  if (static_cast<unsigned>(data->mapProgress[map]) <= data->currentLevel.getValue()) {
-    nextButton->setEnabled(false);
-  }
-}
-
-void GameoverLayer::judgeLevel() {
-  const GameData* data = GameData::getInstance();
-  if (data->roundMoney.getValue() < data->targetMoney.getValue()) {
-    showLoss();
-  } else {
-    showWin();
-  }
 }
 
 void GameoverLayer::showLoss() {
@@ -341,27 +324,11 @@ void GameoverLayer::showLoss() {
   goldSign->setVisible(false);
   rewardLabel->setVisible(false);
   failLabel->setVisible(true);
-  nextButton->setEnabled(false);
 }
 
-void GameoverLayer::showWin() {
-  GameData* data = GameData::getInstance();
-  const int map = static_cast<int>(data->currentMap);
-  const unsigned level = data->currentLevel.getValue();
-  const unsigned progress = static_cast<unsigned>(data->mapProgress[map]);
-
-  const unsigned score =
-      LevelReward::winScore(data->roundMoney.getValue(), data->targetMoney.getValue(), map);
-  const unsigned paid = LevelReward::payment(score, level < progress);
-  data->money += paid;
+void GameoverLayer::showWin(unsigned paid) {
   rewardLabel->setString(std::to_string(paid));
   burstOverTheBoard();
-
-  if (progress < level + 1) data->mapProgress[map] = static_cast<int>(level + 1);
-  WQEncryptData& best = data->levelScore[map * kLevelsPerMap + level];
-  best = LevelReward::bestResult(best.getValue(), paid);
-  data->dataChanged();
-  data->saveData();
 }
 
 void GameoverLayer::burstOverTheBoard() {
@@ -406,7 +373,7 @@ void GameoverLayer::moveOutCallback() {
   // The scene may hold the last reference; the choice still has to be read after the removal.
   const ov::RefPtr<GameoverLayer> keepAlive(this);
   removeFromParentAndCleanup(true);
-  (GameScene::getInstance()->*kFinalActions[selectedAction])();
+  if (GameScene* level = GameScene::peekInstance()) (level->*kFinalActions[selectedAction])();
 }
 
 void GameoverLayer::restartCallback(ov::Ref*) {

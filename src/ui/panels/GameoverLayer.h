@@ -1,11 +1,13 @@
-// The panel that ends every level: it judges the level (win or loss against the target, or the
-// contest's winner), pays and records a win and saves it before anything else happens, slides
+// The panel that ends every level: it has the game data settle the level (win or loss against
+// the target, or the contest's winner; a win paid, recorded and saved) and shows what that came
+// to before anything else happens, slides
 // down into view with restart, home and next, and after a choice slides away and tells the level
 // controller what to do.
 #pragma once
 
 #include <cstdint>
 
+#include "data/LevelOutcome.h"
 #include "engine/render/LayerColor.h"
 #include "ui/WQExitableNode.h"
 
@@ -81,10 +83,9 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
   void buildVerdictBoard(const ov::Size& window);
   void buildButtons(const ov::Size& window);
   // The contest: marks the side of the player who earned more; a tie marks nobody.
-  void judgeContest();
-  // Single and co-operative: a loss shows the hint, a win pays, records and saves.
-  void judgeLevel();
-  void showWin();
+  void showContest(ContestWinner winner);
+  // Single and co-operative: a win shows what it paid, a loss the hint.
+  void showWin(unsigned paid);
   void showLoss();
   void burstOverTheBoard();
   void choose(GameoverChoice choice);

@@ -214,7 +214,7 @@ void PauseLayer::choose(PauseChoice choice) {
 }
 
 void PauseLayer::moveIn() {
-  GameScene::getInstance()->gamePause();
+  if (GameScene* level = GameScene::peekInstance()) level->gamePause();
   const ov::Size window = ov::Director::getInstance()->getWinSize();
   btnMenu->stopAllActions();
   btnMenu->setPosition(0.0f, window.height);
@@ -240,8 +240,8 @@ void PauseLayer::removeFromScene() {
   // The scene may hold the last reference; the choice still has to be read after the removal.
   const ov::RefPtr<PauseLayer> keepAlive(this);
   removeFromParentAndCleanup(true);
-  if (const FinalAction action = kFinalActions[selectedAction])
-    (GameScene::getInstance()->*action)();
+  GameScene* level = GameScene::peekInstance();
+  if (const FinalAction action = kFinalActions[selectedAction]; action && level) (level->*action)();
 }
 
 bool PauseLayer::onTouchBeganHandler(ov::Touch*, ov::Event*) {

@@ -99,7 +99,7 @@ void Unlock::onEnter() {
   listener->onTouchEnded = [this](ov::Touch*, ov::Event*) {
     const ov::RefPtr<Unlock> keepAlive(this);
     removeFromParentAndCleanup(true);
-    GameScene::getInstance()->gameResume();
+    if (GameScene* level = GameScene::peekInstance()) level->gameResume();
   };
 }
 

@@ -14,9 +14,9 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "lib/hint/Hint.h"
-#include "platform/PlatformHandler.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQTools.h"
+#include "platform/PlatformHandler.h"
 #include "ui/store/BuySuccess.h"
 #include "ui/store/StoreDigitLabel.h"
 #include "ui/store/StoreLayout.h"
@@ -245,17 +245,9 @@ void ItemInfoPanel::btnBuyCallback(ov::Ref*) {
   // A closing panel's buttons still take taps while it shrinks; a second tap on a vehicle just
   // bought would take its price again.
   if (!canTouch) return;
-  GameData* data = GameData::getInstance();
-  const unsigned price = static_cast<unsigned>(storePrice[itemType][itemIndex]);
-  if (data->money < price) {
-    showHint(kNoGoldKey, kNoGoldSeconds);
-    return;
-  }
-  data->money -= price;
-  data->buyItemByTypeAndIndex(itemType, itemIndex);
-  data->dataChanged();
-  data->saveData();
-  buySuccessAction();
+  const PurchaseResult result = GameData::getInstance()->buyStoreItem(itemType, itemIndex);
+  if (result == PurchaseResult::NotEnoughGold) showHint(kNoGoldKey, kNoGoldSeconds);
+  if (result == PurchaseResult::Bought) buySuccessAction();
 }
 
 void ItemInfoPanel::buySuccessAction() {
@@ -283,10 +275,7 @@ void ItemInfoPanel::buyPropSuccessAnimation() {
 void ItemInfoPanel::btnEquipCallback(ov::Ref*) {
   if (!canTouch) return;
   canTouch = false;
-  GameData* data = GameData::getInstance();
-  data->equiptWeaponByIndex(itemIndex);
-  data->dataChanged();
-  data->saveData();
+  GameData::getInstance()->equipVehicle(itemIndex);
   onQuit();
 }
 

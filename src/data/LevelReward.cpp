@@ -1,6 +1,6 @@
 // Kept in single precision on purpose: the scores are those of float arithmetic (900 against 741
 // on the first map gives 61), and doubles would move some of them by one.
-#include "ui/panels/LevelReward.h"
+#include "data/LevelReward.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 
 #include <ostream>
 
+#include "data/LevelReward.h"
 #include "data/LevelTargets.h"
 #include "support/CaseNames.h"
-#include "ui/panels/LevelReward.h"
 
 namespace {
 
