@@ -6,8 +6,14 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --target orevault
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
-  echo "No display found. To run headless: build/orevault --headless --frames 600 --screenshot shot.png"
-  exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  if [ $# -eq 0 ]; then
+    echo "No display found. Run the game headless, e.g. ./play.sh --headless --frames 240 --screenshot menu.png"
+    exit 0
+  fi
+  if [[ " $* " != *" --headless "* ]]; then
+    echo "No display found: the game runs headless." >&2
+    exec build/orevault --headless "$@"
+  fi
 fi
 exec build/orevault "$@"

@@ -259,6 +259,14 @@ void GameData::openMap(int map) {
   openLevel(map, 0);
 }
 
+void GameData::collectJewel(int slot) {
+  const unsigned map = currentMap.getValue();
+  if (gameMode == kContestMode || map >= static_cast<unsigned>(kMapCount) || slot < 0 ||
+      slot >= kBijouSlotsPerMap)
+    return;
+  bijouCollected[map][static_cast<std::size_t>(slot)] = 1;
+}
+
 void GameData::prepareTrial(int map, int level, int vehicle, unsigned props) {
   carOwned[static_cast<std::size_t>(vehicle)] = 1;
   equippedCar = static_cast<unsigned>(vehicle);

@@ -70,6 +70,9 @@ class GameData final : public WQGameData {
   void openLevel(int map, int level);
   // Opens a locked map at its first level. Reaches the store at the next save point.
   void openMap(int map);
+  // Marks jewel `slot` (0-7) of the current map collected; a contest collects none, and a slot
+  // or map outside the tables changes nothing. Reaches the store at the next save point.
+  void collectJewel(int slot);
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.
   void prepareTrial(int map, int level, int vehicle, unsigned props);

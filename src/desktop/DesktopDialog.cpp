@@ -5,16 +5,17 @@
 #include <utility>
 
 #include "desktop/DesktopOverlays.h"
-#include "desktop/RoundedPanel.h"
 #include "desktop/WrappedText.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/RoundedPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "lib/text/TextCut.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kButtonSheet = "comm.plist";
 constexpr const char* kButtonNormal = "btn_nor.png";
 constexpr const char* kButtonPressed = "btn_dow.png";
 constexpr ov::Color4B kDim{0, 0, 0, 150};
-constexpr RoundedPanelStyle kPanelStyle{26.0f, {28, 34, 48, 240}, {236, 196, 92, 255}, 4.0f};
+constexpr ov::RoundedPanelStyle kPanelStyle{26.0f, {28, 34, 48, 240}, {236, 196, 92, 255}, 4.0f};
 constexpr float kPanelMinWidth = 560.0f;
 constexpr float kPanelPadding = 40.0f;  // around the message and below the buttons
 constexpr float kButtonGap = 36.0f;     // between the message and the buttons, and between buttons
@@ -43,7 +44,7 @@ ov::Size buttonSize() {
 ov::Node* buttonFace(const char* frameName, ov::Color4B fallback) {
   if (ov::Sprite* face = ov::Sprite::createWithSpriteFrameName(frameName)) return face;
   const ov::Size size = buttonSize();
-  return RoundedPanel::create(size, {size.height / 2, fallback, {0, 0, 0, 0}, 0.0f});
+  return ov::RoundedPanel::create(size, {size.height / 2, fallback, {0, 0, 0, 0}, 0.0f});
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void DesktopDialog::addPanel(const std::string& wrappedMessage) {
                        text.height + kButtonGap + button.height + 2 * kPanelPadding);
   const ov::Size window = ov::Director::getInstance()->getWinSize();
   const ov::Vec2 centre(window.width / 2, window.height / 2);
-  if (ov::Sprite* background = RoundedPanel::create(panel, kPanelStyle)) {
+  if (ov::Sprite* background = ov::RoundedPanel::create(panel, kPanelStyle)) {
     background->setPosition(centre);
     addChild(background);
   }
@@ -141,6 +142,8 @@ void DesktopDialog::addButtons() {
       caption->setScale(1.0f / kButtonScale);
       item->addChild(caption);
     }
+    // The keys start on the first button.
+    if (i == 0) ov::MenuNavigator::markStartTarget(*item);
     menu->addChild(item);
   }
   addChild(menu);

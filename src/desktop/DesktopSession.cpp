@@ -1,5 +1,5 @@
-// The save notice is looked at every frame by a timer of the director's scheduler, which the
-// session owns as the timer's target.
+// The save notice and the menus' highlight are looked at every frame by a timer of the director's
+// scheduler, which the session owns as the timer's target.
 #include "desktop/DesktopSession.h"
 
 #include "engine/scene/Director.h"
@@ -49,11 +49,13 @@ bool DesktopSession::applicationDidFinishLaunching() {
   menuKeys_ = std::make_unique<ov::MenuNavigator>(*director->getEventDispatcher(),
                                                   kMenuKeysPriority, takesTaps);
   saveNotice_.check();
-  // The first scene runs from the first frame on; the notice waits until it has given way.
+  // The first scene runs from the first frame on; the notice waits until it has given way. The
+  // highlight comes onto each screen's and panel's start target as soon as it can be reached.
   director->getScheduler()->schedule(
       [this](float) {
         if (!startScene_) startScene_ = ov::Director::getInstance()->getRunningScene();
         saveNotice_.update(startScene_);
+        menuKeys_->update();
       },
       this, 0.0f, ov::kRepeatForever, 0.0f, false, kSaveNoticeTimer);
   return true;

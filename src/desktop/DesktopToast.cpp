@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "desktop/DesktopOverlays.h"
-#include "desktop/RoundedPanel.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/Sequence.h"
+#include "engine/render/RoundedPanel.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LabelTTF.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kPaddingX = 28.0f;
 constexpr float kPaddingY = 14.0f;
-constexpr RoundedPanelStyle kBubbleStyle{20.0f, {20, 22, 28, 220}, {255, 255, 255, 60}, 2.0f};
+constexpr ov::RoundedPanelStyle kBubbleStyle{20.0f, {20, 22, 28, 220}, {255, 255, 255, 60}, 2.0f};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ bool DesktopToast::init(const std::string& text) {
   setPosition(window.width / 2, window.height * kHeightFraction);
 
   const ov::Vec2 centre(bubbleSize.width / 2, bubbleSize.height / 2);
-  if (ov::Sprite* bubble = RoundedPanel::create(bubbleSize, kBubbleStyle)) {
+  if (ov::Sprite* bubble = ov::RoundedPanel::create(bubbleSize, kBubbleStyle)) {
     bubble->setPosition(centre);
     addChild(bubble);
   }

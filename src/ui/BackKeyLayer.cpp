@@ -4,6 +4,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuNavigator.h"
 #include "ui/BackKeyRule.h"
 #include "ui/menu/BackButton.h"
 
@@ -22,6 +23,8 @@ ov::MenuItemSprite* BackKeyLayer::addBackButton(int zOrder) {
   menu->setPosition(0.0f, 0.0f);
   addChild(menu, zOrder);
   ov::MenuItemSprite* back = BackButton::create([this](ov::Ref*) { btnBackCallback(); });
+  // Where the keys start on a screen that names no start of its own.
+  ov::MenuNavigator::markStartTarget(*back, ov::MenuNavigator::StartRank::Fallback);
   menu->addChild(back);
   return back;
 }

@@ -196,6 +196,17 @@ TEST_F(EconomyVerbsTest, APropIsUsedOnlyWhileOneIsInStock) {
   EXPECT_EQ(data()->propCount[3], 0u);
 }
 
+TEST_F(EconomyVerbsTest, AJewelIsCollectedOnTheCurrentMapButNotInAContest) {
+  data()->currentMap = 2;
+  data()->collectJewel(5);
+  data()->collectJewel(kBijouSlotsPerMap);  // no such jewel
+  data()->gameMode = kContestMode;
+  data()->collectJewel(6);
+  EXPECT_EQ(data()->bijouCollected[2][5], 1u);
+  EXPECT_EQ(data()->bijouCollected[2][6], 0u);
+  EXPECT_EQ(data()->bijouCollected[0][5], 0u);
+}
+
 TEST_F(EconomyVerbsTest, ProgressIsOnlyEverRaised) {
   data()->openLevel(0, 5);
   data()->openLevel(0, 2);

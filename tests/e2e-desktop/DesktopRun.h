@@ -62,20 +62,14 @@ class DesktopRun {
 // The keys that lead from the start to the first level of a mode (0 single, 1 co-op, 2
 // contest) and past its teaching, as script lines; the level runs from about 26 s on.
 inline std::string keysToTheFirstLevel(int mode) {
-  std::string script =
-      "at 3.0 key down\n"  // highlights Play
-      "at 3.5 key enter\n"
-      "at 4.6 key down\n";  // highlights co-op, the middle card
-  if (mode == 0) script += "at 4.7 key left\n";
-  if (mode == 2) script += "at 4.7 key right\n";
+  // Each screen starts with its main button highlighted: Play, one player, the current map and
+  // the newest open level (on fresh progress the first).
+  std::string script = "at 3.5 key enter\n";
+  if (mode >= 1) script += "at 4.7 key right\n";
+  if (mode == 2) script += "at 4.8 key right\n";
   script +=
       "at 4.9 key enter\n"
-      "at 6.0 key down\n"  // the first map's card
       "at 6.2 key enter\n"
-      "at 7.5 key down\n"  // from the middle of the level grid down and left to level 1
-      "at 7.6 key down\n"
-      "at 7.7 key left\n"
-      "at 7.8 key left\n"
       "at 8.0 key enter\n";
   // Each Enter shows the next step of the teaching (there is one in the first level only).
   for (int step = 0; step < 30; ++step) {

@@ -8,6 +8,9 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -65,7 +68,8 @@ TEST_F(MenuNavigatorTest, ArrowsStepToTheNearestItemThatWayAndEnterActivatesIt) 
     dispatcher()->keyPressed(step.key);
     EXPECT_EQ(highlightedName(navigator), step.highlighted) << static_cast<int>(step.key);
   }
-  ASSERT_NE(navigator.highlighted()->getChildByTag(ov::MenuNavigator::kHighlightTag), nullptr);
+  ASSERT_NE(navigator.highlighted()->getChildByTag(ov::MenuNavigator::kHighlightTag), nullptr)
+      << "a target without a picture glows as a rounded box";
   dispatcher()->keyPressed(KeyCode::Enter);
   EXPECT_EQ(activated, std::vector<std::string>{"left"});
   EXPECT_EQ(highlightedName(navigator), "left");
@@ -114,6 +118,66 @@ TEST_F(MenuNavigatorTest, ATapTargetIsTappedAtItsCentreAndALoneOneNeedsNoHighlig
   EXPECT_EQ(navigator.highlighted(), nullptr);
 }
 
+TEST_F(MenuNavigatorTest, TheStartTargetIsHighlightedBeforeAnyKeyAndEnterActivatesIt) {
+  ov::Scene* scene = runScene();
+  ov::Menu* menu =
+      addMenu(scene, {{"fallback", {300, 320}}, {"other", {568, 320}}, {"main", {836, 320}}});
+  ov::Node* main = menu->getChildByName("main");
+  ov::MenuNavigator::markStartTarget(*main);
+  ov::Node* fallback = menu->getChildByName("fallback");
+  ov::MenuNavigator::markStartTarget(*fallback, ov::MenuNavigator::StartRank::Fallback);
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10);
+  navigator.update();
+  EXPECT_EQ(navigator.highlighted(), main) << "shown from the first frame";
+  dispatcher()->keyPressed(KeyCode::Enter);
+  EXPECT_EQ(activated, std::vector<std::string>{"main"});
+
+  // An arrow moves the highlight, and the next frames leave it where the player put it.
+  dispatcher()->keyPressed(KeyCode::Left);
+  navigator.update();
+  ov::Node* other = menu->getChildByName("other");
+  EXPECT_EQ(navigator.highlighted(), other);
+
+  // When the main target cannot be taken the fallback is.
+  static_cast<ov::MenuItem*>(main)->setEnabled(false);
+  static_cast<ov::MenuItem*>(other)->setEnabled(false);
+  navigator.update();
+  EXPECT_EQ(navigator.highlighted(), fallback);
+}
+
+TEST_F(MenuNavigatorTest, TheGlowTakesTheShapeOfTheTargetsPicture) {
+  ov::Scene* scene = runScene();
+  ov::Menu* menu = addMenu(scene, {{"button", {568, 320}}});
+  ov::Node* button = menu->getChildByName("button");
+  ov::Sprite* face = ov::Sprite::createWithSpriteFrame(
+      ov::SpriteFrame::createWithTexture(ov::Texture::createEmpty(80, 40)));
+  face->setPosition(40, 20);
+  button->addChild(face);
+  ov::MenuNavigator::markStartTarget(*button);
+  steps(1);
+  {
+    ov::MenuNavigator navigator(*dispatcher(), -10);
+    navigator.update();
+    ASSERT_EQ(navigator.highlighted(), button);
+    const auto* halo =
+        dynamic_cast<const ov::Sprite*>(button->getChildByTag(ov::MenuNavigator::kHighlightTag));
+    const auto* shine =
+        dynamic_cast<const ov::Sprite*>(face->getChildByTag(ov::MenuNavigator::kHighlightTag));
+    ASSERT_NE(halo, nullptr) << "a halo of the picture's shape behind the button";
+    ASSERT_NE(shine, nullptr) << "a shine over the picture";
+    for (const ov::Sprite* glow : {halo, shine}) {
+      EXPECT_EQ(glow->getSpriteFrame()->getTexture(), face->getTexture());
+      EXPECT_EQ(glow->getBlendMode(), ov::BlendMode::Additive);
+    }
+    EXPECT_LT(halo->getLocalZOrder(), 0);
+    EXPECT_GT(halo->getBoundingBox().size.width, 80.0f);
+    EXPECT_GT(halo->getBoundingBox().size.height, 40.0f);
+  }
+  EXPECT_EQ(button->getChildrenCount(), 1u) << "the glow goes with the navigator";
+  EXPECT_EQ(face->getChildrenCount(), 0u) << "the glow goes with the navigator";
+}
+
 TEST_F(MenuNavigatorTest, KeysWithoutAMeaningGoOnToTheScreens) {
   ov::Scene* scene = runScene();
   addMenu(scene, {{"only", {568, 320}}});
@@ -121,6 +185,8 @@ TEST_F(MenuNavigatorTest, KeysWithoutAMeaningGoOnToTheScreens) {
   ov::MenuNavigator navigator(*dispatcher(), -10);
   EXPECT_FALSE(navigator.press(KeyCode::Back));
   EXPECT_FALSE(navigator.press(KeyCode::Enter));  // nothing highlighted yet
+  EXPECT_TRUE(navigator.press(KeyCode::Right));
+  EXPECT_FALSE(navigator.press(KeyCode::Right)) << "nothing that way: the screen may turn a page";
   EXPECT_TRUE(activated.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoundLibraryNoise.h"
 #include "engine/base/Log.h"
 
 namespace ov {
@@ -24,6 +25,12 @@ void setPan(int channel, float pan) {
   auto side = [](float fade) { return static_cast<Uint8>(std::lround(255.0f * fade)); };
   Mix_SetPanning(channel, side(clamped > 0 ? 1.0f - clamped : 1.0f),
                  side(clamped < 0 ? 1.0f + clamped : 1.0f));
+}
+
+// The one line a player without a sound device reads.
+std::string noSoundLine(const char* reason) {
+  return std::string("no sound device could be opened; the game plays on without sound (") +
+         reason + ")";
 }
 
 int volumeOf(float gain) {
@@ -50,16 +57,16 @@ Resource* cached(std::map<std::string, std::unique_ptr<Resource, Deleter>>& cach
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+  quietSoundLibraries();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logWarning(kLog, std::string("no sound device (") + SDL_GetError() + "); sound is off");
+    logWarning(kLog, noSoundLine(SDL_GetError()));
     return nullptr;
   }
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
     logWarning(kLog, std::string("no MP3 decoder (") + Mix_GetError() + ")");
   }
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kChannels, kChunkSamples) != 0) {
-    logWarning(kLog,
-               std::string("cannot open the sound device (") + Mix_GetError() + "); sound is off");
+    logWarning(kLog, noSoundLine(Mix_GetError()));
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -9,7 +9,6 @@
 
 #include "engine/base/Rect.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -37,9 +36,8 @@ constexpr KeyCode kActivateKeys[] = {KeyCode::Enter, KeyCode::Space};
 constexpr float kAcrossWeight = 2.0f;
 // Targets closer than this along the direction count as beside, not ahead.
 constexpr float kMinStep = 1.0f;
-// A warm, see-through glow over the highlighted target, above its own pictures.
-constexpr Color4B kHighlightColor{255, 220, 90, 90};
-constexpr int kHighlightZOrder = 10000;
+// The names that mark start targets, by StartRank.
+constexpr const char* kStartTargetNames[] = {"keyStartTarget", "keyFallbackStartTarget"};
 
 // The target's box in its own space: its content, or for a bare node holding pictures, the
 // box around its children.
@@ -115,6 +113,10 @@ MenuNavigator::MenuNavigator(EventDispatcher& dispatcher, int fixedPriority,
   dispatcher_.addEventListenerWithFixedPriority(listener_.get(), fixedPriority);
 }
 
+void MenuNavigator::markStartTarget(Node& node, StartRank rank) {
+  node.setName(kStartTargetNames[static_cast<int>(rank)]);
+}
+
 MenuNavigator::~MenuNavigator() {
   highlight(nullptr);
   dispatcher_.removeEventListener(listener_.get());
@@ -165,6 +167,19 @@ Node* MenuNavigator::highlightedAmong(const std::vector<Node*>& targets) {
   return nullptr;
 }
 
+void MenuNavigator::update() {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return;
+  const std::vector<Node*> targets = reachableTargets(*scene);
+  if (highlightedAmong(targets)) return;
+  for (const char* name : kStartTargetNames) {
+    const auto start = std::ranges::find(targets, name, &Node::getName);
+    if (start == targets.end()) continue;
+    highlight(*start);
+    return;
+  }
+}
+
 bool MenuNavigator::press(KeyCode key) {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return false;
@@ -183,7 +198,8 @@ bool MenuNavigator::press(KeyCode key) {
   if (direction == std::end(kDirections)) return false;
   Node* next =
       current ? nextTarget(targets, centreOf(current), direction->towards) : centralTarget(targets);
-  if (!next) return current != nullptr;
+  // Nothing that way: the key goes on to the screen (a grid turns its page).
+  if (!next) return false;
   highlight(next);
   return true;
 }
@@ -200,13 +216,8 @@ void MenuNavigator::activate(Node* target) {
 }
 
 void MenuNavigator::highlight(Node* target) {
-  if (highlighted_) highlighted_->removeChildByTag(kHighlightTag);
   highlighted_ = target;
-  if (!target) return;
-  const Rect box = boxOf(target);
-  LayerColor* glow = LayerColor::create(kHighlightColor, box.size.width, box.size.height);
-  glow->setPosition(box.origin);
-  target->addChild(glow, kHighlightZOrder, kHighlightTag);
+  glow_.showOn(target, target ? boxOf(target) : Rect());
 }
 
 }  // namespace ov

@@ -3,7 +3,9 @@
 // A) or Space activates the highlighted one as a tap would. Targets are the items of the running
 // scene's enabled, shown, unpaused menus, and the nodes the game names as taking taps of their
 // own (activated by a tap at their centre), above the top-most modal panel (a node holding a
-// swallowing touch listener of its own) and with their centres in the window.
+// swallowing touch listener of its own) and with their centres in the window. Each screen and
+// panel names the target it starts on; the highlight is shown there as soon as it can be
+// reached, so Enter works before any arrow.
 #pragma once
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/KeyHighlight.h"
 
 namespace ov {
 
@@ -26,8 +29,13 @@ class MenuNavigator {
   using TapTargetTest = std::function<bool(const Node&)>;
   // The touch id of the taps that activate such nodes.
   static constexpr int kTapTouchId = 2100;
-  // The tag of the highlight drawn over the highlighted target.
-  static constexpr int kHighlightTag = 0x4e415648;
+  // The tag of the highlight's glow nodes.
+  static constexpr int kHighlightTag = KeyHighlight::kTag;
+
+  // Which start target wins: the first reachable main one, else the first reachable fallback.
+  enum class StartRank { Main, Fallback };
+  // Names the node as a target its screen or panel starts on.
+  static void markStartTarget(Node& node, StartRank rank = StartRank::Main);
 
   // Listens to the dispatcher's keys at the fixed priority (below 0 hears keys before the
   // screens, whose back keys it leaves alone).
@@ -40,7 +48,10 @@ class MenuNavigator {
   // The targets a tap could reach in the scene now, in draw order.
   std::vector<Node*> reachableTargets(Scene& scene) const;
 
-  // Handles one key press; true when it moved the highlight or activated a target.
+  // Once a frame: when nothing reachable is highlighted, highlights the reachable start target.
+  void update();
+  // Handles one key press; true when it moved the highlight or activated a target; an arrow
+  // with nothing that way goes on to the screens.
   bool press(KeyCode key);
   // The highlighted target, if it is still reachable; null otherwise.
   Node* highlighted();
@@ -56,6 +67,7 @@ class MenuNavigator {
   TapTargetTest isTapTarget_;
   RefPtr<EventListenerKeyboard> listener_;
   RefPtr<Node> highlighted_;
+  KeyHighlight glow_;
 };
 
 }  // namespace ov

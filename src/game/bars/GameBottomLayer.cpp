@@ -79,7 +79,8 @@ void GameBottomLayer::onBackKey() {
 
 void GameBottomLayer::pauseBtnCallback() {
   const GameScene* scene = GameScene::peekInstance();
-  if (scene == nullptr || !scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED) return;
+  if (scene == nullptr || !scene->checkIsGameStart() || scene->getGameState() == GAME_PAUSED)
+    return;
   GameData::getInstance()->playSoundEffect("button.wav");
   if (LevelPanels::installed().showPause) LevelPanels::installed().showPause();
   PlatformHandler::showInterstitial();

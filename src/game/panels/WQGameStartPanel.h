@@ -1,7 +1,10 @@
 // The panel that drops over the play field at every level start; the play field fills it, runs
-// its show and starts the level when the show has ended.
+// its show and starts the level when the show has ended. While it shows, it takes every touch,
+// so nothing of the level (a prop, the pause button) is used before the level has begun.
 #pragma once
 
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Node.h"
 
 namespace ov {
@@ -14,4 +17,11 @@ class WQGameStartPanel : public ov::Node {
   virtual ov::FiniteTimeAction* getAction() = 0;
   // Fills the panel with the values of the current level.
   virtual void setArgs() = 0;
+
+  // Claims and swallows every touch while on stage and shown.
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  ov::RefPtr<ov::EventListenerTouchOneByOne> touchListener;
 };

@@ -136,12 +136,7 @@ bool Player::onTouchHandler(ov::Touch* touch) {
 }
 
 void Player::recordBijou(const ItemCatch& bijou) {
-  GameData* data = GameData::getInstance();
-  if (data->gameMode == kContestMode) return;
-  const int map = static_cast<int>(data->currentMap);
-  const int slot = bijou.index - kFirstBijouCode;
-  if (map < 0 || map >= kMapCount || slot < 0 || slot >= kBijouSlotsPerMap) return;
-  data->bijouCollected[static_cast<std::size_t>(map)][static_cast<std::size_t>(slot)] = 1;
+  GameData::getInstance()->collectJewel(bijou.index - kFirstBijouCode);
 }
 
 void Player::hookCollisionHandler(Hook* hook) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuNavigator.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/WQExitableLayer.h"
 #include "ui/WQExitableTags.h"
@@ -40,6 +41,7 @@ ov::Menu* InfoPanelFrame::addMenuWithBackButton(ov::Sprite* board, ov::MenuItem:
       "commbtn_back", {0.5f, 0.5f}, CaptionButton::corners(STAR0_BLINK, 1.0f, STAR0_BLINK, 1.0f),
       std::move(onBack));
   back->setPosition(board->getContentSize().width / 2, 0.48f * back->getContentSize().height);
+  ov::MenuNavigator::markStartTarget(*back);
   menu->addChild(back);
   return menu;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/levels/LevelButton.h"
@@ -61,13 +62,21 @@ bool LevelMapLayer::init() {
   if (grid_ == nullptr) return false;
   grid_->setViewSize(window);
   grid_->setPosition(0.0f, 0.0f);
+  LevelButton* newest = nullptr;
+  int newestLevel = 0;
   for (int level = 0; level < kLevelsPerMap; ++level) {
     LevelButton* button = LevelButton::create();
     if (button == nullptr) continue;
     button->setLevelButton(level, map);
     button->setTouchedCallback([this](LevelButton* touched) { levelSelectCallback(touched); });
     grid_->addItem(button);
+    if (!button->isOpen()) continue;
+    newest = button;
+    newestLevel = level;
   }
+  // The keys start on the newest level that can be played, on its page.
+  if (newest != nullptr) ov::MenuNavigator::markStartTarget(*newest);
+  grid_->showPage(grid_->pageOf(newestLevel));
   addChild(grid_, 0);
   return true;
 }

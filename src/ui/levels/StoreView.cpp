@@ -92,16 +92,31 @@ void StoreView::onEnter() {
   touchListener_->onTouchCancelled = [this](ov::Touch* touch, ov::Event* event) {
     onTouchCancelled(touch, event);
   };
-  ov::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-      touchListener_.get(), this);
+  ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+  dispatcher->addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
+  keyListener_ = ov::EventListenerKeyboard::create();
+  keyListener_->onKeyPressed = [this](ov::KeyCode key, ov::Event*) {
+    if (key == ov::KeyCode::Left) showPage(currentPage_ - 1);
+    if (key == ov::KeyCode::Right) showPage(currentPage_ + 1);
+  };
+  dispatcher->addEventListenerWithSceneGraphPriority(keyListener_.get(), this);
 }
 
 void StoreView::onExit() {
-  if (touchListener_) {
-    ov::Director::getInstance()->getEventDispatcher()->removeEventListener(touchListener_.get());
-    touchListener_ = nullptr;
-  }
+  ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();
+  if (touchListener_) dispatcher->removeEventListener(touchListener_.get());
+  if (keyListener_) dispatcher->removeEventListener(keyListener_.get());
+  touchListener_ = nullptr;
+  keyListener_ = nullptr;
   Node::onExit();
+}
+
+void StoreView::showPage(int page) {
+  finishSettling();
+  const int shown = std::clamp(page, 1, pageCount_);
+  moveEverything(viewSize_.width * static_cast<float>(currentPage_ - shown));
+  appliedMove_ = 0.0f;
+  currentPage_ = shown;
 }
 
 void StoreView::visit(ov::Renderer& renderer, const ov::AffineTransform& parentTransform,

@@ -11,6 +11,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/scene/Node.h"
 
 namespace ov {
@@ -41,7 +42,8 @@ class StoreView : public ov::Node {
   // with the page's first button.
   void addItem(LevelButton* button);
 
-  // The touch listener runs only while on stage.
+  // The touch listener runs only while on stage, and so does the keys' one: Left and Right turn
+  // the page when the arrows have no level that way.
   void onEnter() override;
   void onExit() override;
   void visit(ov::Renderer& renderer, const ov::AffineTransform& parentTransform,
@@ -56,6 +58,11 @@ class StoreView : public ov::Node {
   // Takes the content back by the distance dragged and, past the threshold, on by one page,
   // in as long as the touch took (kLongestSettleSeconds at most).
   void rejustLocation(float draggedDistance);
+
+  // Shows the page (clamped to the pages there are) at once.
+  void showPage(int page);
+  // The page a button stands on (from 1).
+  int pageOf(int itemIndex) const { return itemIndex / itemsPerPage_ + 1; }
 
   // The page in view (from 1) and the buttons in the order they were added.
   int getCurrentPage() const { return currentPage_; }
@@ -72,6 +79,7 @@ class StoreView : public ov::Node {
   void finishSettling();
 
   ov::RefPtr<ov::EventListenerTouchOneByOne> touchListener_;
+  ov::RefPtr<ov::EventListenerKeyboard> keyListener_;
   ov::Rect viewRect_;
   bool tapped_ = false;
   std::vector<ov::RefPtr<LevelButton>> items_;

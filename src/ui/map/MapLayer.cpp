@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
@@ -35,6 +36,9 @@ bool MapLayer::init() {
     MapNode* card = MapNode::create(map);
     if (card == nullptr) continue;
     card->setTouchedCallback([this](MapNode* touched) { mapClickCallback(touched); });
+    // The keys start on the map played last.
+    if (map == static_cast<int>(GameData::getInstance()->currentMap.getValue()))
+      ov::MenuNavigator::markStartTarget(*card);
     carousel_->addItem(card);
   }
   return true;

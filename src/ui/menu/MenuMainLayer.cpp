@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "ops/WQBtnAdNode.h"
 #include "ops/WQConfigManager.h"
@@ -80,6 +81,8 @@ bool MenuMainLayer::init() {
     button->setPosition(window.width * big.at.x, window.height * big.at.y);
     menu->addChild(button);
   }
+  // The keys start on Play.
+  ov::MenuNavigator::markStartTarget(*menu->getChildren().front());
   menu->runAction(ov::EaseElasticOut::create(
       ov::MoveBy::create(kSlideSeconds, ov::Vec2(-window.width * kSlideFraction, 0.0f)),
       kSlidePeriod));

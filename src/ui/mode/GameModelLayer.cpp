@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/menu/BackButton.h"
@@ -75,6 +76,8 @@ bool GameModelLayer::init() {
                             [this, callback = mode.callback](ov::Ref*) { (this->*callback)(); });
     button->setPosition(x, y);
     menu->addChild(button, 0);
+    // The keys start on one player.
+    if (&mode == &kModes[0]) ov::MenuNavigator::markStartTarget(*button);
 
     ov::Sprite* card = ov::Sprite::createWithSpriteFrameName("mode_bg.png");
     if (&mode == &kModes[0]) {

@@ -4,7 +4,9 @@
 
 #include "data/GameData.h"
 #include "engine/action/Blink.h"
+#include "engine/action/FadeTo.h"
 #include "engine/action/RepeatForever.h"
+#include "engine/action/Sequence.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -64,6 +66,26 @@ ov::Node* makeSample(const TeachStep& step) {
   return animal;
 }
 
+// Under each step, how to go on, with a small pulsing "next" arrow after it.
+constexpr const char* kGoOnKey = "game_help_item_go_on";
+constexpr float kGoOnScale = 0.8f;
+constexpr float kGoOnGap = 14.0f;  // points between the step's text and the line
+constexpr const char* kCueFrame = "btn_next_nor.png";
+constexpr float kCueHeight = 26.0f;  // points
+constexpr float kCueBeat = 0.45f;    // seconds of one swell or fade
+
+void addGoOnCue(ov::Node* goOnLine) {
+  ov::Sprite* cue = ov::Sprite::createWithSpriteFrameName(kCueFrame);
+  const ov::Size line = goOnLine->getContentSize();
+  const float height = cue->getContentSize().height;
+  const float scale = height > 0.0f ? kCueHeight / kGoOnScale / height : 1.0f;
+  cue->setScale(scale);
+  cue->setPosition(line.width + 0.7f * cue->getContentSize().width * scale, line.height / 2);
+  cue->runAction(ov::RepeatForever::create(
+      ov::Sequence::create(ov::FadeTo::create(kCueBeat, 110), ov::FadeTo::create(kCueBeat, 255))));
+  goOnLine->addChild(cue);
+}
+
 }  // namespace
 
 void GameHelpLayer::showHelpLayer() {
@@ -84,6 +106,12 @@ bool GameHelpLayer::init() {
   teachLabel = ov::LabelBMFont::create("", "info_font.fnt", ov::TextHAlignment::Center);
   teachLabel->setPosition(0.5f * window.width, 0.5f * window.height);
   addChild(teachLabel);
+
+  goOnLabel = ov::LabelBMFont::create(WQTextManager::getInstance()->getStringByName(kGoOnKey),
+                                      "info_font.fnt", ov::TextHAlignment::Center);
+  goOnLabel->setScale(kGoOnScale);
+  addGoOnCue(goOnLabel);
+  addChild(goOnLabel);
 
   teachHand = ov::Sprite::createWithSpriteFrameName("teach_hand.png");
   teachHand->setAnchorPoint(ov::Vec2(0.0f, 1.0f));
@@ -129,6 +157,10 @@ void GameHelpLayer::setTeachInfoByStep(int step) {
     }
   }
   teachLabel->setString(WQTextManager::getInstance()->getStringByName(shown.textKey));
+  const float textBottom = teachLabel->getPositionY() - 0.5f * teachLabel->getContentSize().height;
+  goOnLabel->setPosition(
+      teachLabel->getPositionX(),
+      textBottom - kGoOnGap - 0.5f * kGoOnScale * goOnLabel->getContentSize().height);
   teachHand->setPosition(pointedAt);
 }
 

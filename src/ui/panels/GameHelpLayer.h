@@ -1,6 +1,7 @@
 // The teaching of a new player: sixteen short explanations over the paused level, one per tap,
 // with a blinking hand pointing at what is explained and, for some steps, a sample item or
-// animal. It is shown once at a level start while the teaching flag is set, and clears the flag.
+// animal; under each, how to go on with the mouse or a key. It is shown once at a level start while
+// the teaching flag is set, and clears the flag.
 #pragma once
 
 #include "engine/base/RefPtr.h"
@@ -45,11 +46,14 @@ class GameHelpLayer : public ov::LayerColor {
   // The step of the teaching shown, its text and the pointing hand (children of the panel).
   int getTeachStep() const { return teachStep; }
   ov::LabelBMFont* getTeachLabel() const { return teachLabel; }
+  // The line under the step's text that says how to go on with the mouse or a key.
+  ov::LabelBMFont* getGoOnLabel() const { return goOnLabel; }
   ov::Sprite* getTeachHand() const { return teachHand; }
 
  private:
   // Children of the panel.
   ov::LabelBMFont* teachLabel = nullptr;
+  ov::LabelBMFont* goOnLabel = nullptr;
   ov::Sprite* teachHand = nullptr;
   int teachStep = 0;
   int demoKind = 0;  // the current step's sample: 0 none, 1 an item picture, 2 an animal

@@ -22,6 +22,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/GameScene.h"
 #include "game/particles/ParticleMoreValue.h"
 #include "lib/flash/Flash.h"
@@ -255,10 +256,10 @@ void GameoverLayer::buildButtons(const ov::Size& window) {
     button->setPosition(0.5f * window.width + look.offsetInButtons * buttonWidth, rowY);
     menu->addChild(button);
   };
-  place(ov::MenuItemSprite::create(frameSprite(kRestartLook.normal),
-                                   frameSprite(kRestartLook.pressed),
-                                   [this](ov::Ref* sender) { restartCallback(sender); }),
-        kRestartLook);
+  ov::MenuItemSprite* restart = ov::MenuItemSprite::create(
+      frameSprite(kRestartLook.normal), frameSprite(kRestartLook.pressed),
+      [this](ov::Ref* sender) { restartCallback(sender); });
+  place(restart, kRestartLook);
   place(ov::MenuItemSprite::create(frameSprite(kHomeLook.normal), frameSprite(kHomeLook.pressed),
                                    [this](ov::Ref* sender) { backToMenuCallback(sender); }),
         kHomeLook);
@@ -266,6 +267,9 @@ void GameoverLayer::buildButtons(const ov::Size& window) {
       frameSprite(kNextLook.normal), frameSprite(kNextLook.pressed),
       frameSprite(kNextDisabledFrame), [this](ov::Ref* sender) { nextLevelCallback(sender); });
   place(nextButton, kNextLook);
+  // The keys start on the next level when it is open, else on playing this one again.
+  ov::MenuNavigator::markStartTarget(*nextButton);
+  ov::MenuNavigator::markStartTarget(*restart, ov::MenuNavigator::StartRank::Fallback);
 }
 
 void GameoverLayer::onEnter() {

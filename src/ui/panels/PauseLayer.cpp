@@ -19,6 +19,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/GameScene.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
@@ -145,6 +146,8 @@ bool PauseLayer::init() {
     item->setPosition(0.5f * window.width, choice.look.heightFraction * window.height);
     item->setScale(kButtonScale);
     btnMenu->addChild(item, kButtonsBelow);
+    // The keys start on resume.
+    if (&choice == &choices[0]) ov::MenuNavigator::markStartTarget(*item);
   }
 
   datachangeHandler();
@@ -186,7 +189,9 @@ void PauseLayer::datachangeHandler() {
 void PauseLayer::musicCallback(ov::Ref*) {
   GameData* data = GameData::getInstance();
   data->playSoundEffect(kButtonSound);
-  selectedAction = PAUSE_MUSIC;
+  // While the column lifts away after a choice the toggle only switches the music: the choice
+  // made stays what the level is told.
+  if (canTouch) selectedAction = PAUSE_MUSIC;
   data->setMusic(musicToggle->getSelectedIndex() == 0, true);
 }
 

@@ -51,7 +51,7 @@ class PauseLayer : public ov::LayerColor, public WQExitableNode, public WQDataCh
   // Shows the audio switch's state on the music toggle, so it follows a switch flipped elsewhere.
   void datachangeHandler() override;
   // The music toggle, after it has switched its face: sets the audio switch and restarts or
-  // stops the game music; the panel stays.
+  // stops the game music; the panel stays, or, when it is already leaving, leaves as chosen.
   void musicCallback(ov::Ref* sender);
   // The three choices that close the panel; each is accepted once, while the panel takes choices.
   void continueCallback();

@@ -13,6 +13,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQTools.h"
@@ -167,6 +168,9 @@ void ItemInfoPanel::buildButtons() {
   closeButton->setPosition(closeButtonHome);
   actionButton = panelButton(kBuyCaption, &actionLabel);
   actionButton->setPosition(boardSize.width * kActionButtonX, y);
+  // The keys start on the action, or on closing when there is none.
+  ov::MenuNavigator::markStartTarget(*actionButton);
+  ov::MenuNavigator::markStartTarget(*closeButton, ov::MenuNavigator::StartRank::Fallback);
   ov::Menu* menu = ov::Menu::create({actionButton, closeButton});
   menu->setPosition(0.0f, 0.0f);
   board->addChild(menu);

@@ -17,6 +17,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/MenuNavigator.h"
 #include "lib/flash/Flash.h"
 #include "lib/text/WQTextManager.h"
 #include "platform/PlatformHandler.h"
@@ -177,6 +178,7 @@ void StoreLayer::addBackButton() {
       FrameButton::create(kBackNormal, kBackPressed, [this](ov::Ref*) { btnBackCallback(); });
   const ov::Size size = back->getContentSize();
   back->setPosition(kBackX * size.width, window.height - kBackFromTop * size.height);
+  ov::MenuNavigator::markStartTarget(*back, ov::MenuNavigator::StartRank::Fallback);
   tabMenu->addChild(back);
 }
 
@@ -190,6 +192,8 @@ void StoreLayer::initStoreItems() {
       StoreItem* item = StoreItem::create();
       item->setTypeAndIndex(static_cast<StoreItemType>(type), index);
       item->setScale(kTileScale);
+      // The keys start on the first item of the tab shown.
+      if (index == 0) ov::MenuNavigator::markStartTarget(*item);
       view->addAItem(item);
     }
     view->setPosition(window.width / 2.0f - kGridWidth / 2.0f, kGridBottom);

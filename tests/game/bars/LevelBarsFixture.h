@@ -32,8 +32,8 @@ class LevelBarsFixture : public ovtest::LevelFixture {
     chooseLevel(gameMode, map, 0);
     ov::SpriteFrameCache* frames = ov::SpriteFrameCache::getInstance();
     EXPECT_TRUE(frames->addSpriteFramesWithFile("game_scene_comm.plist"));
-    EXPECT_TRUE(frames->addSpriteFramesWithFile(gameMode == 2 ? "game_scene_pk.plist"
-                                                              : "game_scene_not_pk.plist"));
+    EXPECT_TRUE(frames->addSpriteFramesWithFile(
+        gameMode == kContestMode ? "game_scene_pk.plist" : "game_scene_not_pk.plist"));
     return runEmptyScene();
   }
 

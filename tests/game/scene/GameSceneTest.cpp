@@ -8,12 +8,13 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/LabelAtlas.h"
 #include "game/bars/GameBottomLayer.h"
 #include "game/bars/GameTopLayer.h"
+#include "game/bars/PropButton.h"
 #include "game/fog/GameFogLayer.h"
 #include "game/items/Animal.h"
 #include "game/items/ValuableThing.h"
-#include "engine/ui/LabelAtlas.h"
 #include "game/panels/PKModeGamePanel.h"
 #include "game/panels/TargetPanel.h"
 #include "game/panels/WQGameStartPanel.h"
@@ -108,6 +109,29 @@ TEST_F(GameSceneFixture, TheTargetBoardShowsTheTargetAndPlaysAgainOnRestart) {
   EXPECT_NEAR(board->getPositionY(), 640.0f - 0.5208333f * 640.0f, 0.5f);
 }
 
+TEST_F(GameSceneFixture, TheStartPanelTakesTheTapsMeantForTheLevel) {
+  GameScene* scene = enterLevel(0, 0, 0);
+  GameData* data = GameData::getInstance();
+  PropButton* clock = scene->getBottomLayer()->getPropButton(PROP_CLOCK);
+  ASSERT_NE(clock, nullptr);
+  const ov::Vec2 clockAt = clock->convertToWorldSpace(ov::Vec2());
+  const unsigned stock = data->propCount[PROP_CLOCK];
+  seconds(1.0f);  // the board hangs in view
+  tap(clockAt);
+  EXPECT_EQ(data->propCount[PROP_CLOCK].getValue(), stock) << "no prop is spent under the board";
+  seconds(scenetest::kTargetPanelSeconds);
+  ASSERT_TRUE(scene->checkIsGameStart());
+
+  // Once the level runs the clock is spent and its seconds reach the running timer.
+  const ov::ProgressTimer* timer = scene->getTopLayer()->getLevelTimer();
+  seconds(1.0f);
+  const float before = timer->getPercentage();
+  tap(clockAt);
+  EXPECT_EQ(data->propCount[PROP_CLOCK].getValue(), stock - 1);
+  steps(1);
+  EXPECT_GT(timer->getPercentage(), before);
+}
+
 TEST_F(GameSceneFixture, TheContestFieldShowsThePkBanner) {
   enterLevel(2, 0, 0);
   EXPECT_NE(dynamic_cast<const PKModeGamePanel*>(field()->getStartPanel()), nullptr);
@@ -158,7 +182,7 @@ TEST_F(GameSceneFixture, FogIsDrawnPerMapFromTheSeventhLevelOn) {
     bool fog;
   };
   const std::vector<Case> cases = {
-      {2, 6, 3, true},  {2, 6, 4, false}, {2, 5, 0, false}, {0, 6, 6, true},
+      {2, 6, 3, true},  {2, 6, 4, false}, {2, 5, 0, false},  {0, 6, 6, true},
       {0, 6, 7, false}, {3, 9, 10, true}, {3, 9, 11, false}, {1, 22, 0, true},
   };
   for (const Case& c : cases) {

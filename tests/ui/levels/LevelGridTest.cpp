@@ -9,6 +9,7 @@
 
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "support/CaseNames.h"
 #include "support/ScreenFixture.h"
 #include "ui/levels/LevelButton.h"
@@ -31,6 +32,12 @@ class LevelGridTest : public screentest::ScreenFixture {
     forgetSounds();
     return layer_->getGrid();
   }
+  // The same, turned back to the first page (the screen opens on the newest open level's).
+  StoreView* enterOnFirstPage(int progress) {
+    StoreView* grid = enter(progress);
+    grid->showPage(1);
+    return grid;
+  }
   // Longer than the slowest settle.
   static void settle() { steps(30); }
   LevelButton* button(int level) const { return layer_->getGrid()->getItems()[level].get(); }
@@ -51,7 +58,7 @@ void PrintTo(const TurnCase& c, std::ostream* out) {
 class LevelGridTurnTest : public LevelGridTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(LevelGridTurnTest, TurnsThePageOnlyForADragOfMoreThanEightyPoints) {
-  StoreView* grid = enter(22);
+  StoreView* grid = enterOnFirstPage(22);
   const float restingX = centreOf(0).x;
   if (GetParam().dx > 0.0f) {
     drag(kOpenGround, -200.0f, 8.0f);
@@ -74,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, LevelGridTurnTest,
                          ovtest::CaseName());
 
 TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
-  StoreView* grid = enter(22);
+  StoreView* grid = enterOnFirstPage(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -96,7 +103,7 @@ TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
 }
 
 TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
-  StoreView* grid = enter(22);
+  StoreView* grid = enterOnFirstPage(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -113,7 +120,7 @@ TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
 }
 
 TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
-  enter(22);
+  enterOnFirstPage(22);
   dispatcher()->touchBegan(1, centreOf(0));
   EXPECT_TRUE(button(0)->isTouched());
   dispatcher()->touchMoved(1, centreOf(0) + ov::Vec2(11.0f, 0.0f));
@@ -124,12 +131,43 @@ TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
 }
 
 TEST_F(LevelGridTest, ASlowDragThatStartsOnAButtonStillOpensThatLevel) {
-  enter(22);
+  enterOnFirstPage(22);
   const ov::Vec2 start = centreOf(4);
   drag(start, 40.0f, 10.0f);
   ASSERT_EQ(screens_, std::vector<Screen>{Screen::Game});
   EXPECT_EQ(GameData::getInstance()->currentLevel.getValue(), 4u);
   EXPECT_EQ(timesPlayed("button2.wav"), 1);
+}
+
+TEST_F(LevelGridTest, TheKeysStartOnTheNewestOpenLevelOnItsPage) {
+  struct Case {
+    int progress;
+    int page;
+  };
+  for (const Case c : {Case{0, 1}, Case{11, 1}, Case{14, 2}, Case{22, 2}}) {
+    StoreView* grid = enter(c.progress);
+    EXPECT_EQ(grid->getCurrentPage(), c.page) << c.progress;
+    ov::MenuNavigator navigator(
+        *ov::Director::getInstance()->getEventDispatcher(), -10,
+        [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
+    steps(1);
+    navigator.update();
+    EXPECT_EQ(navigator.highlighted(), button(c.progress)) << c.progress;
+  }
+}
+
+TEST_F(LevelGridTest, LeftAndRightTurnThePageWhenNoLevelLiesThatWay) {
+  StoreView* grid = enterOnFirstPage(22);
+  ov::MenuNavigator navigator(
+      *ov::Director::getInstance()->getEventDispatcher(), -10,
+      [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
+  steps(1);
+  for (int i = 0; i < 12 && grid->getCurrentPage() == 1; ++i)
+    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Right);
+  EXPECT_EQ(grid->getCurrentPage(), 2);
+  for (int i = 0; i < 12 && grid->getCurrentPage() == 2; ++i)
+    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Left);
+  EXPECT_EQ(grid->getCurrentPage(), 1);
 }
 
 TEST_F(LevelGridTest, WithTheFirstLevelOpenOnlyItTakesTaps) {

@@ -68,6 +68,29 @@ TEST_F(GameHelpLayerTest, SixteenTapsEndTheTeachingAndTheLevelRunsAgain) {
   EXPECT_EQ(touchesBeneath_, 0);
 }
 
+TEST_F(GameHelpLayerTest, EveryStepSaysHowToGoOnInEveryLanguage) {
+  const ov::Rect window(ov::Vec2(), ov::Director::getInstance()->getWinSize());
+  for (const char* language : {"zh", "en", "fr", "ru", "ko", "ja"}) {
+    ovtest::useTextLanguage(language);
+    const std::string goOn = WQTextManager::getInstance()->getStringByName("game_help_item_go_on");
+    EXPECT_NE(goOn, "game_help_item_go_on") << language;
+    GameHelpLayer* panel = GameHelpLayer::create();
+    for (int step = 0; step < max_step; ++step) {
+      panel->setTeachInfoByStep(step);
+      const ov::LabelBMFont* line = panel->getGoOnLabel();
+      ASSERT_NE(line, nullptr);
+      EXPECT_EQ(line->getString(), goOn) << language << " step " << step;
+      const ov::Rect box = line->getBoundingBox();
+      EXPECT_LT(box.maxY(), panel->getTeachLabel()->getBoundingBox().minY())
+          << language << " step " << step << ": under the step's text";
+      EXPECT_EQ(box.intersection(window), box) << language << " step " << step;
+      ASSERT_EQ(line->getChildrenCount(), 1u) << "the continue cue";
+      const ov::Node* cue = line->getChildren().front();
+      EXPECT_GT(cue->getBoundingBox().minX(), 0.9f * line->getContentSize().width);
+    }
+  }
+}
+
 TEST_F(GameHelpLayerTest, SpaceAndEnterEachAdvanceTheTeachingOneStepPastTheLevelKeys) {
   GameHelpLayer* panel = showTeaching();
   // The desktop's keys: the level's first, then the menus', which tap the teaching panel.

@@ -6,10 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "ops/WQConfigManager.h"
 #include "support/CaseNames.h"
@@ -195,6 +197,29 @@ TEST_F(GameoverLayerTest, SlidesInFromAboveAndTakesNoChoiceUntilInPlace) {
   tap({40.0f, 40.0f});
   EXPECT_EQ(touchesBeneath_, 0);
   EXPECT_EQ(panelOnScene(), panel_);
+}
+
+TEST_F(GameoverLayerTest, TheKeysStartOnNextWhenItIsOpenElseOnRestart) {
+  struct Case {
+    const char* name;
+    unsigned earned;
+    bool onNext;
+  };
+  for (const Case c : {Case{"won", 800, true}, Case{"lost", 100, false}}) {
+    endLevel(0, 0, c.earned);
+    const ov::RefPtr<GameoverLayer> held(panel_);
+    ov::MenuNavigator navigator(*ov::Director::getInstance()->getEventDispatcher(), -10);
+    steps(kSlideFrames);
+    navigator.update();
+    const ov::Node* start = navigator.highlighted();
+    ASSERT_NE(start, nullptr) << c.name;
+    EXPECT_EQ(start == panel_->getNextButton(), c.onNext) << c.name;
+    // Restart stands first in the row, left of the menu and next buttons.
+    if (!c.onNext) {
+      EXPECT_LT(onWindow(start).x, onWindow(panel_->getNextButton()).x - 200.0f);
+    }
+    panel_->removeFromParent();
+  }
 }
 
 TEST_F(GameoverLayerTest, ADisabledNextButtonTakesNoTap) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "engine/ui/MenuNavigator.h"
 #include "game/input/LevelKeys.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -81,6 +82,21 @@ TEST_F(PauseLayerTest, AChoiceDuringTheDropIsAccepted) {
   EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
 }
 
+TEST_F(PauseLayerTest, TheKeysStartOnResumeAndEnterResumesAtOnce) {
+  openPanel();
+  ov::MenuNavigator navigator(*ov::Director::getInstance()->getEventDispatcher(), -10);
+  steps(kDropFrames);
+  navigator.update();
+  const ov::Node* start = navigator.highlighted();
+  ASSERT_NE(start, nullptr);
+  EXPECT_LT(start->getParent()->convertToWorldSpace(start->getPosition()).distance(kResumeButton),
+            0.5f);
+  ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Enter);
+  steps(kLiftFrames);
+  EXPECT_EQ(panelOnScene(), nullptr);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
+}
+
 TEST_F(PauseLayerTest, TouchesOnTheDimmedAreaReachNothingAndLeaveThePanelUp) {
   openPanel();
   tap({50.0f, 50.0f});  // still dropping
@@ -113,6 +129,27 @@ TEST_F(PauseLayerTest, SwitchingTheMusicKeepsThePanelAndTheNextPanelShowsTheSwit
   EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
   EXPECT_FALSE(data()->soundOn);
   EXPECT_EQ(openPanel()->getMusicToggle()->getSelectedIndex(), 1u) << "the music-off face";
+}
+
+TEST_F(PauseLayerTest, TheMusicToggledWhileTheColumnLiftsAwayKeepsTheChoice) {
+  PauseLayer* panel = openPanel();
+  const ov::RefPtr<PauseLayer> held(panel);
+  steps(kDropFrames);
+  tap(kResumeButton);
+  steps(2);
+  tap(kMusicButton);  // the column has barely begun to rise
+  EXPECT_FALSE(data()->soundOn) << "the toggle still switches the music";
+  steps(kLiftFrames);
+  EXPECT_EQ(panelOnScene(), nullptr);
+  EXPECT_EQ(panel->getSelectedAction(), PAUSE_RESUME);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
+
+  // The level can be paused and resumed again as before.
+  openPanel();
+  steps(kDropFrames);
+  releaseBackKey();
+  steps(kLiftFrames);
+  EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
 }
 
 TEST_F(PauseLayerTest, TheMusicToggleFollowsTheSoundKeyWhileThePanelIsUp) {

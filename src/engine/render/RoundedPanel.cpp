@@ -1,6 +1,6 @@
 // Coverage of each pixel is its distance to the rounded outline, clamped to one pixel of
 // feathering, which is all the anti-aliasing a flat panel needs.
-#include "desktop/RoundedPanel.h"
+#include "engine/render/RoundedPanel.h"
 
 #include <SDL.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/render/Texture.h"
 
+namespace ov {
 namespace {
 
 struct SurfaceDeleter {
@@ -30,7 +31,7 @@ std::uint8_t scaled(std::uint8_t alpha, float coverage) {
 
 }  // namespace
 
-ov::Sprite* RoundedPanel::create(const ov::Size& size, const RoundedPanelStyle& style) {
+Sprite* RoundedPanel::create(const Size& size, const RoundedPanelStyle& style) {
   const int width = std::max(1, static_cast<int>(std::ceil(size.width)));
   const int height = std::max(1, static_cast<int>(std::ceil(size.height)));
   const float radius = std::clamp(style.cornerRadius, 0.0f, std::min(width, height) / 2.0f);
@@ -44,12 +45,14 @@ ov::Sprite* RoundedPanel::create(const ov::Size& size, const RoundedPanelStyle& 
                                              static_cast<float>(height), radius);
       const float shape = 0.5f - distance;
       const float inBorder = distance + style.borderWidth + 0.5f;
-      const ov::Color4B& colour =
+      const Color4B& colour =
           style.borderWidth > 0.0f && inBorder > 0.0f ? style.border : style.fill;
       pixels[y * surface->pitch / 4 + x] =
           SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, scaled(colour.a, shape));
     }
   }
-  ov::Texture* texture = ov::Texture::createWithSurface(surface.get());
-  return texture ? ov::Sprite::createWithTexture(texture) : nullptr;
+  Texture* texture = Texture::createWithSurface(surface.get());
+  return texture ? Sprite::createWithTexture(texture) : nullptr;
 }
+
+}  // namespace ov
