@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a while (default
-# 60 s). Every input that crashes a reader is kept in build-fuzz/crashes/; the run fails if any
-# target found one. Without clang it says so and does nothing.
+# 60 s). Every input that crashes a reader, or keeps it busy longer than the per-input time
+# limit (a hang), is kept in build-fuzz/crashes/; the run fails if any target found one. A
+# target's dictionary tests/fuzz/<name>.dict, when there is one, guides its mutations. Without
+# clang it says so and does nothing.
 #   scripts/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+# No single input of any reader needs more than a fraction of this.
+input_seconds=5
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found, fuzzing skipped"
@@ -31,8 +35,10 @@ for target in build-fuzz/tests/fuzz/fuzz_*; do
   # The committed seeds start the corpus; what a run learns stays in build-fuzz for the next.
   cp -n tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
   log="build-fuzz/fuzz_$name.log"
-  if "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -seed=1 \
-      -artifact_prefix="build-fuzz/crashes/$name-" "$corpus" >"$log" 2>&1; then
+  options=(-max_total_time="$seconds" -timeout="$input_seconds" -max_len=65536 -rss_limit_mb=2048
+           -seed=1 -artifact_prefix="build-fuzz/crashes/$name-")
+  [ -f "tests/fuzz/$name.dict" ] && options+=(-dict="tests/fuzz/$name.dict")
+  if "$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
     echo "fuzz: $name clean, $(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*') inputs"
   else
     echo "fuzz: $name FAILED, see $log and build-fuzz/crashes/"

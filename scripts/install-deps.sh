@@ -7,13 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcairo2-dev libfreetype-dev libtinyxml2-dev libstb-dev libmp3lame-dev
-  libcurl4-openssl-dev rapidjson-dev
+  libcurl4-openssl-dev libpng-dev rapidjson-dev
   fonts-dejavu-core fonts-noto-cjk
   default-jdk-headless
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
   python3 python3-matplotlib xdg-utils
   desktop-file-utils appstream valgrind
+  xvfb xauth
 )
 
 missing=()

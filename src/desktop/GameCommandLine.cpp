@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 #include "engine/platform/JoinText.h"
@@ -14,7 +15,7 @@ using ov::joinText;
 namespace {
 
 using Target = std::variant<bool GameOptions::*, int GameOptions::*, std::uint32_t GameOptions::*,
-                            std::string GameOptions::*>;
+                            std::string GameOptions::*, ov::RendererChoice GameOptions::*>;
 
 struct OptionSpec {
   std::string_view name;
@@ -44,10 +45,13 @@ constexpr OptionSpec kOptions[] = {
     {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},
     {"--script", &GameOptions::script, "FILE", "play an input script"},
+    {"--screenshot-dir", &GameOptions::screenshotFolder, "DIR",
+     "folder for the script's screenshots (default: the current one)"},
     {"--record", &GameOptions::record, "FILE", "write this session's input as a script"},
     {"--seed", &GameOptions::seed, "N", "start the random source from N (0 to 4294967295)"},
-    {"--stats", &GameOptions::stats, "", "print draw calls and quads every 60 frames"},
+    {"--stats", &GameOptions::stats, "", "name the renderer; draw calls, quads every 60 frames"},
     {"--fullscreen", &GameOptions::fullscreen, "", "start in fullscreen (F11 toggles)"},
+    {"--renderer", &GameOptions::renderer, "WHICH", "auto, gpu or software (auto: the GPU if any)"},
     {"--verbose", &GameOptions::verbose, "", "also log what goes well (downloads, ads)"},
     {"--help", &GameOptions::help, "", "show this text"},
 };
@@ -90,6 +94,15 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
       return false;
     }
     options.*(*seed) = parsed;
+    return true;
+  }
+  if (auto* renderer = std::get_if<ov::RendererChoice GameOptions::*>(&spec.target)) {
+    const std::optional<ov::RendererChoice> choice = ov::parseRendererChoice(value);
+    if (!choice) {
+      error = joinText({spec.name, " needs auto, gpu or software, not '", value, "'"});
+      return false;
+    }
+    options.*(*renderer) = *choice;
     return true;
   }
   auto* number = std::get_if<int GameOptions::*>(&spec.target);

@@ -45,7 +45,14 @@ void SaveNotice::check() {
 }
 
 void SaveNotice::update(const void* startScene) {
-  if (!failed_ || told_) return;
+  if (told_) return;
+  if (!failed_) {
+    const ov::SettingsStore* store = ov::SettingsStore::getInstance();
+    if (!store->lastFlushFailed()) return;
+    failed_ = true;
+    ov::logError(kLog, "progress could not be saved to " + store->filePath() +
+                           "; the game goes on and tries again at the next save point");
+  }
   const ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   if (!scene || scene == startScene) return;
   told_ = DesktopToast::show(WQTextManager::getInstance()->getStringByName(kToastKey));

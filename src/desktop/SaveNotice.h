@@ -1,5 +1,7 @@
 // Tells the player, once, when progress cannot be saved: the data folder cannot be written or
-// the settings file's place is taken by a folder. The log names the place; the game goes on.
+// the settings file's place is taken by a folder (seen at launch), or a save failed later (a
+// full disk, a file that may not be replaced). The log names the place; the game goes on and
+// tries again at its next save point.
 #pragma once
 
 #include <string>
@@ -12,8 +14,9 @@ class SaveNotice {
 
   // Looks at the game's store; on the first failure logs it and asks for the toast.
   void check();
-  // Shows the toast asked for, once a scene other than startScene runs (the start-up logo gives
-  // way too soon for it); call every frame.
+  // Asks for the toast when the store's last save failed, then shows the toast asked for, once
+  // a scene other than startScene runs (the start-up logo gives way too soon for it); call
+  // every frame.
   void update(const void* startScene);
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/net/UrlText.h"
 
 WQBtnAdManager::WQBtnAdManager() : WQAdList("wq_btn_ad") {}
 
@@ -29,7 +30,10 @@ void WQBtnAdManager::checkAdReadyStatus() {
     // checkReadyStatus() only reports a change; an ad that was ready before counts as well.
     adList_[i].checkReadyStatus();
     if (adList_[i].getIsAdReady()) {
-      ov::logInfo("ad", "button ad " + std::to_string(i) + " ready: " + adList_[i].getNorImgUrl());
+      if (ov::isLogVerbose()) {
+        ov::logInfo("ad", "button ad " + std::to_string(i) +
+                              " ready: " + ov::urlWithoutSecrets(adList_[i].getNorImgUrl()));
+      }
       adIndex_ = static_cast<std::int32_t>(i);
       updateBtnAdNodes();
       return;

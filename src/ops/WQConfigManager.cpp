@@ -42,6 +42,12 @@ void readSections(const rapidjson::Value& root, WQConfigManager& manager) {
   WQInterstitialManager::getInstance()->setDataByJsonValue(root);
 }
 
+// An info line about one picture URL, built only when info lines are written.
+void logPicture(std::string_view what, const std::string& url) {
+  if (!ov::isLogVerbose()) return;
+  ov::logInfo(kLogSubsystem, std::string(what) + ov::urlWithoutSecrets(url));
+}
+
 void switchSectionsOff(WQConfigManager& manager) {
   manager.getCommentData()->setWQIsEnable(true);
   manager.getShareData()->setWQIsEnable(true);
@@ -97,8 +103,8 @@ void WQConfigManager::requestDocument() {
 void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
   isRequesting_ = false;
   if (!response.succeeded) {
-    // Only why it failed: the URL may carry the server's credentials.
-    ov::logWarning("config", "configuration document not received: " + response.error);
+    ov::logWarning("config", "configuration document not received from " +
+                                 ov::urlWithoutSecrets(configUrl_) + ": " + response.error);
     return;
   }
   if (!readDocument(response.body)) return;
@@ -131,19 +137,19 @@ bool WQConfigManager::readDocument(const std::string& text) {
 void WQConfigManager::downloadImg(const std::string& url) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
-    ov::logInfo(kLogSubsystem, "图片已经下载完成：" + ov::urlWithoutCredentials(url));
+    logPicture("picture already downloaded: ", url);
     return;
   }
   if (WQConfigUtils::getAdImgPath(url).empty()) {
     ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " +
-                                      ov::urlWithoutCredentials(url));
+                                      ov::urlWithoutSecrets(url));
     return;
   }
-  for (const std::string& downloading : downloadingUrls_) {
-    ov::logInfo(kLogSubsystem, "正在下载中的图片-----" + ov::urlWithoutCredentials(downloading));
-    if (downloading == url) return;
+  if (!downloadingUrls_.insert(url).second) {
+    logPicture("picture already on its way: ", url);
+    return;
   }
-  ov::logInfo(kLogSubsystem, "下载图片------>" + ov::urlWithoutCredentials(url));
+  logPicture("downloading picture: ", url);
   ov::HttpRequest request;
   request.url = url;
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -152,21 +158,20 @@ void WQConfigManager::downloadImg(const std::string& url) {
   request.onComplete = [alive = std::weak_ptr(alive_), url](const ov::HttpResponse& response) {
     if (const auto self = alive.lock()) (*self)->handleImg(url, response);
   };
-  downloadingUrls_.push_back(url);
   ov::HttpClient::getInstance()->send(std::move(request));
 }
 
 void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& response) {
-  const auto downloading = std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url);
-  if (downloading != downloadingUrls_.end()) downloadingUrls_.erase(downloading);
+  downloadingUrls_.erase(url);
   if (!response.succeeded) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutCredentials(url) +
-                                      " (" + response.error + ")");
+    ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutSecrets(url) + " (" +
+                                      response.error + ")");
     return;
   }
-  if (!isAcceptableAdPicture(response.body)) {
-    ov::logWarning(kLogSubsystem, "picture not kept, it is no PNG or JPEG of a usable size: " +
-                                      ov::urlWithoutCredentials(url));
+  std::string problem;
+  if (!isAcceptableAdPicture(response.body, problem)) {
+    ov::logWarning(kLogSubsystem,
+                   "picture not kept: " + ov::urlWithoutSecrets(url) + " (" + problem + ")");
     return;
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();

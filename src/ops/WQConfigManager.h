@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include "engine/base/InstanceSlot.h"
 #include "ops/WQCommentData.h"
@@ -111,7 +111,7 @@ class WQConfigManager {
   std::string lastShareKey_;
   std::function<void(int)> extraRewardCallback_;
   std::function<void()> shareCallback_;
-  std::vector<std::string> downloadingUrls_;
+  std::unordered_set<std::string> downloadingUrls_;
   WQCommentData commentData_;
   WQShareData shareData_;
   WQUpdateData updateData_;

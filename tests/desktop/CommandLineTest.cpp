@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(
       parse({"--data-dir", "/tmp/d", "--res-dir", "/tmp/r", "--lang", "zh", "--config-server",
              "https://config.example.org", "--headless", "--frames", "120", "--screenshot",
-             "out.png", "--script", "s.txt", "--stats", "--fullscreen"},
+             "out.png", "--script", "s.txt", "--stats", "--fullscreen", "--renderer", "software"},
             options, error))
       << error;
   EXPECT_EQ(options.dataDir, "/tmp/d");
@@ -30,6 +30,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(options.script, "s.txt");
   EXPECT_TRUE(options.stats);
   EXPECT_TRUE(options.fullscreen);
+  EXPECT_EQ(options.renderer, ov::RendererChoice::Software);
   EXPECT_FALSE(options.help);
 }
 
@@ -39,6 +40,7 @@ TEST(CommandLineTest, NoArgumentsRunTheGameWithDefaults) {
   ASSERT_TRUE(parse({}, options, error));
   EXPECT_FALSE(options.headless);
   EXPECT_EQ(options.frames, 0);
+  EXPECT_EQ(options.renderer, ov::RendererChoice::Auto);
   EXPECT_TRUE(options.configServer.empty());
 }
 
@@ -57,6 +59,7 @@ TEST(CommandLineTest, MistakesAreNamedAndLeaveTheOptionsAlone) {
       {{"--lang", ""}, "--lang needs a non-empty"},
       {{"--config-server", "file:///etc/passwd"}, "http:// or https://"},
       {{"--config-server", "http://"}, "http:// or https://"},
+      {{"--renderer", "vulkan"}, "--renderer needs auto, gpu or software, not 'vulkan'"},
   };
   for (const Case& c : cases) {
     GameOptions options;
@@ -87,7 +90,8 @@ TEST(CommandLineTest, UsageListsEveryOption) {
   const std::string usage = GameCommandLine::usage("orevault");
   for (const char* option :
        {"--data-dir DIR", "--res-dir DIR", "--lang CODE", "--config-server URL", "--headless",
-        "--frames N", "--screenshot FILE", "--script FILE", "--stats", "--fullscreen", "--help"}) {
+        "--frames N", "--screenshot FILE", "--script FILE", "--stats", "--fullscreen",
+        "--renderer WHICH", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -12,16 +12,21 @@
 #include "desktop/DesktopOverlays.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/DesktopToast.h"
+#include "desktop/SaveNotice.h"
 #include "desktop/StandInBrowser.h"
+#include "engine/LogCapture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/SettingsStore.h"
+#include "lib/text/WQTextManager.h"
 #include "platform/GameFixture.h"
 #include "platform/ToastText.h"
 #include "platform/WQPlatformHandler.h"
+#include "support/FileSizeLimit.h"
 #include "visuals/OffscreenFixture.h"
 
 namespace {
@@ -107,6 +112,38 @@ TEST_F(DesktopSideTest, AToastShowsNearTheBottomCentreForAboutTwoSeconds) {
   EXPECT_NE(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
   steps(30);  // 2.25 s
   EXPECT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+}
+
+// A full disk after the start: the launch found nothing wrong, then the saves fail. The player is
+// told once with the same notice, the log names the file once, and the next save tries again.
+TEST_F(DesktopSideTest, ASaveThatFailsAfterTheStartIsToldOnceAndTheNextSaveTriesAgain) {
+  SaveNotice notice;
+  notice.check();
+  notice.update(nullptr);
+  EXPECT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  ovtest::LogCapture log;
+  ov::SettingsStore* store = ov::SettingsStore::getInstance();
+  const auto failSaves = [&](int count) {
+    const ovtest::FileSizeLimit fullDisk;
+    for (int save = 0; save < count; ++save) {
+      store->setInt("gold", 100 + save);
+      EXPECT_FALSE(store->flush());
+      notice.update(nullptr);
+      steps(1);
+    }
+  };
+  failSaves(7);
+  auto* toast = static_cast<DesktopToast*>(DesktopOverlays::find(DesktopOverlay::Toast));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getText(), WQTextManager::getInstance()->getStringByName("save_failed"));
+  EXPECT_EQ(log.count("progress could not be saved to " + store->filePath()), 1);
+  EXPECT_EQ(log.count("could not save the settings to " + store->filePath()), 1);
+  steps(150);
+  ASSERT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  failSaves(2);
+  EXPECT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  ASSERT_TRUE(store->flush());
+  EXPECT_EQ(ov::SettingsStore(store->filePath()).getInt("gold"), 101);
 }
 
 TEST_F(DesktopSideTest, ANewToastReplacesTheOneShowing) {

@@ -18,8 +18,9 @@ TEST_F(DesktopProgramTest, HelpListsEveryOptionAndSubcommandOnALineOfItsOwn) {
   const std::string usage = stdoutText();
   for (const char* entry :
        {"--data-dir DIR", "--res-dir DIR", "--lang CODE", "--config-server URL", "--browser CMD",
-        "--headless", "--frames N", "--screenshot FILE", "--script FILE", "--record FILE",
-        "--seed N", "--stats", "--fullscreen", "--verbose", "--help", "simulate", "levels"}) {
+        "--headless", "--frames N", "--screenshot FILE", "--script FILE", "--screenshot-dir DIR",
+        "--record FILE", "--seed N", "--stats", "--fullscreen", "--verbose", "--help", "simulate",
+        "levels"}) {
     const std::size_t at = usage.find(std::string("\n  ") + entry + " ");
     EXPECT_NE(at, std::string::npos) << entry;
   }
@@ -36,6 +37,8 @@ TEST_F(DesktopProgramTest, AMistakeGetsOneLineAndExitStatusTwo) {
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--record"}, "--record needs a value"},
       {{"--frames", "-3"}, "--frames needs a positive whole number"},
+      {{"--headless", "--record", "/dev/full", "--frames", "5"},
+       "cannot write the recording /dev/full"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.message;

@@ -31,14 +31,14 @@ const std::vector<std::string> kFrames = {
 };
 
 // The script, in the game time of the first map's 58 s level. Taps are in design points.
-std::string levelCycleScript(const std::string& frames) {
+std::string levelCycleScript() {
   std::ostringstream script;
   const auto at = [&script](double seconds) -> std::ostringstream& {
     script << "at " << seconds << ' ';
     return script;
   };
   const auto shot = [&](double seconds, int frame) {
-    at(seconds) << "screenshot " << frames << kFrames[frame - 1] << '\n';
+    at(seconds) << "screenshot " << kFrames[frame - 1] << '\n';
   };
   at(3.0) << "tap 820 335\n";  // play
   at(5.0) << "tap 224 290\n";  // single player
@@ -102,10 +102,11 @@ TEST_F(ScriptedLevelCycleTest, AWonLevelGoesThroughTheStoreToTheNextLevelAndItsP
   const std::string frames = std::string(OREVAULT_TEST_BINARY_DIR) + "/level-cycle/";
   std::filesystem::remove_all(frames);
   std::filesystem::create_directories(frames);
-  std::ofstream(path("level-cycle.txt")) << levelCycleScript(frames);
-  const int exitCode = spinetest::runProgram({"--headless", "--lang", "en", "--data-dir",
-                                              path("data/"), "--script", path("level-cycle.txt")},
-                                             path("stderr.txt"));
+  std::ofstream(path("level-cycle.txt")) << levelCycleScript();
+  const int exitCode =
+      spinetest::runProgram({"--headless", "--lang", "en", "--data-dir", path("data/"), "--script",
+                             path("level-cycle.txt"), "--screenshot-dir", frames},
+                            path("stderr.txt"));
   ASSERT_EQ(exitCode, 0) << spinetest::readText(path("stderr.txt"));
   for (const std::string& frame : kFrames) {
     EXPECT_TRUE(std::filesystem::exists(frames + frame)) << frame;

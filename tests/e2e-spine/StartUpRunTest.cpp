@@ -33,7 +33,8 @@ class StartUpRunTest : public ::testing::Test {
  protected:
   // Runs the program headless on the test's own data folder; its stderr goes to stderrText().
   int run(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--headless", "--data-dir", path("data")});
+    args.insert(args.begin(),
+                {"--headless", "--data-dir", path("data"), "--screenshot-dir", path("")});
     return spinetest::runProgram(std::move(args), path("stderr.txt"));
   }
   std::string path(const std::string& name) const { return folder_.path() + name; }
@@ -45,8 +46,9 @@ class StartUpRunTest : public ::testing::Test {
 };
 
 TEST_F(StartUpRunTest, StartsOnTheStartUpLogoAndTheMenuFollowsAfterOneAndAHalfSeconds) {
-  writeScript("at 0.7 screenshot " + path("logo.png") + "\nat 1.45 screenshot " +
-              path("logo_late.png") + "\nat 1.55 screenshot " + path("menu.png") + "\n");
+  writeScript(
+      "at 0.7 screenshot logo.png\nat 1.45 screenshot logo_late.png\nat 1.55 screenshot "
+      "menu.png\n");
   ASSERT_EQ(run({"--frames", "120", "--screenshot", path("end.png"), "--script", path("run.txt")}),
             0)
       << stderrText();

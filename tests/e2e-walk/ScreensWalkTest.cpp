@@ -134,7 +134,7 @@ class ScreensWalkTest : public ::testing::Test {
     for (const WalkStep& step : steps) {
       script << "at " << step.at << ' ';
       if (step.shot) {
-        script << "screenshot " << shotPath(step.shot) << '\n';
+        script << "screenshot " << step.shot << ".png\n";
         shots.push_back(step.shot);
       } else {
         script << step.command << '\n';
@@ -166,8 +166,10 @@ TEST_F(ScreensWalkTest, EveryScreenIsReachedDrawnAndLeftWithTheMouseAndTheBackKe
   const std::vector<const char*> shots = writeScript();
   for (const char* shot : shots) std::filesystem::remove(shotPath(shot));
 
-  const int exitCode = spinetest::runProgram(
-      {"--headless", "--data-dir", path("data"), "--script", path("walk.txt")}, path("log.txt"));
+  const int exitCode =
+      spinetest::runProgram({"--headless", "--data-dir", path("data"), "--script", path("walk.txt"),
+                             "--screenshot-dir", OREVAULT_WALK_SHOTS_DIR},
+                            path("log.txt"));
   const std::string log = spinetest::readText(path("log.txt"));
   ASSERT_EQ(exitCode, 0) << log;
   EXPECT_EQ(log.find("missing"), std::string::npos) << log;

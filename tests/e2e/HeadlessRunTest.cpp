@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -68,13 +70,47 @@ TEST_F(HeadlessRunTest, WritesAScreenshotOfTheWholeWindowAfterTheLastFrame) {
   EXPECT_GE(colours.size(), 2u);
 }
 
-TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsAndQuits) {
-  writeFile("run.txt",
-            "at 0.25 tap 568 320\nat 0.5 screenshot " + path("mid.png") + "\nat 1.0 quit\n");
-  ASSERT_EQ(run({"--headless", "--script", path("run.txt")}), 0) << stderrText();
+TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsInsideTheScreenshotFolderAndQuits) {
+  writeFile("run.txt", "at 0.25 tap 568 320\nat 0.5 screenshot mid.png\nat 1.0 quit\n");
+  ASSERT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("")}), 0)
+      << stderrText();
   SurfacePtr shot = load(path("mid.png"));
   ASSERT_NE(shot, nullptr);
   EXPECT_EQ(shot->w, 1136);
+  // A PNG already there is taken again.
+  ASSERT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("")}), 0)
+      << stderrText();
+}
+
+// A script someone sent may not write outside the screenshot folder, nor over a file that is no
+// PNG: the run says so in one line and fails, and the file stays as it was.
+TEST_F(HeadlessRunTest, AScriptsScreenshotNeverLeavesItsFolderNorOverwritesAnotherFile) {
+  const struct {
+    std::string name;
+    std::string message;
+  } refused[] = {
+      {path("outside.png"), "is an absolute path"},
+      {"../outside.png", "leads out of the screenshot folder"},
+      {"shots/../../outside.png", "leads out of the screenshot folder"},
+  };
+  for (const auto& c : refused) {
+    writeFile("run.txt", "at 0.5 screenshot " + c.name + "\nat 1.0 quit\n");
+    EXPECT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("shots")}),
+              2)
+        << c.name;
+    const std::string error = stderrText();
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_FALSE(std::filesystem::exists(path("outside.png"))) << c.name;
+  }
+  std::filesystem::create_directories(path("shots"));
+  writeFile("shots/.bashrc", "alias ls='ls --color'\n");
+  writeFile("run.txt", "at 0.5 screenshot .bashrc\nat 1.0 quit\n");
+  EXPECT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("shots")}), 1);
+  EXPECT_NE(stderrText().find("screenshot " + path("shots/.bashrc") + " not taken"),
+            std::string::npos)
+      << stderrText();
+  EXPECT_EQ(readText("shots/.bashrc"), "alias ls='ls --color'\n");
 }
 
 TEST_F(HeadlessRunTest, StatsReportTheDrawCallsAndQuadsOfADrawnFrame) {

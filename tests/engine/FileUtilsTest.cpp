@@ -17,6 +17,14 @@
 
 namespace {
 
+// Whether a temporary file of a write is left in the folder.
+bool hasTemporaryFile(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+  }
+  return false;
+}
+
 void writeText(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << text;
@@ -172,7 +180,7 @@ TEST_F(FileUtilsTest, WritesAtomicallyAndReadsBackAnyBytes) {
   std::string read;
   ASSERT_TRUE(files().readFile(path, read));
   EXPECT_EQ(read, bytes);
-  EXPECT_FALSE(files().isFileExist(path + ".tmp"));
+  EXPECT_FALSE(hasTemporaryFile(scratch.path()));
 }
 
 TEST_F(FileUtilsTest, FailedAtomicWriteLeavesTheTargetAndNoTemporaryFile) {
@@ -180,7 +188,7 @@ TEST_F(FileUtilsTest, FailedAtomicWriteLeavesTheTargetAndNoTemporaryFile) {
   std::filesystem::create_directories(target + "/inside");
   EXPECT_FALSE(files().writeFileAtomically(target, "data"));
   EXPECT_TRUE(files().isDirectoryExist(target + "/inside"));
-  EXPECT_FALSE(files().isFileExist(target + ".tmp"));
+  EXPECT_FALSE(hasTemporaryFile(scratch.path()));
   EXPECT_FALSE(files().writeFileAtomically(scratch.path() + "no/such/folder/file", "data"));
 }
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <sstream>
 
+#include "LogCapture.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/ScriptPlayer.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -178,6 +180,34 @@ TEST(RecordedInputTest, AVirtualControllersButtonLiftsOnTheNextFrame) {
   const std::vector<std::string> expected = {"0 pad 1 connect", "30 pad 1 press",
                                              "31 pad 1 release", "60 pad 1 disconnect"};
   EXPECT_EQ(events, expected);
+}
+
+// A recording that cannot be written says so once: at once on a device that takes nothing, or at
+// the line where the disk filled, after which nothing more is tried.
+TEST(RecordedInputTest, ARecordingThatCannotBeWrittenSaysSoOnce) {
+  {
+    ovtest::LogCapture log;
+    ov::InputRecorder recorder;
+    EXPECT_FALSE(recorder.open("/dev/full", 7));
+    recorder.touch("down", 1, {1, 2});
+    EXPECT_TRUE(recorder.failed());
+    EXPECT_EQ(log.count("/dev/full"), 1);
+  }
+  ovtest::ScratchFolder scratch;
+  const std::string path = scratch.path() + "session.txt";
+  ovtest::LogCapture log;
+  ov::InputRecorder recorder;
+  {
+    const ovtest::FileSizeLimit fullDisk(200);
+    ASSERT_TRUE(recorder.open(path, 7));
+    for (int frame = 0; frame < 20; ++frame) {
+      recorder.setFrame(frame * kInterval, kInterval);
+      recorder.touch("move", 1000, {512, 300});
+    }
+  }
+  EXPECT_TRUE(recorder.failed());
+  EXPECT_FALSE(recorder.isOpen());
+  EXPECT_EQ(log.count(path), 1);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The settings store: typed values of any bytes, the backup kept by flush, recovery from a
 // damaged file, and a store that survives being killed in the middle of a flush.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -123,17 +128,51 @@ TEST_F(SettingsStoreTest, FlushKeepsThePreviousFileAsTheBackup) {
   EXPECT_EQ(ov::SettingsStore(storePath()).getInt("generation"), 2);
 }
 
-TEST_F(SettingsStoreTest, FailedFlushReportsFalseAndLeavesTheFile) {
+TEST_F(SettingsStoreTest, FailedFlushReportsFalseLeavesTheFileAndTheNextFlushTriesAgain) {
   ov::SettingsStore store(storePath());
   store.setString("k", "saved");
   ASSERT_TRUE(store.flush());
   std::string saved = readBytes(storePath());
-  // A folder where the temporary file must go makes the write fail.
-  std::filesystem::create_directory(storePath() + ".tmp");
-  store.setString("k", "lost");
-  EXPECT_FALSE(store.flush());
+  store.setString("k", "kept in memory");
+  {
+    const ovtest::FileSizeLimit fullDisk;
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+  }
   EXPECT_EQ(readBytes(storePath()), saved);
   EXPECT_FALSE(logLines.empty());
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(ov::SettingsStore(storePath()).getString("k"), "kept in memory");
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
+}
+
+// What stands at a temporary name of earlier versions (a FIFO nobody reads, a folder, a link to
+// a file elsewhere) is neither opened, followed nor in the way; strays of saves cut short go.
+TEST_F(SettingsStoreTest, SavingNeverOpensOrFollowsWhatStandsBesideTheStore) {
+  ASSERT_EQ(::mkfifo((storePath() + ".tmp").c_str(), 0600), 0);
+  std::filesystem::create_directory(storePath() + ".bak.tmp");
+  const std::string outside = scratch.path() + "outside.txt";
+  writeBytes(outside, "not the store's");
+  std::filesystem::create_symlink(outside, storePath() + ".tmp-Ab12Cd");
+  writeBytes(storePath() + ".tmp-Zz99Yy", "left by a killed save");
+  ov::SettingsStore store(storePath());
+  EXPECT_FALSE(std::filesystem::exists(storePath() + ".tmp-Zz99Yy"));
+  for (int generation = 1; generation <= 3; ++generation) {
+    store.setInt("generation", generation);
+    std::future<bool> saved = std::async(std::launch::async, [&store] { return store.flush(); });
+    if (saved.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      // Lets the blocked writer go, so the failure is reported instead of hanging.
+      ::close(::open((storePath() + ".tmp").c_str(), O_RDONLY | O_NONBLOCK));
+      FAIL() << "the save blocked on the FIFO";
+    }
+    EXPECT_TRUE(saved.get()) << generation;
+  }
+  EXPECT_EQ(ov::SettingsStore(storePath()).getInt("generation"), 3);
+  EXPECT_EQ(ov::SettingsStore(store.backupPath()).getInt("generation"), 2);
+  EXPECT_EQ(readBytes(outside), "not the store's");
+  EXPECT_TRUE(std::filesystem::is_fifo(storePath() + ".tmp"));
 }
 
 // Each way a file may be hurt: a cut at several places, flipped bits, foreign content.

@@ -1,4 +1,5 @@
-// What logs may show of a URL: the credentials go, everything else stays as written.
+// What logs may show of a URL: the credentials and the query values go, everything else stays as
+// written.
 #include <gtest/gtest.h>
 
 #include "engine/net/UrlText.h"
@@ -10,18 +11,23 @@ struct UrlCase {
   const char* shown;
 };
 
-TEST(UrlTextTest, DropsOnlyTheCredentialsOfTheAuthority) {
+TEST(UrlTextTest, DropsTheCredentialsOfTheAuthorityAndTheValuesOfTheQuery) {
   const UrlCase cases[] = {
       {"http://user:pw@host/a.json", "http://host/a.json"},
-      {"https://user@host:8080/x?q=1", "https://host:8080/x?q=1"},
+      {"https://user@host:8080/x?q=1", "https://host:8080/x?q=*"},
       {"http://a:b@c@host/", "http://host/"},
       {"http://host/path@not-credentials", "http://host/path@not-credentials"},
-      {"http://host?mail=a@b", "http://host?mail=a@b"},
+      {"http://host?mail=a@b", "http://host?mail=*"},
       {"http://u:p@host", "http://host"},
+      {"http://host/app/orevault/orevault.json?token=s3cret&channel=web",
+       "http://host/app/orevault/orevault.json?token=*&channel=*"},
+      {"http://host/a?flag&key=v#part", "http://host/a?flag&key=*#part"},
+      {"http://host/a?", "http://host/a?"},
+      {"http://host/a#frag?x=1", "http://host/a#frag?x=1"},
       {"no scheme at all", "no scheme at all"},
       {"", ""},
   };
-  for (const UrlCase& c : cases) EXPECT_EQ(ov::urlWithoutCredentials(c.url), c.shown) << c.url;
+  for (const UrlCase& c : cases) EXPECT_EQ(ov::urlWithoutSecrets(c.url), c.shown) << c.url;
 }
 
 }  // namespace

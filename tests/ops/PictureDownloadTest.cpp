@@ -2,11 +2,15 @@
 // under a plain file name, and announced to the button ads when they arrive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
+#include "engine/LogCapture.h"
+#include "ops/WQBtnAdManager.h"
 #include "ops/WQConfigUtils.h"
 #include "support/FileText.h"
 
@@ -81,13 +85,60 @@ TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFil
 TEST_F(PictureDownloadTest, BodyThatIsNoPictureOfUsableSizeIsNotKept) {
   server_.serve("/page.png", "<html>captive portal</html>");
   server_.serve("/huge.png", opstest::pngBytes(100000, 100000));
+  server_.serve("/past-the-end.png", ovtest::pngWithChunkPastTheEnd());
   WQConfigManager* manager = WQConfigManager::getInstance();
-  manager->downloadImg(server_.url("/page.png"));
-  manager->downloadImg(server_.url("/huge.png"));
-  ASSERT_TRUE(
-      runUntil([this] { return server_.hits("/page.png") + server_.hits("/huge.png") == 2; }));
+  for (const char* path : {"/page.png", "/huge.png", "/past-the-end.png"}) {
+    manager->downloadImg(server_.url(path));
+  }
+  ASSERT_TRUE(runUntil([this] {
+    return server_.hits("/page.png") + server_.hits("/huge.png") +
+               server_.hits("/past-the-end.png") ==
+           3;
+  }));
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(entriesIn(adImgFolder()), 0u);
+}
+
+// Thousands of ads whose pictures never answer: the list is cut to its bound and only a few
+// downloads hold a connection at a time, so the game keeps its descriptors for its own files.
+TEST_F(PictureDownloadTest, AFloodOfAdsTakesBoundedAdsDownloadsAndDescriptors) {
+  constexpr int kListed = 2000;
+  std::string list;
+  for (int i = 0; i < kListed; ++i) {
+    const std::string n = std::to_string(i);
+    server_.hang("/n" + n + ".png");
+    server_.hang("/d" + n + ".png");
+    list += std::string(i ? "," : "") + R"({"nor_ad_url": ")" + server_.url("/n" + n + ".png") +
+            R"(", "dow_ad_url": ")" + server_.url("/d" + n + ".png") + R"("})";
+  }
+  const std::size_t descriptorsBefore = entriesIn("/proc/self/fd");
+  startWithDocument(R"({"wq_btn_ad": {"is_ad_enable": true, "ad_list": [)" + list + "]}}");
+  runFor(std::chrono::milliseconds(500));
+  WQBtnAdManager* ads = WQBtnAdManager::getInstance();
+  EXPECT_NE(ads->getBtnAdDataByIndex(WQBtnAdManager::kMaxAds - 1), nullptr);
+  EXPECT_EQ(ads->getBtnAdDataByIndex(WQBtnAdManager::kMaxAds), nullptr);
+  EXPECT_LT(entriesIn("/proc/self/fd"), descriptorsBefore + 40);
+}
+
+// With --verbose every line is English, a failed download is one line, and no line carries the
+// values of a query (a token, a key).
+TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedOnceInEnglishWithoutItsQueryValues) {
+  ov::setLogVerbose(true);
+  ovtest::LogCapture log;
+  server_.serve("/gone.png", "gone", 404);
+  WQConfigManager* manager = WQConfigManager::getInstance();
+  manager->initWithConfigUrl(WQConfigManager::makeConfigUrl(server_.base() + "?token=s3cret"));
+  manager->downloadImg(server_.url("/gone.png?key=s3cret"));
+  const bool answered = runUntilAnswered();
+  ov::setLogVerbose(false);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(log.count("picture not downloaded"), 1);
+  EXPECT_EQ(log.count("/gone.png?key=* (HTTP status 404)"), 1);
+  EXPECT_EQ(log.count("orevault.json?token=*: HTTP status 404"), 1);
+  EXPECT_EQ(log.count("s3cret"), 0);
+  for (const std::string& line : log.lines()) {
+    EXPECT_TRUE(std::ranges::all_of(line, [](char c) { return c > 0 && c < 0x7f; })) << line;
+  }
 }
 
 TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) {

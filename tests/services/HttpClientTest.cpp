@@ -222,16 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MalformedUrl", [](auto) { return std::string("http://"); }, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HttpClientTest, VerboseFailureLogNamesTheHostButNotTheCredentials) {
+// The caller knows what a request was for and logs its failure once; the client adds no line of
+// its own, not even with --verbose.
+TEST_F(HttpClientTest, AFailureIsLoggedByItsCallerAloneEvenWhenVerbose) {
   ovtest::LogCapture log;
   ov::setLogVerbose(true);
   const Outcome outcome =
       fetch("http://miner:hunter2@127.0.0.1:" + std::to_string(closedPort()) + "/x.json");
   ov::setLogVerbose(false);
   EXPECT_FALSE(outcome.response.succeeded);
-  EXPECT_EQ(log.count("127.0.0.1"), 1);
-  EXPECT_EQ(log.count("hunter2"), 0);
-  EXPECT_EQ(log.count("miner"), 0);
+  EXPECT_FALSE(outcome.response.error.empty());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(HttpClientTest, ServerThatNeverAnswersFailsAtTheOverallLimit) {

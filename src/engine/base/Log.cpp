@@ -66,6 +66,12 @@ void setLogVerbose(bool verbose) {
   s.verbose = verbose;
 }
 
+bool isLogVerbose() {
+  LogState& s = state();
+  std::lock_guard lock(s.mutex);
+  return s.verbose;
+}
+
 void setLogSink(LogSink sink) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);

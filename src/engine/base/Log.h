@@ -19,6 +19,8 @@ void logError(std::string_view subsystem, std::string_view message);
 bool logErrorOnce(std::string_view subsystem, std::string_view message);
 
 void setLogVerbose(bool verbose);
+// Whether info lines are written: a caller that has to build an info line asks first.
+bool isLogVerbose();
 
 // Replaces stderr as the destination (tests capture lines); an empty function restores stderr.
 using LogSink = std::function<void(LogLevel, std::string_view line)>;

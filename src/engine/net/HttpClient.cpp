@@ -1,5 +1,7 @@
 // The HTTP client: one worker thread drives every transfer through one curl multi handle, so a
-// request that hangs never holds up the others, and hands each result to the main thread.
+// request that hangs never holds up the others, and hands each result to the main thread. At most
+// kMaxActiveTransfers run at once, the rest wait their turn in order, so a flood of requests
+// never holds more than a few descriptors.
 #include "engine/net/HttpClient.h"
 
 #include <atomic>
@@ -13,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/CurlTransfer.h"
-#include "engine/net/UrlText.h"
 
 namespace ov {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 constexpr std::string_view kLog = "http";
 // How long the worker sleeps when nothing happens; a wake-up cuts it short.
 constexpr int kIdlePollMilliseconds = 1000;
+constexpr std::size_t kMaxActiveTransfers = 6;
 
 // Registered before the client is made, so it outlives any one client.
 TaskQueue*& mainThreadQueue() {
@@ -38,6 +40,8 @@ void initialiseCurlOnce() {
 struct HttpClient::Worker {
   explicit Worker(TaskQueue& mainThreadQueue) : queue(mainThreadQueue), multi(curl_multi_init()) {
     if (multi) {
+      // Idle connections kept for reuse count against the descriptors too.
+      curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, static_cast<long>(kMaxActiveTransfers));
       thread = std::thread([this] { run(); });
     } else {
       logError(kLog, "libcurl could not start; every request will fail");
@@ -73,19 +77,24 @@ struct HttpClient::Worker {
     while (takeIncoming()) {
       int running = 0;
       curl_multi_perform(multi, &running);
-      collectFinished();
+      // A finished transfer frees a place for a waiting request: start it without sleeping.
+      if (collectFinished()) continue;
       curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
     for (auto& [handle, transfer] : active) curl_multi_remove_handle(multi, handle);
   }
 
-  // Starts the requests sent since the last round; false once the client is stopping.
+  // Starts waiting requests while fewer than the most transfers run; false once the client is
+  // stopping.
   bool takeIncoming() {
     std::deque<HttpRequest> batch;
     {
       std::lock_guard lock(mutex);
       if (stopping) return false;
-      batch.swap(incoming);
+      while (!incoming.empty() && active.size() + batch.size() < kMaxActiveTransfers) {
+        batch.push_back(std::move(incoming.front()));
+        incoming.pop_front();
+      }
     }
     for (HttpRequest& request : batch) start(std::move(request));
     return true;
@@ -101,7 +110,9 @@ struct HttpClient::Worker {
     active.emplace(handle, std::move(transfer));
   }
 
-  void collectFinished() {
+  // True when a transfer finished.
+  bool collectFinished() {
+    bool finished = false;
     int waiting = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &waiting)) {
       if (message->msg != CURLMSG_DONE) continue;
@@ -113,9 +124,10 @@ struct HttpClient::Worker {
       std::unique_ptr<CurlTransfer> transfer = std::move(found->second);
       active.erase(found);
       HttpResponse response = transfer->finish(result);
-      if (!response.succeeded) logInfo(kLog, urlWithoutCredentials(transfer->request().url) + ": " + response.error);
       complete(std::move(transfer->request().onComplete), std::move(response));
+      finished = true;
     }
+    return finished;
   }
 
   void fail(HttpRequest request) {
@@ -126,13 +138,13 @@ struct HttpClient::Worker {
 
   // The completion checks, on the main thread, that its client still lives.
   void complete(std::function<void(const HttpResponse&)> onComplete, HttpResponse response) {
-    queue.post([this, alive = alive, onComplete = std::move(onComplete),
-                response = std::move(response)] {
-      // Both run on the main thread, so a live client means this worker still exists.
-      if (!*alive) return;
-      --unfinished;
-      if (onComplete) onComplete(response);
-    });
+    queue.post(
+        [this, alive = alive, onComplete = std::move(onComplete), response = std::move(response)] {
+          // Both run on the main thread, so a live client means this worker still exists.
+          if (!*alive) return;
+          --unfinished;
+          if (onComplete) onComplete(response);
+        });
   }
 
   TaskQueue& queue;

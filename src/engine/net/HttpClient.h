@@ -1,7 +1,8 @@
 // The HTTP client: GET requests run on a worker thread of their own and every completion runs
 // exactly once on the main thread, through the task queue the client was given (the director's),
 // also on failure. Only http and https are spoken, also through redirects, and every request is
-// bounded in time and size.
+// bounded in time and size. A few transfers run at once; further requests wait in order. The
+// client logs nothing of a request: its caller knows what the request was for.
 #pragma once
 
 #include <cstddef>

@@ -1,20 +1,61 @@
-// The authority runs from "//" to the first "/", "?" or "#"; credentials end at its last "@".
+// The authority runs from "//" to the first "/", "?" or "#"; credentials end at its last "@". The
+// query runs from the first "?" after the authority to the fragment's "#"; its fields are split
+// at "&" and each keeps its name up to "=".
 #include "engine/net/UrlText.h"
 
 namespace ov {
+namespace {
 
-std::string urlWithoutCredentials(std::string_view url) {
+constexpr std::string_view kHiddenValue = "*";
+
+std::string withoutCredentials(std::string_view url, std::size_t& authorityEnd) {
+  authorityEnd = 0;
   const std::size_t schemeEnd = url.find("//");
   if (schemeEnd == std::string_view::npos) return std::string(url);
   const std::size_t authorityStart = schemeEnd + 2;
-  std::size_t authorityEnd = url.find_first_of("/?#", authorityStart);
+  authorityEnd = url.find_first_of("/?#", authorityStart);
   if (authorityEnd == std::string_view::npos) authorityEnd = url.size();
   const std::string_view authority = url.substr(authorityStart, authorityEnd - authorityStart);
   const std::size_t at = authority.rfind('@');
   if (at == std::string_view::npos) return std::string(url);
+  authorityEnd -= at + 1;
   std::string shown(url.substr(0, authorityStart));
   shown += url.substr(authorityStart + at + 1);
   return shown;
+}
+
+std::string withoutQueryValues(std::string_view query) {
+  std::string shown;
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    std::size_t end = query.find('&', start);
+    if (end == std::string_view::npos) end = query.size();
+    const std::string_view field = query.substr(start, end - start);
+    const std::size_t equals = field.find('=');
+    if (start > 0) shown += '&';
+    if (equals == std::string_view::npos) {
+      shown += field;
+    } else {
+      shown.append(field.substr(0, equals + 1)).append(kHiddenValue);
+    }
+    start = end + 1;
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string urlWithoutSecrets(std::string_view url) {
+  std::size_t authorityEnd = 0;
+  const std::string shown = withoutCredentials(url, authorityEnd);
+  const std::size_t queryStart = shown.find('?', authorityEnd);
+  if (queryStart == std::string::npos || shown.find('#', authorityEnd) < queryStart) return shown;
+  std::size_t queryEnd = shown.find('#', queryStart);
+  if (queryEnd == std::string::npos) queryEnd = shown.size();
+  const std::string_view text(shown);
+  return std::string(text.substr(0, queryStart + 1)) +
+         withoutQueryValues(text.substr(queryStart + 1, queryEnd - queryStart - 1)) +
+         std::string(text.substr(queryEnd));
 }
 
 }  // namespace ov

@@ -1,5 +1,6 @@
 // What may be shown of a URL: logs and messages never carry the user name and password a URL can
-// hold in its authority ("http://user:secret@host/...").
+// hold in its authority ("http://user:secret@host/..."), nor the values of its query
+// ("?token=secret"), which servers use for keys just as often.
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace ov {
 
-// The URL with any "user[:password]@" removed from its authority; everything else unchanged.
-std::string urlWithoutCredentials(std::string_view url);
+// The URL with any "user[:password]@" removed from its authority and every query value replaced
+// by "*" ("?token=*&page=*"); the names of the query, the path and the fragment stay.
+std::string urlWithoutSecrets(std::string_view url);
 
 }  // namespace ov

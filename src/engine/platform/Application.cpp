@@ -21,6 +21,7 @@
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/ScriptPlayer.h"
+#include "engine/platform/ScriptScreenshot.h"
 #include "engine/platform/VirtualPads.h"
 #include "engine/platform/Window.h"
 #include "engine/render/AnimationCache.h"
@@ -101,6 +102,7 @@ class Application::Loop : public ScriptSink, public InputSink {
     director_.setFrameSize(frame.width, frame.height);
     if (!options_.record.empty() && !recorder_.open(options_.record, seed_)) return kExitUsage;
     delegate_.seedRandom(seed_);
+    if (options_.stats) std::printf("renderer %s\n", window_.rendererDescription().c_str());
     if (!delegate_.applicationDidFinishLaunching()) {
       logError(kLog, "the game could not launch");
       return kExitFailure;
@@ -118,7 +120,7 @@ class Application::Loop : public ScriptSink, public InputSink {
       script_.advance(gameTime_, *this);
       if (quit_) break;
       const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
-      if (lastFrame && !options_.screenshot.empty()) screenshot(options_.screenshot);
+      if (lastFrame && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
       renderer_.setDesignSize(director_.getWinSize());
       director_.step(static_cast<float>(interval));
       gameTime_ += interval;
@@ -142,7 +144,7 @@ class Application::Loop : public ScriptSink, public InputSink {
       screenshotsFailed_ += renderer_.saveScreenshot(options_.screenshot) ? 0 : 1;
     }
     director_.setRenderer(nullptr);
-    return screenshotsFailed_ > 0 ? kExitFailure : kExitOk;
+    return screenshotsFailed_ > 0 || recorder_.failed() ? kExitFailure : kExitOk;
   }
 
   // InputSink and ScriptSink: everything the game is given passes here and is recorded.
@@ -180,15 +182,27 @@ class Application::Loop : public ScriptSink, public InputSink {
     pads_.setButton(pad, button, pressed);
   }
   void lifecycle(bool background) override { setBackground(background); }
+  // A script's screenshot goes into the screenshot folder, and never over a file that is no PNG.
   void screenshot(const std::string& file) override {
-    if (file == options_.screenshot) screenshotTaken_ = true;
-    renderer_.requestScreenshot(file, [this, file](bool written) {
-      if (!written) ++screenshotsFailed_;
-    });
+    const std::string path = ScriptScreenshot::pathIn(options_.screenshotFolder, file);
+    std::string problem;
+    if (!ScriptScreenshot::mayWrite(path, problem)) {
+      logError(kLog, "screenshot " + path + " not taken: " + problem);
+      ++screenshotsFailed_;
+      return;
+    }
+    takeScreenshot(path);
   }
   void quit() override { quit_ = true; }
 
  private:
+  void takeScreenshot(const std::string& path) {
+    if (path == options_.screenshot) screenshotTaken_ = true;
+    renderer_.requestScreenshot(path, [this](bool written) {
+      if (!written) ++screenshotsFailed_;
+    });
+  }
+
   void pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -305,6 +319,7 @@ int Application::run(ApplicationDelegate& delegate) {
   Window::Settings settings;
   settings.headless = options_.headless;
   settings.fullscreen = options_.fullscreen;
+  settings.renderer = options_.renderer;
   // Known before the game runs: the game may let go of the file utilities when it ends.
   const std::string statePath = options_.headless ? std::string() : windowStatePath();
   if (!statePath.empty()) settings.remembered = WindowState::load(statePath);

@@ -15,8 +15,9 @@ class Application {
  public:
   // Exit codes of run().
   static constexpr int kExitOk = 0;
-  static constexpr int kExitFailure = 1;  // start-up failed or a screenshot was not written
-  static constexpr int kExitUsage = 2;    // bad command line or input script
+  // start-up failed, a screenshot was not written or the recording was cut short
+  static constexpr int kExitFailure = 1;
+  static constexpr int kExitUsage = 2;  // bad command line or input script
 
   // The application the program made (there is one); null before it exists and after it ends.
   static Application* getInstance();

@@ -23,14 +23,22 @@ std::string number(double value, const char* format) {
 }  // namespace
 
 bool InputRecorder::open(const std::string& path, std::uint32_t seed) {
+  path_ = path;
   file_.reset(std::fopen(path.c_str(), "w"));
   if (!file_) {
-    logError(kLog, joinText({"cannot write ", path, ": ", std::strerror(errno)}));
+    fail();
     return false;
   }
   std::fprintf(file_.get(), "# %s input, recorded; play it with --script\n", app::kProgramName);
   line(joinText({"seed ", std::to_string(seed)}));
-  return true;
+  return !failed_;
+}
+
+void InputRecorder::fail() {
+  failed_ = true;
+  file_.reset();
+  logError(kLog, joinText({"cannot write the recording ", path_, ": ", std::strerror(errno),
+                           "; nothing more is recorded"}));
 }
 
 void InputRecorder::setFrame(double gameTime, double interval) {
@@ -54,8 +62,9 @@ void InputRecorder::lifecycle(bool background) {
 
 void InputRecorder::line(const std::string& command) {
   if (!file_) return;
+  // Every line reaches the file at once, so a full disk is known at the line it cut.
   std::fprintf(file_.get(), "at %s %s\n", number(at_, "%.6f").c_str(), command.c_str());
-  std::fflush(file_.get());
+  if (std::fflush(file_.get()) != 0 || std::ferror(file_.get())) fail();
 }
 
 }  // namespace ov

@@ -20,6 +20,9 @@ class InputRecorder {
   // cannot be written; the recorder then records nothing.
   [[nodiscard]] bool open(const std::string& path, std::uint32_t seed);
   bool isOpen() const { return file_ != nullptr; }
+  // Whether a line could not be written (a full disk): said once in the log, and the recording
+  // stops there.
+  bool failed() const { return failed_; }
 
   // The frame whose input comes next: its game time and the frame interval.
   void setFrame(double gameTime, double interval);
@@ -35,8 +38,11 @@ class InputRecorder {
   };
 
   void line(const std::string& command);
+  void fail();
 
+  std::string path_;
   std::unique_ptr<std::FILE, CloseFile> file_;
+  bool failed_ = false;
   double at_ = 0.0;
 };
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/platform/JoinText.h"
+#include "engine/platform/ScriptScreenshot.h"
 
 namespace ov {
 namespace {
@@ -217,6 +218,7 @@ bool fillCommand(const CommandSpec& spec, std::span<const std::string_view> args
       return true;
     }
     case ScriptCommand::Kind::Screenshot:
+      if (!ScriptScreenshot::isAllowedName(args[0], error)) return false;
       command.file = args[0];
       return true;
     case ScriptCommand::Kind::Background:

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/RendererChoice.h"
+
 namespace ov {
 
 struct LaunchOptions {
@@ -16,10 +18,12 @@ struct LaunchOptions {
   int frames = 0;                     // frames to run before quitting; 0 runs until closed
   std::string screenshot;             // PNG written after the last frame
   std::string script;                 // input script played in game time
+  std::string screenshotFolder;       // where the script's screenshots go; empty: current folder
   std::string record;                 // input script written with everything the session was given
   std::uint32_t seed = kDefaultSeed;  // handed to the delegate before launch (a script's wins)
   bool stats = false;                 // print draw calls and quads every 60 frames
   bool fullscreen = false;            // start in fullscreen
+  RendererChoice renderer = RendererChoice::Auto;  // which drawing device a window uses
 };
 
 }  // namespace ov

@@ -5,9 +5,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/OpenGlProbe.h"
+#include "engine/platform/WindowManagerCheck.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace ov {
 namespace {
@@ -25,14 +30,35 @@ void requestContextAttributes(const ContextAttributes& context) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.multisampleSamples);
 }
 
-// Whether most of the rectangle's centre lies on one of the screens there are now.
-bool isOnAScreen(const WindowState& state) {
-  const SDL_Point centre{state.x + state.width / 2, state.y + state.height / 2};
+std::vector<ScreenArea> screens() {
+  std::vector<ScreenArea> areas;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0)
+      areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
   }
-  return false;
+  return areas;
+}
+
+// Software when asked, or when asked for nothing and OpenGL would draw on the processor anyway;
+// the description names the renderer and why it was chosen.
+bool choosesSoftware(RendererChoice choice, std::string& description) {
+  if (choice == RendererChoice::Software) {
+    description = "software: asked for";
+    return true;
+  }
+  if (choice == RendererChoice::Gpu) {
+    description = "gpu: asked for";
+    return false;
+  }
+  const std::optional<std::string> openGl = probeOpenGlRenderer();
+  if (!openGl) {
+    description = "software: no OpenGL here";
+    return true;
+  }
+  const bool software = isSoftwareRasteriser(*openGl);
+  description = (software ? "software: OpenGL here is " : "gpu: ") + *openGl;
+  return software;
 }
 
 }  // namespace
@@ -49,32 +75,58 @@ Window::~Window() {
 
 bool Window::open(const Settings& settings) {
   requestContextAttributes(settings.context);
+  software_ = settings.headless || choosesSoftware(settings.renderer, rendererDescription_);
+  if (settings.headless) rendererDescription_ = "software: headless";
+  // A software renderer on a window SDL would otherwise back with an OpenGL texture pays for
+  // both; this keeps it on the window system's own framebuffer.
+  if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.headless) flags = 0;
   const bool fullscreen =
       settings.fullscreen || (settings.remembered && settings.remembered->fullscreen);
-  if (fullscreen && !settings.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   place(settings);
+  bool opened = create(settings, flags);
+  if (!opened && settings.remembered) {
+    Settings fresh = settings;
+    fresh.remembered.reset();
+    place(fresh);
+    opened = create(fresh, flags);
+  }
+  if (!opened) return false;
+  noteGeometry();
+  if (fullscreen && !settings.headless) setFullscreen(true);
+  return createRenderer();
+}
+
+bool Window::create(const Settings& settings, unsigned flags) {
   window_ = SDL_CreateWindow(settings.title.c_str(), normal_.x, normal_.y, normal_.width,
                              normal_.height, flags);
-  if (!window_) {
-    logError(kLog, std::string("cannot open the window: ") + SDL_GetError());
-    return false;
-  }
-  noteGeometry();
+  if (!window_) logError(kLog, std::string("cannot open the window: ") + SDL_GetError());
+  return window_ != nullptr;
+}
+
+bool Window::createRenderer() {
   // Exact fit stretches pictures to any window size; smooth them rather than show blocks.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (!settings.headless) {
+  if (!software_) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
   // The software renderer is the headless choice and the fallback without a usable GPU.
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    if (!software_) {
+      rendererDescription_ = std::string("software: no accelerated renderer, ") + SDL_GetError();
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    software_ = true;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     logError(kLog, std::string("cannot create a renderer: ") + SDL_GetError());
     close();
     return false;
   }
+  logInfo(kLog, "renderer " + rendererDescription_);
   return true;
 }
 
@@ -84,37 +136,61 @@ Size Window::size() const {
   return Size(static_cast<float>(width), static_cast<float>(height));
 }
 
+bool Window::isFullscreen() const {
+  return coveringScreen_ ||
+         (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                         SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void Window::toggleFullscreen() {
-  if (!window_) return;
-  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (window_) setFullscreen(!isFullscreen());
+}
+
+void Window::setFullscreen(bool fullscreen) {
+  if (coveringScreen_) {
+    coveringScreen_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, normal_.width, normal_.height);
+    SDL_SetWindowPosition(window_, normal_.x, normal_.y);
+  }
+  if (!fullscreen || windowManagerHonoursFullscreen(window_)) {
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  // Nobody to make it fullscreen: the window covers its screen itself, without a border.
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+  coveringScreen_ = true;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
 }
 
 void Window::place(const Settings& settings) {
   normal_ = {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), settings.width,
              settings.height, false};
   if (settings.headless || !settings.remembered) return;
-  WindowState remembered = *settings.remembered;
-  remembered.fullscreen = false;
-  if (!isOnAScreen(remembered)) {
-    remembered.x = int(SDL_WINDOWPOS_CENTERED);
-    remembered.y = int(SDL_WINDOWPOS_CENTERED);
+  const WindowPlacement placement = placeOnScreens(*settings.remembered, screens());
+  normal_ = placement.state;
+  if (placement.centred) {
+    normal_.x = int(SDL_WINDOWPOS_CENTERED);
+    normal_.y = int(SDL_WINDOWPOS_CENTERED);
   }
-  normal_ = remembered;
 }
 
 void Window::noteGeometry() {
   if (!window_) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+  if (coveringScreen_ ||
+      (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    return;
   SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
   SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
 }
 
 WindowState Window::state() const {
   WindowState state = normal_;
-  state.fullscreen = window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-                                    SDL_WINDOW_FULLSCREEN_DESKTOP;
+  state.fullscreen = isFullscreen();
   return state;
 }
 

@@ -28,7 +28,6 @@ void BatchingRenderer::endFrame() {
 }
 
 void BatchingRenderer::drawQuad(const Texture* texture, BlendMode blend, const Vertex (&quad)[4]) {
-  static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
   if (clippedAway()) return;
   prepareBatch(texture, blend);
   const int base = static_cast<int>(batch_.vertices.size());

@@ -32,6 +32,10 @@ class BatchingRenderer : public Renderer {
     std::vector<int> indices;
   };
 
+  // How a quad's corners (bottom-left, bottom-right, top-left, top-right) become two triangles
+  // in a batch's indices.
+  static constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+
   virtual void startFrame(Color4B clearColor) = 0;
   // One draw call for the whole batch (never empty).
   virtual void submit(const Batch& batch) = 0;

@@ -5,7 +5,9 @@
 #include "engine/render/ProgressTimer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <numbers>
 
@@ -17,18 +19,18 @@ enum Corner { kBottomLeft, kBottomRight, kTopLeft, kTopRight };
 // One side of Sutherland-Hodgman: keeps the part of the polygon where inside(p) holds; cut
 // finds the crossing point of an edge.
 template <class Inside, class Cut>
-std::vector<Vec2> clipSide(const std::vector<Vec2>& polygon, Inside inside, Cut cut) {
-  std::vector<Vec2> out;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+ConvexPolygon clipSide(const ConvexPolygon& polygon, Inside inside, Cut cut) {
+  ConvexPolygon out;
+  for (std::size_t i = 0; i < polygon.size; ++i) {
+    const Vec2 a = polygon.corners[i], b = polygon.corners[(i + 1) % polygon.size];
     const bool aIn = inside(a), bIn = inside(b);
-    if (aIn) out.push_back(a);
-    if (aIn != bIn) out.push_back(cut(a, b));
+    if (aIn) out.add(a);
+    if (aIn != bIn) out.add(cut(a, b));
   }
   return out;
 }
 
-std::vector<Vec2> clipToRect(std::vector<Vec2> polygon, const Rect& r) {
+ConvexPolygon clipToRect(ConvexPolygon polygon, const Rect& r) {
   auto atX = [](float x) {
     return [x](Vec2 a, Vec2 b) { return Vec2(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)); };
   };
@@ -124,32 +126,36 @@ void ProgressTimer::buildRadial() {
   const float sweep = alpha * 2.0f * std::numbers::pi_v<float>;
   const Vec2 centre = midpoint_;
   // The rim of the pie: 12 o'clock, the box corners passed on the way, the end of the sweep.
-  std::vector<std::pair<float, Vec2>> rim{{0.0f, rayExit(centre, {0.0f, 1.0f})}};
+  rim_.clear();
+  rim_.emplace_back(0.0f, rayExit(centre, {0.0f, 1.0f}));
   for (Vec2 corner : {Vec2(1, 1), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)}) {
     const Vec2 v = corner - centre;
     if (v.x == 0.0f && v.y == 0.0f) continue;
     const float angle = clockAngle(v);
-    if (angle > 0.0f && angle < sweep) rim.emplace_back(angle, corner);
+    if (angle > 0.0f && angle < sweep) rim_.emplace_back(angle, corner);
   }
-  std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  rim.emplace_back(sweep, rayExit(centre, {std::sin(sweep), std::cos(sweep)}));
+  std::sort(rim_.begin(), rim_.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  rim_.emplace_back(sweep, rayExit(centre, {std::sin(sweep), std::cos(sweep)}));
   // Each slice between two rim points is a triangle and so convex; clockwise rim order is
   // reversed to keep the triangles counter-clockwise like the bar's quad.
-  for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
-    addClippedPolygon({toContent(centre), toContent(rim[i + 1].second), toContent(rim[i].second)});
+  for (std::size_t i = 0; i + 1 < rim_.size(); ++i) {
+    addClippedPolygon(
+        {toContent(centre), toContent(rim_[i + 1].second), toContent(rim_[i].second)});
   }
 }
 
-void ProgressTimer::addClippedPolygon(std::vector<Vec2> polygon) {
+void ProgressTimer::addClippedPolygon(const ConvexPolygon& shape) {
   const Vertex(&quad)[4] = sprite_->localQuad();
   const Rect picture(quad[kBottomLeft].position,
                      Size(quad[kTopRight].position.x - quad[kBottomLeft].position.x,
                           quad[kTopRight].position.y - quad[kBottomLeft].position.y));
-  polygon = clipToRect(std::move(polygon), picture);
-  if (polygon.size() < 3) return;
+  const ConvexPolygon polygon = clipToRect(shape, picture);
+  if (polygon.size < 3) return;
   const int first = static_cast<int>(points_.size());
-  points_.insert(points_.end(), polygon.begin(), polygon.end());
-  for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+  points_.insert(points_.end(), polygon.corners.begin(),
+                 polygon.corners.begin() + std::ptrdiff_t(polygon.size));
+  for (int i = 1; i + 1 < static_cast<int>(polygon.size); ++i) {
     indices_.insert(indices_.end(), {first, first + i, first + i + 1});
   }
 }

@@ -10,6 +10,10 @@
 // sheet. Anchor (0.5, 0.5); content size = the sprite's.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/action/ProgressTarget.h"
@@ -18,6 +22,23 @@
 #include "engine/scene/Node.h"
 
 namespace ov {
+
+// A convex polygon of a few corners, kept in place: the shapes of a timer have at most four, and
+// cutting one to a rectangle adds at most one per side. Drawing makes several every frame, so
+// none of them allocates.
+struct ConvexPolygon {
+  static constexpr std::size_t kCapacity = 8;
+  std::array<Vec2, kCapacity> corners{};
+  std::size_t size = 0;
+
+  ConvexPolygon() = default;
+  ConvexPolygon(std::initializer_list<Vec2> list) {
+    for (Vec2 corner : list) add(corner);
+  }
+  void add(Vec2 corner) {
+    if (size < kCapacity) corners[size++] = corner;
+  }
+};
 
 class ProgressTimer : public Node, public ProgressTarget {
  public:
@@ -51,7 +72,7 @@ class ProgressTimer : public Node, public ProgressTarget {
 
  private:
   // Appends the polygon (content-space points, convex, in order) cut to the sprite's picture.
-  void addClippedPolygon(std::vector<Vec2> polygon);
+  void addClippedPolygon(const ConvexPolygon& polygon);
   void buildBar();
   void buildRadial();
 
@@ -65,6 +86,7 @@ class ProgressTimer : public Node, public ProgressTarget {
   std::vector<Vec2> points_;
   std::vector<int> indices_;
   std::vector<Vertex> vertices_;
+  std::vector<std::pair<float, Vec2>> rim_;  // the pie's rim: clockwise angle and point
 };
 
 }  // namespace ov

@@ -1,11 +1,14 @@
 // World points have y up from the bottom; SDL pixels have y down from the top, hence the flip
-// in toPixels.
+// in toDevice.
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -20,10 +23,23 @@ SDL_BlendMode toSdl(BlendMode blend) {
   return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool sameColor(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool drawsSoftware(SDL_Renderer* device) {
+  SDL_RendererInfo info;
+  return device && SDL_GetRendererInfo(device, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* device, Size designSize)
-    : device_(device), designSize_(designSize) {}
+    : device_(device),
+      software_(drawsSoftware(device)),
+      designSize_(designSize),
+      resampled_(device) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -34,21 +50,36 @@ void SdlRenderer::requestScreenshot(std::string path, ScreenshotDone done) {
 void SdlRenderer::startFrame(Color4B clearColor) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(device_, &width, &height);
-  outputHeight_ = height;
-  pixelsPerPointX_ = designSize_.width > 0 ? static_cast<float>(width) / designSize_.width : 1.0f;
-  pixelsPerPointY_ =
+  const float perPointX =
+      designSize_.width > 0 ? static_cast<float>(width) / designSize_.width : 1.0f;
+  const float perPointY =
       designSize_.height > 0 ? static_cast<float>(height) / designSize_.height : 1.0f;
-  SDL_SetRenderDrawColor(device_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+  if (width != outputWidth_ || height != outputHeight_ || perPointX != pixelsPerPointX_ ||
+      perPointY != pixelsPerPointY_) {
+    resampled_.clear();
+  }
+  outputWidth_ = width;
+  outputHeight_ = height;
+  pixelsPerPointX_ = perPointX;
+  pixelsPerPointY_ = perPointY;
+  clearColor_ = clearColor;
+  clearPending_ = true;
+}
+
+void SdlRenderer::clearUnlessCovered(const Copy* first, bool opaque) {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  const bool covered = first && opaque && first->color.a == 255 && !currentClip() &&
+                       first->target.x <= 0 && first->target.y <= 0 &&
+                       first->target.x + first->target.w >= outputWidth_ &&
+                       first->target.y + first->target.h >= outputHeight_;
+  if (covered) return;
+  SDL_SetRenderDrawColor(device_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   SDL_RenderClear(device_);
 }
 
-void SdlRenderer::submit(const Batch& batch) {
-  SDL_Texture* texture = batch.texture ? batch.texture->backendTexture() : nullptr;
-  // A texture made before the device existed has no pixels here; white boxes would be worse
-  // than nothing.
-  if (batch.texture && !texture) return;
+void SdlRenderer::toDevice(const Batch& batch) {
   deviceVertices_.clear();
-  deviceVertices_.reserve(batch.vertices.size());
   for (const Vertex& v : batch.vertices) {
     deviceVertices_.push_back(
         {{v.position.x * pixelsPerPointX_,
@@ -56,14 +87,117 @@ void SdlRenderer::submit(const Batch& batch) {
          {v.color.r, v.color.g, v.color.b, v.color.a},
          {v.texCoord.x, v.texCoord.y}});
   }
+}
+
+void SdlRenderer::submit(const Batch& batch) {
+  // A texture made before the device existed has no pixels here; white boxes would be worse
+  // than nothing.
+  if (batch.texture && !batch.texture->backendTexture()) return;
+  toDevice(batch);
+  if (software_ && batch.texture) {
+    submitSoftware(batch);
+    return;
+  }
+  clearUnlessCovered(nullptr, false);
+  drawGeometry(batch, batch.indices);
+}
+
+void SdlRenderer::submitSoftware(const Batch& batch) {
+  const std::vector<int>& indices = batch.indices;
+  geometryIndices_.clear();
+  for (std::size_t i = 0; i < indices.size();) {
+    Copy copy;
+    if (!uprightCopy(batch, i, copy)) {
+      geometryIndices_.insert(geometryIndices_.end(), indices.begin() + std::ptrdiff_t(i),
+                              indices.begin() + std::ptrdiff_t(i + 3));
+      i += 3;
+      continue;
+    }
+    drawGeometry(batch, geometryIndices_);
+    geometryIndices_.clear();
+    drawCopy(batch, copy);
+    i += std::size(kQuadIndices);
+  }
+  drawGeometry(batch, geometryIndices_);
+}
+
+bool SdlRenderer::uprightCopy(const Batch& batch, std::size_t first, Copy& copy) const {
+  const std::vector<int>& indices = batch.indices;
+  if (first + std::size(kQuadIndices) > indices.size()) return false;
+  const int base = indices[first];
+  for (std::size_t k = 0; k < std::size(kQuadIndices); ++k) {
+    if (indices[first + k] != base + kQuadIndices[k]) return false;
+  }
+  const SDL_Vertex& bottomLeft = deviceVertices_[std::size_t(base)];
+  const SDL_Vertex& bottomRight = deviceVertices_[std::size_t(base) + 1];
+  const SDL_Vertex& topLeft = deviceVertices_[std::size_t(base) + 2];
+  const SDL_Vertex& topRight = deviceVertices_[std::size_t(base) + 3];
+  // Upright, not mirrored, the picture the right way up and in one colour.
+  const bool upright =
+      bottomLeft.position.y == bottomRight.position.y &&
+      topLeft.position.y == topRight.position.y && bottomLeft.position.x == topLeft.position.x &&
+      bottomRight.position.x == topRight.position.x &&
+      bottomRight.position.x > bottomLeft.position.x &&
+      bottomLeft.position.y > topLeft.position.y && bottomLeft.tex_coord.x == topLeft.tex_coord.x &&
+      bottomRight.tex_coord.x == topRight.tex_coord.x &&
+      bottomLeft.tex_coord.y == bottomRight.tex_coord.y &&
+      topLeft.tex_coord.y == topRight.tex_coord.y &&
+      bottomRight.tex_coord.x > bottomLeft.tex_coord.x &&
+      bottomLeft.tex_coord.y > topLeft.tex_coord.y &&
+      sameColor(bottomLeft.color, bottomRight.color) &&
+      sameColor(bottomLeft.color, topLeft.color) && sameColor(bottomLeft.color, topRight.color);
+  if (!upright) return false;
+  const float width = static_cast<float>(batch.texture->getPixelsWide());
+  const float height = static_cast<float>(batch.texture->getPixelsHigh());
+  // The source rectangle as SDL's software renderer takes it from texture coordinates (each
+  // product cut to an integer), so the copy shows the very pixels the geometry would.
+  const int left = static_cast<int>(topLeft.tex_coord.x * width);
+  const int top = static_cast<int>(topLeft.tex_coord.y * height);
+  copy.source = {left, top, static_cast<int>(topRight.tex_coord.x * width - float(left)),
+                 static_cast<int>(bottomLeft.tex_coord.y * height - float(top))};
+  // Whole pixels as SDL's software renderer takes a rectangle: each number cut to an integer.
+  copy.target = {static_cast<int>(topLeft.position.x), static_cast<int>(topLeft.position.y),
+                 std::max(1, static_cast<int>(topRight.position.x - topLeft.position.x)),
+                 std::max(1, static_cast<int>(bottomLeft.position.y - topLeft.position.y))};
+  copy.color = bottomLeft.color;
+  return copy.source.w > 0 && copy.source.h > 0;
+}
+
+void SdlRenderer::drawCopy(const Batch& batch, const Copy& copy) {
+  const bool opaque =
+      batch.texture->isOpaque() && batch.blend == BlendMode::Alpha && copy.color.a == 255;
+  clearUnlessCovered(&copy, opaque);
+  SDL_Texture* texture = batch.texture->backendTexture();
+  const SDL_Rect* source = &copy.source;
+  if (copy.source.w != copy.target.w || copy.source.h != copy.target.h) {
+    if (SDL_Texture* resampled =
+            resampled_.resampled(*batch.texture, copy.source, copy.target.w, copy.target.h)) {
+      texture = resampled;
+      source = nullptr;
+    }
+  }
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : toSdl(batch.blend));
+  SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+  SDL_SetTextureAlphaMod(texture, copy.color.a);
+  if (SDL_RenderCopy(device_, texture, source, &copy.target) != 0) {
+    logErrorOnce(kLog, std::string("drawing failed: ") + SDL_GetError());
+  }
+}
+
+void SdlRenderer::drawGeometry(const Batch& batch, std::span<const int> indices) {
+  if (indices.empty()) return;
+  SDL_Texture* texture = batch.texture ? batch.texture->backendTexture() : nullptr;
+  clearUnlessCovered(nullptr, false);
   if (texture) {
     SDL_SetTextureBlendMode(texture, toSdl(batch.blend));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
   } else {
     SDL_SetRenderDrawBlendMode(device_, toSdl(batch.blend));
   }
   if (SDL_RenderGeometry(device_, texture, deviceVertices_.data(),
-                         static_cast<int>(deviceVertices_.size()), batch.indices.data(),
-                         static_cast<int>(batch.indices.size())) != 0) {
+                         static_cast<int>(deviceVertices_.size()), indices.data(),
+                         static_cast<int>(indices.size())) != 0) {
     logErrorOnce(kLog, std::string("drawing failed: ") + SDL_GetError());
   }
 }
@@ -85,6 +219,8 @@ void SdlRenderer::applyClip(const Rect* worldRect) {
 }
 
 void SdlRenderer::finishFrame() {
+  clearUnlessCovered(nullptr, false);
+  resampled_.endFrame();
   for (PendingScreenshot& shot : screenshots_) {
     const bool written = saveScreenshot(shot.path);
     if (shot.done) shot.done(written);

@@ -1,6 +1,9 @@
 // The SDL2 backend: each batch becomes one SDL_RenderGeometry call. Design points map to window
 // pixels with the exact-fit policy (x and y stretched independently), so any window size shows
-// the whole design area.
+// the whole design area. On SDL's software renderer an upright picture goes straight to the
+// blitter instead, at its own size or resampled once to the size it is drawn at; opaque
+// pictures are copied without blending, and a frame whose first picture is opaque and covers
+// the whole output is not cleared first.
 #pragma once
 
 #include <functional>
@@ -9,6 +12,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/render/BatchingRenderer.h"
+#include "engine/render/ResampleCache.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;
@@ -33,6 +37,11 @@ class SdlRenderer : public BatchingRenderer {
   // Writes what the device holds now to a PNG file; false (logged) when it cannot.
   bool saveScreenshot(const std::string& path) const;
 
+  // Whether the device is SDL's software renderer (and pictures are resampled once).
+  bool drawsInSoftware() const { return software_; }
+  // Pictures held resampled at their drawn size now.
+  std::size_t resampledCopies() const { return resampled_.copies(); }
+
  protected:
   void startFrame(Color4B clearColor) override;
   void submit(const Batch& batch) override;
@@ -45,12 +54,33 @@ class SdlRenderer : public BatchingRenderer {
     ScreenshotDone done;
   };
 
+  // Where an upright picture of one colour lands, in whole output pixels, and what of it.
+  struct Copy {
+    SDL_Rect source;
+    SDL_Rect target;
+    SDL_Color color;
+  };
+
+  void toDevice(const Batch& batch);
+  void submitSoftware(const Batch& batch);
+  bool uprightCopy(const Batch& batch, std::size_t first, Copy& copy) const;
+  void drawCopy(const Batch& batch, const Copy& copy);
+  void drawGeometry(const Batch& batch, std::span<const int> indices);
+  // Clears the frame before its first drawing unless that drawing covers the whole output.
+  void clearUnlessCovered(const Copy* first, bool opaque);
+
   SDL_Renderer* device_;
+  bool software_ = false;
   Size designSize_;
   float pixelsPerPointX_ = 1.0f;
   float pixelsPerPointY_ = 1.0f;
+  int outputWidth_ = 0;
   int outputHeight_ = 0;
+  Color4B clearColor_;
+  bool clearPending_ = false;
   std::vector<SDL_Vertex> deviceVertices_;
+  std::vector<int> geometryIndices_;
+  ResampleCache resampled_;
   std::vector<PendingScreenshot> screenshots_;
 };
 

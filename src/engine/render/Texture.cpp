@@ -3,20 +3,23 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <unordered_set>
 
 #include "engine/base/Log.h"
-#include "engine/render/PngSize.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/storage/FileUtils.h"
 
 namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "res";
 constexpr Uint32 kDevicePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// Far beyond the largest sheet of the game; a bigger file is refused unread.
+constexpr std::size_t kMaxPictureFileBytes = 64u * 1024u * 1024u;
 
 struct TextureRegistry {
   SDL_Renderer* device = nullptr;
@@ -30,13 +33,26 @@ TextureRegistry& registry() {
   return *instance;
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
+std::uint64_t nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+// Whether no pixel of a device-format surface lets anything through.
+bool allOpaque(const SDL_Surface* surface) {
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                      std::ptrdiff_t(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) != 0xFFu) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
-Texture::Texture() {
+Texture::Texture() : serial_(nextSerial()) {
   registry().live.insert(this);
 }
 
@@ -46,18 +62,20 @@ Texture::~Texture() {
 }
 
 Texture* Texture::createWithFile(const std::string& fullPath) {
-  // Without a device only the size is kept, and the file's header tells it.
-  if (!registry().device) {
-    if (const std::optional<PixelSize> size = readPngSize(fullPath)) {
-      return createEmpty(size->width, size->height);
+  std::string bytes;
+  std::string problem = "it cannot be read or is too large";
+  if (FileUtils::getInstance()->readFile(fullPath, bytes, kMaxPictureFileBytes)) {
+    // Without a device only the size is kept, and the checked file tells it.
+    if (!registry().device) {
+      if (const std::optional<PictureLayout> layout = checkPicture(bytes, {}, problem)) {
+        return createEmpty(layout->size.width, layout->size.height);
+      }
+    } else if (const SurfacePtr surface = decodePicture(bytes, {}, problem)) {
+      return ov::create<Texture>(surface.get());
     }
   }
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(IMG_Load(fullPath.c_str()));
-  if (!surface) {
-    logErrorOnce(kLog, "cannot read picture " + fullPath + " (" + IMG_GetError() + ")");
-    return nullptr;
-  }
-  return ov::create<Texture>(surface.get());
+  logErrorOnce(kLog, "cannot read picture " + fullPath + ": " + problem);
+  return nullptr;
 }
 
 Texture* Texture::createWithSurface(SDL_Surface* surface) {
@@ -83,7 +101,7 @@ bool Texture::init(SDL_Surface* surface) {
   if (!device) return true;
   // Pictures are uploaded in the window's own pixel layout: the software renderer of headless
   // runs blends a picture of another layout several times slower.
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> converted;
+  SurfacePtr converted;
   if (surface->format->format != kDevicePixelFormat) {
     converted.reset(SDL_ConvertSurfaceFormat(surface, kDevicePixelFormat, 0));
     if (converted) surface = converted.get();
@@ -94,6 +112,8 @@ bool Texture::init(SDL_Surface* surface) {
     return false;
   }
   SDL_SetTextureBlendMode(backend_, SDL_BLENDMODE_BLEND);
+  opaque_ =
+      surface->format->format == kDevicePixelFormat && !SDL_MUSTLOCK(surface) && allOpaque(surface);
   return true;
 }
 

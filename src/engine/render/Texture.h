@@ -3,6 +3,7 @@
 // layout and collision code needs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -16,9 +17,10 @@ namespace ov {
 
 class Texture : public Ref {
  public:
-  // Loads a PNG (or any format SDL_image reads) from a full path. Null, after logging the path
-  // once, when the file cannot be read. Without a device a PNG's size comes from its header
-  // alone, the picture left undecoded. Autoreleased.
+  // Loads a PNG or JPEG from a full path through the checked, bounded decoder. Null, after
+  // logging the path and the reason once, when the file cannot be read, is damaged or is too
+  // large. Without a device the size comes from the checked file alone, the picture left
+  // undecoded. Autoreleased.
   static Texture* createWithFile(const std::string& fullPath);
   // Copies the pixels of a surface (a rendered text, a generated picture); the caller keeps the
   // surface. Autoreleased; null when the device refuses the upload.
@@ -37,6 +39,11 @@ class Texture : public Ref {
   Size getContentSize() const;
   // The device copy; null in size-only mode.
   SDL_Texture* backendTexture() const { return backend_; }
+  // Whether every pixel of the device copy is opaque, so it may be drawn without blending.
+  bool isOpaque() const { return opaque_; }
+  // Never the same for two textures of one run, even when one is made where another was
+  // freed: what is kept for a texture is found by this.
+  std::uint64_t serial() const { return serial_; }
 
   // Public for ov::create; use the factories above.
   Texture();
@@ -50,6 +57,8 @@ class Texture : public Ref {
   int pixelsWide_ = 0;
   int pixelsHigh_ = 0;
   SDL_Texture* backend_ = nullptr;
+  bool opaque_ = false;
+  std::uint64_t serial_;
 };
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 // cannot leave half done.
 #include "engine/storage/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 
 #include "engine/base/AppIdentity.h"
 #include "engine/base/InstanceSlot.h"
@@ -20,6 +22,17 @@ namespace ov {
 namespace {
 
 constexpr std::string_view kLog = "files";
+// Temporary files are "<target>.tmp-" and six letters or digits, as mkostemp makes them.
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr int kLinkAttempts = 16;
+
+char randomNameCharacter() {
+  static constexpr std::string_view kCharacters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  return kCharacters[std::uniform_int_distribution<std::size_t>(0, kCharacters.size() - 1)(random)];
+}
 
 std::string withTrailingSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path.push_back('/');
@@ -29,17 +42,6 @@ std::string withTrailingSlash(std::string path) {
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
-}
-
-bool hasParentReference(std::string_view name) {
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (name.substr(start, end - start) == "..") return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 std::string homeDirectory() {
@@ -203,11 +205,12 @@ bool FileUtils::readFile(const std::string& path, std::string& out, std::size_t 
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view data) const {
   if (path.empty() || path.back() == '/') return false;
-  // One fixed temporary name: a crash leaves at most one stray file, overwritten next time.
-  std::string temporary = path + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of a name no one else holds: whatever stands at any other name (a FIFO, a
+  // folder, a link) is never opened or followed.
+  std::string temporary = path + kTemporaryMark + "XXXXXX";
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
-    logError(kLog, "cannot write " + temporary + ": " + std::strerror(errno));
+    logError(kLog, "cannot write " + path + ": " + std::strerror(errno));
     return false;
   }
   bool written = writeAll(fd, data) && ::fsync(fd) == 0;
@@ -221,8 +224,49 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
   return true;
 }
 
+bool FileUtils::replaceWithLink(const std::string& existing, const std::string& target) const {
+  for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
+    std::string temporary = target + kTemporaryMark;
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) temporary += randomNameCharacter();
+    if (::link(existing.c_str(), temporary.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return false;
+}
+
+void FileUtils::removeTemporaries(const std::string& path) const {
+  const std::string folder = parentFolder(path);
+  const std::string prefix = path.substr(path.find_last_of('/') + 1) + kTemporaryMark;
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name(entry->d_name);
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryLetters) continue;
+    const std::string stray = folder + "/" + std::string(name);
+    struct stat info {};
+    if (::lstat(stray.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(stray.c_str());
+  }
+  ::closedir(listing);
+}
+
 bool FileUtils::removeFile(const std::string& path) const {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool hasParentReference(std::string_view name) {
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 std::string folderOf(const std::string& name) {

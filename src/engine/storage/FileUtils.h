@@ -45,10 +45,19 @@ class FileUtils {
   bool readFile(const std::string& path, std::string& out,
                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 
-  // Writes a temporary file beside the target, fsyncs it and renames it over the target, so a
-  // reader sees the old or the new content, never a part; the folder is fsynced too, so the
-  // rename survives a power cut. False (target untouched) on failure.
+  // Writes a new temporary file of a unique name beside the target ("<target>.tmp-" and six
+  // letters), fsyncs it and renames it over the target, so a reader sees the old or the new
+  // content, never a part; the folder is fsynced too, so the rename survives a power cut.
+  // Nothing already in the folder is opened or followed. False (target untouched) on failure.
   bool writeFileAtomically(const std::string& path, std::string_view data) const;
+
+  // Makes target a second name of the existing file in one rename, through a temporary link of
+  // a unique name; false (target untouched) when the folder allows no links.
+  bool replaceWithLink(const std::string& existing, const std::string& target) const;
+
+  // Removes the temporary files a write to path left behind when it was cut short (only regular
+  // files of that naming).
+  void removeTemporaries(const std::string& path) const;
 
   // True when the file is gone afterwards (also when it never existed).
   bool removeFile(const std::string& path) const;
@@ -67,5 +76,9 @@ class FileUtils {
 // The folder part of a resource name, with its trailing '/' ("fonts/a.fnt" -> "fonts/"); empty
 // for a bare name. Files named inside a resource (sheet pictures, font pages) sit beside it.
 std::string folderOf(const std::string& name);
+
+// Whether one of the name's '/'-separated parts is "..", which leads out of the folder it is
+// meant to stay in.
+bool hasParentReference(std::string_view name);
 
 }  // namespace ov

@@ -3,7 +3,6 @@
 #include "engine/storage/SettingsStore.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -71,6 +70,10 @@ SettingsStore::SettingsStore(std::string filePath) : filePath_(std::move(filePat
 }
 
 void SettingsStore::load() {
+  // Saves cut short by a crash leave their temporary files; none is ever read.
+  for (const std::string& path : {filePath_, backupPath()}) {
+    FileUtils::getInstance()->removeTemporaries(path);
+  }
   std::string problem;
   FileState main = readStoreFile(filePath_, values_, problem);
   if (main == FileState::Intact) {
@@ -104,8 +107,8 @@ bool SettingsStore::keepDamagedCopy(const std::string& problem) const {
   const std::string target = damagedName(filePath_);
   if (!files->readFile(filePath_, bytes, kMaxFileBytes) ||
       !files->writeFileAtomically(target, bytes)) {
-    logError(kLog, filePath_ + " holds unusable values (" + problem +
-                       ") and could not be copied aside");
+    logError(kLog,
+             filePath_ + " holds unusable values (" + problem + ") and could not be copied aside");
     return false;
   }
   logError(kLog, filePath_ + " holds unusable values (" + problem + "); mended, a copy kept as " +
@@ -128,13 +131,7 @@ void SettingsStore::setAside(const std::string& path, const std::string& problem
 void SettingsStore::keepBackup() const {
   FileUtils* files = FileUtils::getInstance();
   if (!fileIntact_ || !files->isFileExist(filePath_)) return;
-  std::string staging = backupPath() + ".tmp";
-  files->removeFile(staging);
-  if (::link(filePath_.c_str(), staging.c_str()) == 0 &&
-      ::rename(staging.c_str(), backupPath().c_str()) == 0) {
-    return;
-  }
-  files->removeFile(staging);
+  if (files->replaceWithLink(filePath_, backupPath())) return;
   std::string current;
   if (!files->readFile(filePath_, current, kMaxFileBytes) ||
       !files->writeFileAtomically(backupPath(), current)) {
@@ -187,9 +184,12 @@ bool SettingsStore::flush() {
   keepBackup();
   if (!FileUtils::getInstance()->writeFileAtomically(filePath_,
                                                      SettingsFileFormat::encode(values_))) {
-    logError(kLog, "could not save the settings to " + filePath_);
+    if (!lastFlushFailed_) logError(kLog, "could not save the settings to " + filePath_);
+    lastFlushFailed_ = true;
     return false;
   }
+  if (lastFlushFailed_) logWarning(kLog, "the settings are saved to " + filePath_ + " again");
+  lastFlushFailed_ = false;
   dirty_ = false;
   fileIntact_ = true;
   return true;

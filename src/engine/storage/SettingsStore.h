@@ -34,9 +34,12 @@ class SettingsStore {
   // True when the key holds a value of any type.
   bool contains(const std::string& key) const;
 
-  // Writes every value to disk. Returns false (and logs) when the file could not be written;
-  // the previous file is then untouched.
+  // Writes every value to disk. Returns false when the file could not be written; the previous
+  // file is then untouched and the values stay in memory for the next flush. The first failure
+  // after a good flush is logged with the path.
   bool flush();
+  // Whether the last flush failed: progress is only in memory until a flush succeeds.
+  bool lastFlushFailed() const { return lastFlushFailed_; }
 
   // Copies the file as it is on disk to "<file>.damaged-<UTC time>" and logs the problem, for a
   // reader that found its values unusable and is about to save mended ones over them. False
@@ -56,6 +59,7 @@ class SettingsStore {
   std::string filePath_;
   std::map<std::string, std::string> values_;
   bool dirty_ = false;
+  bool lastFlushFailed_ = false;
   // Whether the file on disk is known to be whole (read intact or written by us): only such a
   // file may become the backup.
   bool fileIntact_ = false;

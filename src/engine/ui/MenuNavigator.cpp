@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/base/Rect.h"
@@ -91,13 +92,24 @@ Node* nextTarget(const std::vector<Node*>& targets, Vec2 from, Vec2 towards) {
   return best;
 }
 
+// The first of the targets marked as a start target of the rank; null when there is none.
+Node* startTarget(const std::vector<Node*>& targets, MenuNavigator::StartRank rank) {
+  const auto start =
+      std::ranges::find(targets, kStartTargetNames[static_cast<int>(rank)], &Node::getName);
+  return start == targets.end() ? nullptr : *start;
+}
+
+// The target nearest the point; null when there is none.
+Node* nearestTarget(const std::vector<Node*>& targets, Vec2 point) {
+  const auto nearest = std::ranges::min_element(
+      targets, {}, [point](const Node* target) { return centreOf(target).distance(point); });
+  return nearest == targets.end() ? nullptr : *nearest;
+}
+
 // The target nearest the centre of the window: where a first arrow press starts.
 Node* centralTarget(const std::vector<Node*>& targets) {
   const Size window = Director::getInstance()->getWinSize();
-  const Vec2 centre(window.width / 2, window.height / 2);
-  const auto nearest = std::ranges::min_element(
-      targets, {}, [centre](const Node* target) { return centreOf(target).distance(centre); });
-  return nearest == targets.end() ? nullptr : *nearest;
+  return nearestTarget(targets, Vec2(window.width / 2, window.height / 2));
 }
 
 }  // namespace
@@ -171,13 +183,20 @@ void MenuNavigator::update() {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return;
   const std::vector<Node*> targets = reachableTargets(*scene);
+  const RefPtr<Node> previous = highlighted_;
   if (highlightedAmong(targets)) return;
-  for (const char* name : kStartTargetNames) {
-    const auto start = std::ranges::find(targets, name, &Node::getName);
-    if (start == targets.end()) continue;
-    highlight(*start);
-    return;
+  Node* next = startTarget(targets, StartRank::Main);
+  // A highlighted target that has scrolled out of the window (a page turned) hands the
+  // highlight to the one of its siblings nearest to where it went.
+  if (!next && previous && previous->isRunning() && !isInWindow(centreOf(previous.get()))) {
+    std::vector<Node*> siblings;
+    std::ranges::copy_if(targets, std::back_inserter(siblings), [&previous](const Node* target) {
+      return target->getParent() == previous->getParent();
+    });
+    next = nearestTarget(siblings, centreOf(previous.get()));
   }
+  if (!next) next = startTarget(targets, StartRank::Fallback);
+  if (next) highlight(next);
 }
 
 bool MenuNavigator::press(KeyCode key) {

@@ -48,7 +48,8 @@ class MenuNavigator {
   // The targets a tap could reach in the scene now, in draw order.
   std::vector<Node*> reachableTargets(Scene& scene) const;
 
-  // Once a frame: when nothing reachable is highlighted, highlights the reachable start target.
+  // Once a frame: when nothing reachable is highlighted, highlights the reachable start target,
+  // or, when the highlighted target has scrolled out of the window, its nearest sibling.
   void update();
   // Handles one key press; true when it moved the highlight or activated a target; an arrow
   // with nothing that way goes on to the screens.

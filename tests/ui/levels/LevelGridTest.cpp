@@ -165,9 +165,16 @@ TEST_F(LevelGridTest, LeftAndRightTurnThePageWhenNoLevelLiesThatWay) {
   for (int i = 0; i < 12 && grid->getCurrentPage() == 1; ++i)
     ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Right);
   EXPECT_EQ(grid->getCurrentPage(), 2);
+  navigator.update();
+  EXPECT_EQ(navigator.highlighted(), button(22)) << "the newest level, on this page";
   for (int i = 0; i < 12 && grid->getCurrentPage() == 2; ++i)
     ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Left);
   EXPECT_EQ(grid->getCurrentPage(), 1);
+  // The highlight comes back to the level nearest to where the turned page took it.
+  navigator.update();
+  const auto* back = dynamic_cast<const LevelButton*>(navigator.highlighted());
+  ASSERT_NE(back, nullptr);
+  EXPECT_GT(back->getPosition().x, 568.0f) << "a level on the right of the first page";
 }
 
 TEST_F(LevelGridTest, WithTheFirstLevelOpenOnlyItTakesTaps) {
