@@ -1,7 +1,10 @@
-// Each bitmap font: its pages exist with the size the font claims, every glyph lies on its page,
-// and it can draw every character of every text it is used for, in every shipped language.
+// Each bitmap font the game ships: its pages exist with the size the font claims, every glyph
+// lies on its page, and it can draw every character of every text in every shipped language, so
+// no text shows garbled whichever font the game writes it in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,47 +14,30 @@
 namespace media_test {
 namespace {
 
-struct FontUse {
-  std::string font;
-  std::vector<std::string> keys;
-};
-
-std::vector<std::string> numbered(const std::string& prefix, int first, int last,
-                                  const std::string& suffix = "") {
-  std::vector<std::string> keys;
-  for (int i = first; i <= last; ++i) keys.push_back(prefix + std::to_string(i) + suffix);
-  return keys;
+// The game's fonts are the ".fnt" files among the resources.
+std::vector<std::string> shippedFonts() {
+  std::vector<std::string> fonts;
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(resourcePath(""), missing)) {
+    if (entry.path().extension() == ".fnt") fonts.push_back(entry.path().filename().string());
+  }
+  std::sort(fonts.begin(), fonts.end());
+  return fonts;
 }
 
-std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
+TEST(BitmapFontsTest, TheGameShipsItsFonts) {
+  const std::vector<std::string> fonts = shippedFonts();
+  for (const char* font :
+       {"btnFont.fnt", "info_font.fnt", "store_item_name_font.fnt", "hint_font.fnt",
+        "fail_font.fnt", "unlock_font1.fnt", "unlock_font2.fnt"}) {
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end()) << font;
+  }
 }
 
-const std::vector<std::string> kItemNames =
-    joined({numbered("prop", 1, 5, "_name"), numbered("car", 0, 5, "_name")});
-
-const std::vector<FontUse> kFontUses = {
-    {"btnFont.fnt",
-     {"menuscene_gamestart", "menuscene_store", "commbtn_back", "pause_musicon", "pause_musicoff",
-      "pause_resume", "pause_restart", "pause_backmain", "storetab_prop", "storetab_equip",
-      "storetab_exchange", "iteminfopanel_buy", "iteminfopanel_equip", "iteminfopanel_exchange"}},
-    {"info_font.fnt", joined({numbered("help_str_", 0, 4), numbered("team_info_str_", 0, 3),
-                              numbered("game_help_item_", 0, 15), kItemNames,
-                              numbered("prop", 1, 5, "_info"), numbered("car", 0, 5, "_info"),
-                              numbered("money", 1, 6, "_name"), numbered("money", 1, 6, "_info")})},
-    {"store_item_name_font.fnt", kItemNames},
-    {"hint_font.fnt", {"baffle_suggest", "teach_reseted", "no_gold", "purchase_success"}},
-    {"fail_font.fnt", {"game_fail_suggest"}},
-    {"unlock_font1.fnt", {"unlockMap"}},
-    {"unlock_font2.fnt", numbered("map", 0, 3)},
-};
-
-class BitmapFontTest : public ::testing::TestWithParam<FontUse> {};
+class BitmapFontTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(BitmapFontTest, PagesExistWithTheDeclaredSizeAndHoldEveryGlyph) {
-  const BitmapFontFile font = readBitmapFont(resourcePath(GetParam().font));
+  const BitmapFontFile font = readBitmapFont(resourcePath(GetParam()));
   ASSERT_FALSE(font.pageFiles.empty());
   EXPECT_GT(font.lineHeight, 0);
   for (const std::string& page : font.pageFiles) {
@@ -63,7 +49,8 @@ TEST_P(BitmapFontTest, PagesExistWithTheDeclaredSizeAndHoldEveryGlyph) {
   }
   for (const auto& [character, glyph] : font.chars) {
     EXPECT_GE(glyph.page, 0);
-    EXPECT_LT(glyph.page, static_cast<int>(font.pageFiles.size())) << static_cast<unsigned>(character);
+    EXPECT_LT(glyph.page, static_cast<int>(font.pageFiles.size()))
+        << static_cast<unsigned>(character);
     EXPECT_GE(glyph.x, 0);
     EXPECT_GE(glyph.y, 0);
     EXPECT_LE(glyph.x + glyph.width, font.scaleW) << static_cast<unsigned>(character);
@@ -71,25 +58,25 @@ TEST_P(BitmapFontTest, PagesExistWithTheDeclaredSizeAndHoldEveryGlyph) {
   }
 }
 
-TEST_P(BitmapFontTest, DrawsEveryCharacterOfItsTextsInEveryLanguage) {
-  const BitmapFontFile font = readBitmapFont(resourcePath(GetParam().font));
+TEST_P(BitmapFontTest, DrawsEveryCharacterOfEveryTextInEveryLanguage) {
+  const BitmapFontFile font = readBitmapFont(resourcePath(GetParam()));
   for (const std::string& language : shippedLanguages()) {
     const auto texts = readTextFile(language);
-    for (const std::string& key : GetParam().keys) {
-      ASSERT_TRUE(texts.contains(key)) << language << " " << key;
-      for (char32_t character : decodeUtf8(texts.at(key))) {
+    ASSERT_FALSE(texts.empty()) << language;
+    for (const auto& [key, text] : texts) {
+      for (char32_t character : decodeUtf8(text)) {
         if (character == U'\\') continue;  // the line-break mark, never drawn
         EXPECT_TRUE(font.chars.contains(character))
-            << GetParam().font << " lacks U+" << std::hex << static_cast<unsigned>(character)
-            << " of " << key << " (" << language << ")";
+            << GetParam() << " lacks U+" << std::hex << static_cast<unsigned>(character) << " of "
+            << key << " (" << language << ")";
       }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFonts, BitmapFontTest, ::testing::ValuesIn(kFontUses),
+INSTANTIATE_TEST_SUITE_P(GameFonts, BitmapFontTest, ::testing::ValuesIn(shippedFonts()),
                          [](const auto& info) {
-                           const std::string& font = info.param.font;
+                           const std::string& font = info.param;
                            return font.substr(0, font.find('.'));
                          });
 

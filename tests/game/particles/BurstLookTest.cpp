@@ -33,10 +33,11 @@ TEST_F(BurstLookTest, UnlockSparkleLightsUpTheBijouPanel) {
   steps(12);
   const barstest::SurfacePtr sparkling = frame("unlock_burst.png");
   ASSERT_TRUE(before && sparkling);
-  // Just above the panel, where only the sky was, the sparks now shine.
-  const ov::Vec2 aboveSlot =
-      panel + ov::Vec2(0.0f, 0.5f * bar->getBijouPanel()->getContentSize().height + 6.0f);
-  EXPECT_GT(brightnessAt(sparkling.get(), aboveSlot), brightnessAt(before.get(), aboveSlot));
+  // Just under the panel, which lines the window's top edge, where only the sky was, the sparks
+  // now shine.
+  const ov::Vec2 underSlot =
+      panel - ov::Vec2(0.0f, 0.5f * bar->getBijouPanel()->getContentSize().height + 6.0f);
+  EXPECT_GT(brightnessAt(sparkling.get(), underSlot), brightnessAt(before.get(), underSlot));
 }
 
 TEST_F(BurstLookTest, MoreValueBurstFillsTheMiddleOfTheScreen) {

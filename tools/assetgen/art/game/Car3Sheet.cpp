@@ -11,7 +11,10 @@ namespace assetgen::game {
 namespace {
 
 constexpr int kW = 140;
-constexpr int kH = 90;
+// Drawn in a kDrawnH-high space and pressed to kH, low enough that the miner standing on top
+// stays under the top bar's boxes in two-player modes.
+constexpr int kDrawnH = 90;
+constexpr int kH = 62;
 const Color kSteel = palette::blue.mix(palette::iron, 0.5);
 const Color kScreen{0.16, 0.22, 0.3};
 const Color kEye = palette::teal.lighter(0.3);
@@ -87,7 +90,7 @@ void plier(cairo_t* cr, int i, int) {
 SheetSpec car3Sheet() {
   SheetSpec sheet{"car_3",
                   {
-                      {"car3_body.png", kW, kH, &body},
+                      {"car3_body.png", kW, kH, pressedTo(kDrawnH, kH, &body)},
                       {"car3_eye_close.png", 30, 18, &eyeClose},
                       {"car3_wheel.png", 28, 28, &wheel},
                       {"car3_light.png", 12, 12, &light},

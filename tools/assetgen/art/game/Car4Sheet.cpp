@@ -12,7 +12,10 @@ namespace assetgen::game {
 namespace {
 
 constexpr int kW = 134;
-constexpr int kH = 93;
+// Drawn in a kDrawnH-high space and pressed to kH, low enough that the miner standing on top
+// stays under the top bar's boxes in two-player modes.
+constexpr int kDrawnH = 93;
+constexpr int kH = 90;
 const Color kCauldron = palette::purple.darker(0.25);
 const Color kMagic = palette::teal.lighter(0.35);
 
@@ -92,7 +95,7 @@ FrameSpec bijou(int index, int code) {
 }  // namespace
 
 SheetSpec car4Sheet() {
-  SheetSpec sheet{"car_4", {{"car4_body.png", kW, kH, &body}}};
+  SheetSpec sheet{"car_4", {{"car4_body.png", kW, kH, pressedTo(kDrawnH, kH, &body)}}};
   addAnimation(sheet.frames, "car4_magic_matrix_", 9, 156, 40, &magicMatrix);
   addAnimation(sheet.frames, "car4_magic_light_", 9, 48, 48, &magicLight);
   sheet.frames.push_back(bijou(0, 151));

@@ -10,7 +10,10 @@ namespace assetgen::game {
 namespace {
 
 constexpr int kW = 118;
-constexpr int kH = 80;
+// Drawn in a kDrawnH-high space and pressed to kH, low enough that the miner standing on top
+// stays under the top bar's boxes in two-player modes.
+constexpr int kDrawnH = 80;
+constexpr int kH = 66;
 const Color kShell = palette::teal.darker(0.35);
 const Color kGlow = palette::sky.lighter(0.2);
 
@@ -72,7 +75,7 @@ void foot(cairo_t* cr) {
 
 SheetSpec car5Sheet() {
   SheetSpec sheet{"car_5", {}};
-  addAnimation(sheet.frames, "car5_body_", 6, kW, kH, &body);
+  addAnimation(sheet.frames, "car5_body_", 6, kW, kH, pressedTo(kDrawnH, kH, &body));
   addAnimation(sheet.frames, "car5_blue_shine_", 2, 12, 12, &blueShine);
   sheet.frames.push_back({"car5_link.png", 22, 14, &link});
   sheet.frames.push_back({"car5_leg_0.png", 16, 30, &leg});

@@ -20,4 +20,14 @@ std::string numberedFrame(const std::string& prefix, int index);
 void addAnimation(std::vector<FrameSpec>& frames, const std::string& prefix, int count, int width,
                   int height, const AnimationDraw& draw);
 
+// A painter (of a still frame or of an animation's frames) that draws in a space `drawnHeight`
+// high, pressed upright into a frame `height` high.
+template <class Draw>
+auto pressedTo(int drawnHeight, int height, Draw draw) {
+  return [=](cairo_t* cr, auto... frame) {
+    cairo_scale(cr, 1.0, static_cast<double>(height) / drawnHeight);
+    draw(cr, frame...);
+  };
+}
+
 }  // namespace assetgen::game

@@ -82,9 +82,16 @@ MinerPose blinking(int i, int) {
   return pose;
 }
 
+// The frames are centred on the miner's place; their clear top margin sets him that far lower,
+// his boots inside his vehicle, so that in two-player modes he stays under the top bar.
+constexpr int kSinkIntoVehicle = 12;
+
 void addMinerAnimation(SheetSpec& sheet, const char* name, int count, MinerPose (*pose)(int, int)) {
-  addAnimation(sheet.frames, std::string(name) + "_0_", count, kMinerWidth, kMinerHeight,
-               [pose](cairo_t* cr, int i, int n) { drawMiner(cr, pose(i, n)); });
+  addAnimation(sheet.frames, std::string(name) + "_0_", count, kMinerWidth,
+               kMinerHeight + 2 * kSinkIntoVehicle, [pose](cairo_t* cr, int i, int n) {
+                 cairo_translate(cr, 0, 2 * kSinkIntoVehicle);
+                 drawMiner(cr, pose(i, n));
+               });
 }
 
 }  // namespace

@@ -168,44 +168,43 @@ void grassTufts(cairo_t* cr, double ground, std::uint32_t seed) {
   cairo_stroke(cr);
 }
 
-}  // namespace
-
-// A kestrel in a roundel beside the maker's name.
-void studioLogo(cairo_t* cr, bool lit) {
-  const Color tint = lit ? palette::orange : palette::stone;
-  const Color wood = lit ? palette::woodDark : palette::stone.darker(0.3);
+// The lit logo: the game's pick and gem in a gold roundel beside the studio's name, the name the
+// team panel gives.
+void litStudioLogo(cairo_t* cr) {
   const Box plate{60, 50, 540, 120};
   roundedRectPath(cr, plate, 60);
-  paintShape(cr, wood, plate, 4);
+  paintShape(cr, palette::woodDark, plate, 4);
   circlePath(cr, 130, 110, 76);
-  paintShape(cr, lit ? palette::gold : palette::stone.lighter(0.2), {54, 34, 152, 152}, 4);
+  paintShape(cr, palette::gold, {54, 34, 152, 152}, 4);
   circlePath(cr, 130, 110, 62);
-  shadeFill(cr, lit ? palette::sky : palette::stone.lighter(0.4), {68, 48, 124, 124});
-  cairo_new_path(cr);
-  cairo_move_to(cr, 96, 150);
-  cairo_curve_to(cr, 92, 110, 110, 74, 142, 70);
-  cairo_curve_to(cr, 160, 68, 172, 80, 174, 92);
-  cairo_line_to(cr, 188, 100);
-  cairo_line_to(cr, 172, 104);
-  cairo_curve_to(cr, 166, 130, 140, 150, 96, 150);
-  cairo_close_path(cr);
-  paintShape(cr, tint, {90, 68, 100, 84}, 3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 110, 120);
-  cairo_curve_to(cr, 70, 110, 58, 86, 62, 70);
-  cairo_curve_to(cr, 86, 86, 112, 96, 132, 112);
-  cairo_close_path(cr);
-  paintShape(cr, tint.darker(0.2), {58, 68, 76, 54}, 3);
-  circlePath(cr, 160, 86, 5);
-  setSource(cr, palette::ink);
-  cairo_fill(cr);
-  TextLook look = titleLook(72);
-  if (!lit) {
-    look.top = palette::stone.lighter(0.3);
-    look.bottom = palette::stone;
-    look.outline = palette::stone.darker(0.6);
+  shadeFill(cr, palette::sky, {68, 48, 124, 124});
+  pickaxeIcon(cr, {76, 56, 100, 100});
+  gem(cr, {120, 112, 50, 44}, palette::teal);
+  drawText(cr, "OREVAULT", latinFont(), titleLook(60), 398, 96, 360);
+  drawText(cr, "STUDIO", latinFont(), captionLook(30), 398, 146, 360);
+}
+
+}  // namespace
+
+// The unlit logo is the lit one in stone grey, so the reveal only brings the colour in.
+void studioLogo(cairo_t* cr, bool lit) {
+  if (lit) {
+    litStudioLogo(cr);
+    return;
   }
-  drawText(cr, "KESTRUN", latinFont(), look, 398, 112, 360);
+  cairo_push_group(cr);
+  litStudioLogo(cr);
+  cairo_pattern_t* logo = cairo_pop_group(cr);
+  cairo_set_source(cr, logo);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+  setSource(cr, palette::stone);
+  cairo_mask(cr, logo);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pattern_destroy(logo);
 }
 
 void commonBackdrop(cairo_t* cr) {

@@ -19,22 +19,27 @@ void mainButton(cairo_t* cr, ButtonFace face) {
   cairo_stroke(cr);
 }
 
+// The face sits inside a clear margin, so centred 0.75 of the picture in from a corner it keeps
+// clear of the corner ornament.
 void backButton(cairo_t* cr, ButtonFace face) {
-  const Box f = glossyButton(cr, {0, 0, 100, 84}, 26, palette::green, face);
+  const Box f = glossyButton(cr, {12, 10, 76, 64}, 22, palette::green, face);
   const double cx = f.cx();
   const double cy = f.cy();
-  const double arrow[] = {cx - 26, cy,      cx - 4,  cy - 22, cx - 4,  cy - 10, cx + 24,
-                          cy - 10, cx + 24, cy + 10, cx - 4,  cy + 10, cx - 4,  cy + 22};
+  const double arrow[] = {cx - 22, cy,      cx - 3, cy - 18, cx - 3, cy - 8, cx + 20,
+                          cy - 8,  cx + 20, cy + 8, cx - 3,  cy + 8, cx - 3, cy + 18};
   polygonPath(cr, arrow, 7);
   paintShape(cr, palette::cream, f, 3);
 }
 
 // One L-shaped timber corner with a gilded corner plate, drawn for the upper left; the other
-// three are mirrors of it.
+// three are mirrors of it. Slim enough to leave the back and store buttons beside it clear.
+constexpr int kBorderW = 150;
+constexpr int kBorderH = 110;
+
 void borderCorner(cairo_t* cr, bool flipX, bool flipY) {
-  constexpr double w = 220;
-  constexpr double h = 150;
-  constexpr double beam = 24;
+  constexpr double w = kBorderW;
+  constexpr double h = kBorderH;
+  constexpr double beam = 16;
   cairo_save(cr);
   if (flipX) {
     cairo_translate(cr, w, 0);
@@ -44,26 +49,22 @@ void borderCorner(cairo_t* cr, bool flipX, bool flipY) {
     cairo_translate(cr, 0, h);
     cairo_scale(cr, 1, -1);
   }
-  woodPanel(cr, {0, 4, w - 14, beam}, 10, 11);
-  woodPanel(cr, {4, 0, beam, h - 14}, 10, 12);
-  const double tipX[] = {w - 16, w - 2, w - 16};
-  const double tipY[] = {6, 16, 26};
-  const double hTip[] = {tipX[0], tipY[0], tipX[1], tipY[1], tipX[2], tipY[2]};
-  const double vTip[] = {6, h - 16, 16, h - 2, 26, h - 16};
+  woodPanel(cr, {0, 3, w - 12, beam}, 7, 11);
+  woodPanel(cr, {3, 0, beam, h - 12}, 7, 12);
+  const double hTip[] = {w - 13, 4, w - 2, 11, w - 13, 18};
+  const double vTip[] = {4, h - 13, 11, h - 2, 18, h - 13};
   polygonPath(cr, hTip, 3);
-  paintShape(cr, palette::gold, {w - 16, 6, 14, 20}, 2);
+  paintShape(cr, palette::gold, {w - 13, 4, 11, 14}, 2);
   polygonPath(cr, vTip, 3);
-  paintShape(cr, palette::gold, {6, h - 16, 20, 14}, 2);
-  const Box plate{0, 0, 62, 62};
-  roundedRectPath(cr, plate.inset(2), 16);
-  paintShape(cr, palette::gold, plate, 3);
-  rivet(cr, 54, 16, 4);
-  rivet(cr, 16, 54, 4);
+  paintShape(cr, palette::gold, {4, h - 13, 14, 11}, 2);
+  const Box plate{0, 0, 32, 32};
+  roundedRectPath(cr, plate.inset(1.5), 9);
+  paintShape(cr, palette::gold, plate, 2.5);
   cairo_restore(cr);
   // The gem stays upright in every corner, so it is placed after the mirroring.
-  const double gemX = flipX ? w - 45 : 17;
-  const double gemY = flipY ? h - 42 : 16;
-  gem(cr, {gemX, gemY, 28, 26}, palette::red);
+  const double gemX = flipX ? w - 26 : 6;
+  const double gemY = flipY ? h - 25 : 7;
+  gem(cr, {gemX, gemY, 20, 18}, palette::red);
 }
 
 void star(cairo_t* cr, double size, int points, Color c) {
@@ -96,10 +97,14 @@ SheetSpec commSheet() {
           {"btn_dow.png", 276, 115, [](cairo_t* cr) { mainButton(cr, ButtonFace::Pressed); }},
           {"btn_back_normal.png", 100, 84, [](cairo_t* cr) { backButton(cr, ButtonFace::Normal); }},
           {"btn_back_down.png", 100, 84, [](cairo_t* cr) { backButton(cr, ButtonFace::Pressed); }},
-          {"border_left_up.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, false, false); }},
-          {"border_left_down.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, false, true); }},
-          {"border_right_down.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, true, true); }},
-          {"border_right_up.png", 220, 150, [](cairo_t* cr) { borderCorner(cr, true, false); }},
+          {"border_left_up.png", kBorderW, kBorderH,
+           [](cairo_t* cr) { borderCorner(cr, false, false); }},
+          {"border_left_down.png", kBorderW, kBorderH,
+           [](cairo_t* cr) { borderCorner(cr, false, true); }},
+          {"border_right_down.png", kBorderW, kBorderH,
+           [](cairo_t* cr) { borderCorner(cr, true, true); }},
+          {"border_right_up.png", kBorderW, kBorderH,
+           [](cairo_t* cr) { borderCorner(cr, true, false); }},
           {"star_0.png", 32, 32, [](cairo_t* cr) { star(cr, 32, 4, palette::gold); }},
           {"star_1.png", 28, 28, [](cairo_t* cr) { star(cr, 28, 5, palette::cream); }},
           {"star_2.png", 36, 36, [](cairo_t* cr) { star(cr, 36, 4, palette::ice); }},

@@ -8,18 +8,20 @@
 namespace assetgen {
 namespace {
 
-// The bijou slots sit at fixed fractions of this box, 24/145 of its width apart.
+// The bijou slots sit at fixed fractions of this box, 24/145 of its width apart. The boxes and
+// the timer are slim, so the two miners of a two-player level stand under them, not over them.
 constexpr int kBoxW = 160;
-constexpr int kBoxH = 62;
+constexpr int kBoxH = 34;
 constexpr int kTimerW = 236;
-constexpr int kTimerH = 52;
+constexpr int kTimerH = 38;
+constexpr int kTopIcon = 30;
 constexpr int kEndButtonW = 112;
 constexpr int kEndButtonH = 92;
 
 void topBox(cairo_t* cr) {
   const Box box{2, 2, kBoxW - 4.0, kBoxH - 4.0};
-  darkPlaque(cr, box, 22, palette::ink.withAlpha(0.72));
-  roundedRectPath(cr, box.inset(5), 17);
+  darkPlaque(cr, box, 14, palette::ink.withAlpha(0.72));
+  roundedRectPath(cr, box.inset(4), 10);
   setSource(cr, palette::gold.withAlpha(0.3));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -29,14 +31,14 @@ void topBox(cairo_t* cr) {
 void timerFrame(cairo_t* cr) {
   const Box outer{2, 2, kTimerW - 4.0, kTimerH - 4.0};
   // Centred, and exactly the bar's size: the bar is centred behind the frame.
-  const Box window{18, 13, kTimerW - 36.0, kTimerH - 26.0};
+  const Box window{16, 9, kTimerW - 32.0, kTimerH - 18.0};
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  roundedRectPath(cr, outer, 24);
-  roundedRectPath(cr, window, 12);
+  roundedRectPath(cr, outer, 17);
+  roundedRectPath(cr, window, 9);
   shadeFill(cr, palette::gold, outer);
   cairo_new_path(cr);
-  roundedRectPath(cr, outer, 24);
-  roundedRectPath(cr, window, 12);
+  roundedRectPath(cr, outer, 17);
+  roundedRectPath(cr, window, 9);
   setSource(cr, palette::goldDeep.outline());
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
@@ -44,11 +46,11 @@ void timerFrame(cairo_t* cr) {
 }
 
 void timerBar(cairo_t* cr) {
-  const Box bar{0, 0, kTimerW - 36.0, kTimerH - 26.0};
+  const Box bar{0, 0, kTimerW - 32.0, kTimerH - 18.0};
   cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h);
   shadeFill(cr, palette::green.lighter(0.1), bar);
   cairo_new_path(cr);
-  glossHighlight(cr, bar, 6);
+  glossHighlight(cr, bar, 5);
 }
 
 void pauseButton(cairo_t* cr, ButtonFace face) {
@@ -93,20 +95,23 @@ SheetSpec gameSceneCommSheet() {
       "game_scene_comm",
       {
           {"top_target_bg.png", kBoxW, kBoxH, topBox},
-          {"top_icon_gold.png", 40, 40, [](cairo_t* cr) { coin(cr, 20, 20, 19); }},
+          {"top_icon_gold.png", kTopIcon, kTopIcon,
+           [](cairo_t* cr) { coin(cr, kTopIcon / 2.0, kTopIcon / 2.0, kTopIcon / 2.0 - 1); }},
           {"top_progress_fg.png", kTimerW, kTimerH, timerFrame},
-          {"top_icon_time.png", 48, 48,
+          {"top_icon_time.png", 38, 38,
            [](cairo_t* cr) {
-             clockIcon(cr, {1, 1, 46, 46});
+             clockIcon(cr, {1, 1, 36, 36});
            }},
-          {"top_progress.png", kTimerW - 36, kTimerH - 26, timerBar},
+          {"top_progress.png", kTimerW - 32, kTimerH - 18, timerBar},
           {"btn_pause_nor.png", 80, 80, [](cairo_t* cr) { pauseButton(cr, ButtonFace::Normal); }},
           {"btn_pause_dow.png", 80, 80, [](cairo_t* cr) { pauseButton(cr, ButtonFace::Pressed); }},
           {"fog.png", 300, 220, fog},
           {"game_over_gold_sign.png", 40, 40, goldSign},
           {"game_over_panel.png", 580, 250, endBoard},
+          // A miner's lamp light turning behind the end and unlock boards: soft enough to stand
+          // behind a loss as well as a win.
           {"flash_bg.png", 520, 520,
-           [](cairo_t* cr) { rays(cr, 260, 260, 258, 14, palette::gold.withAlpha(0.75)); }},
+           [](cairo_t* cr) { rays(cr, 260, 260, 258, 14, palette::cream.withAlpha(0.22)); }},
           endButtonFrame("btn_restart_nor.png", palette::blue, ButtonFace::Normal, restartIcon),
           endButtonFrame("btn_restart_down.png", palette::blue, ButtonFace::Pressed, restartIcon),
           endButtonFrame("btn_home_nor.png", palette::orange, ButtonFace::Normal, homeIcon),

@@ -64,10 +64,18 @@ void radialShade(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The level's end, whichever way it went: the miner over his two crossed picks, under whichever
+// verdict the title gives. The title covers the picture's lower part, so the face stays above it.
 void gameOverIcon(cairo_t* cr) {
-  softGlow(cr, 110, 82, 80, palette::gold.withAlpha(0.5));
-  coinHeap(cr, {20, 100, 180, 60}, 9);
-  trophyIcon(cr, {50, 2, 120, 130});
+  softGlow(cr, 110, 56, 70, palette::cream.withAlpha(0.35));
+  const Box picks{30, 0, 110, 110};
+  pickaxeIcon(cr, picks);
+  cairo_save(cr);
+  cairo_translate(cr, 220, 0);
+  cairo_scale(cr, -1, 1);
+  pickaxeIcon(cr, picks);
+  cairo_restore(cr);
+  minerFace(cr, {64, 2, 92, 98}, palette::gold);
 }
 
 Box titleRibbon(cairo_t* cr, int w, int h, Color base) {
@@ -77,9 +85,9 @@ Box titleRibbon(cairo_t* cr, int w, int h, Color base) {
 
 SheetSpec gameSceneNotPkSheet() {
   std::vector<FrameSpec> frames = {
-      {"top_icon_target.png", 40, 40,
+      {"top_icon_target.png", 30, 30,
        [](cairo_t* cr) {
-         targetIcon(cr, {1, 1, 38, 38});
+         targetIcon(cr, {1, 1, 28, 28});
        }},
       {"prop_progress_bar.png", kPropSize, kPropSize, radialShade},
       {"prop_count_bg_nor.png", 40, 28, [](cairo_t* cr) { countBadge(cr, true); }},

@@ -203,36 +203,6 @@ void chestIcon(cairo_t* cr, Box b) {
   padlockIcon(cr, {body.cx() - u * 0.1, body.y - u * 0.02, u * 0.2, u * 0.22});
 }
 
-void trophyIcon(cairo_t* cr, Box b) {
-  const double u = unit(b);
-  const double x = b.cx(), top = b.y + b.h * 0.08;
-  for (int side = -1; side <= 1; side += 2) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x + side * u * 0.3, top + u * 0.22, u * 0.14, 0, 2 * M_PI);
-    setSource(cr, palette::goldDeep.outline());
-    cairo_set_line_width(cr, u * 0.09);
-    cairo_stroke_preserve(cr);
-    setSource(cr, palette::gold);
-    cairo_set_line_width(cr, u * 0.05);
-    cairo_stroke(cr);
-  }
-  cairo_new_path(cr);
-  cairo_move_to(cr, x - u * 0.32, top);
-  cairo_line_to(cr, x + u * 0.32, top);
-  cairo_curve_to(cr, x + u * 0.32, top + u * 0.4, x + u * 0.14, top + u * 0.52, x + u * 0.06,
-                 top + u * 0.56);
-  cairo_line_to(cr, x + u * 0.06, top + u * 0.66);
-  cairo_line_to(cr, x + u * 0.22, top + u * 0.74);
-  cairo_line_to(cr, x - u * 0.22, top + u * 0.74);
-  cairo_line_to(cr, x - u * 0.06, top + u * 0.66);
-  cairo_line_to(cr, x - u * 0.06, top + u * 0.56);
-  cairo_curve_to(cr, x - u * 0.14, top + u * 0.52, x - u * 0.32, top + u * 0.4, x - u * 0.32, top);
-  cairo_close_path(cr);
-  paintShape(cr, palette::gold, b, 3);
-  starIcon(cr, {x - u * 0.12, top + u * 0.1, u * 0.24, u * 0.24}, palette::cream);
-  glint(cr, x - u * 0.2, top + u * 0.12, u * 0.06);
-}
-
 void homeIcon(cairo_t* cr, Box b) {
   const double u = unit(b);
   const double x = b.cx(), y = b.cy();

@@ -21,7 +21,6 @@ void bombIcon(cairo_t* cr, Box box);
 void cloverIcon(cairo_t* cr, Box box);
 void strengthIcon(cairo_t* cr, Box box);  // the strength potion
 void chestIcon(cairo_t* cr, Box box);
-void trophyIcon(cairo_t* cr, Box box);
 void homeIcon(cairo_t* cr, Box box);
 void restartIcon(cairo_t* cr, Box box);
 void playIcon(cairo_t* cr, Box box);

@@ -38,19 +38,40 @@ void passSign(cairo_t* cr) {
   paintShape(cr, palette::white, {40, 6, 40, 34}, 2);
 }
 
+// The button's face sits inside a clear margin, so standing 0.75 of its width in from the right
+// edge it keeps clear of the corner ornament.
+constexpr int kStoreW = 200;
+constexpr int kStoreH = 84;
+constexpr Box kStoreFace{18, 10, 164, 64};
+
 void storeButton(cairo_t* cr, ButtonFace face) {
-  const Box f = glossyButton(cr, {0, 0, 190, 90}, 30, palette::purple, face);
-  coin(cr, f.x + 20, f.cy(), 13);
+  const Box f = glossyButton(cr, kStoreFace, 28, palette::purple, face);
+  coin(cr, f.x + 15, f.cy(), 10);
+}
+
+// The plate hangs on two ropes that run on past the window's top edge, which cuts the top eighth
+// of the picture; it is narrow and low enough to clear the level buttons under it.
+constexpr int kPlateW = 300;
+constexpr int kPlateH = 96;
+constexpr double kPlateBoardH = 70;
+
+void mapNamePlate(cairo_t* cr) {
+  const Box board{10, kPlateH - kPlateBoardH, kPlateW - 20.0, kPlateBoardH - 2};
+  for (double x : {board.x + 50, board.right() - 50}) {
+    const Box rope{x - 3, 0, 6, board.y + 8};
+    cairo_rectangle(cr, rope.x, rope.y, rope.w, rope.h);
+    paintShape(cr, palette::woodLight, rope, 1.5);
+  }
+  signPlate(cr, board, 71);
 }
 
 SheetSpec levelSceneSheet() {
   std::vector<FrameSpec> frames = {
-      {"btn_store_nor.png", 190, 90, [](cairo_t* cr) { storeButton(cr, ButtonFace::Normal); }},
-      {"btn_store_dow.png", 190, 90, [](cairo_t* cr) { storeButton(cr, ButtonFace::Pressed); }},
-      {"map_name_bg.png", 460, 112,
-       [](cairo_t* cr) {
-         signPlate(cr, {0, 0, 460, 112}, 71);
-       }},
+      {"btn_store_nor.png", kStoreW, kStoreH,
+       [](cairo_t* cr) { storeButton(cr, ButtonFace::Normal); }},
+      {"btn_store_dow.png", kStoreW, kStoreH,
+       [](cairo_t* cr) { storeButton(cr, ButtonFace::Pressed); }},
+      {"map_name_bg.png", kPlateW, kPlateH, mapNamePlate},
       {"btn_level_nor.png", kLevelW, kLevelH,
        [](cairo_t* cr) { levelButton(cr, ButtonFace::Normal); }},
       {"btn_level_dow.png", kLevelW, kLevelH,
@@ -71,14 +92,14 @@ SheetSpec levelSceneSheet() {
          starIcon(cr, {2, 2, 30, 30}, palette::gold);
        }},
   };
-  addLocalised(frames, "str_store.png", 120, 50, {"商店", "SHOP"}, captionLook(34));
+  addLocalised(frames, "str_store.png", 104, 48, {"商店", "SHOP"}, captionLook(32));
   const LocalisedText names[] = {{"红土矿场", "OUTBACK MINE"},
                                  {"谷仓农场", "BARN FARM"},
                                  {"冰晶洞窟", "ICE CAVE"},
                                  {"沙漠神殿", "SAND TEMPLE"}};
   for (int map = 0; map < 4; ++map) {
-    addLocalised(frames, "str_map_name_" + std::to_string(map) + ".png", 360, 60, names[map],
-                 titleLook(42));
+    addLocalised(frames, "str_map_name_" + std::to_string(map) + ".png", 240, 52, names[map],
+                 titleLook(36));
   }
   return {"level_scene", std::move(frames)};
 }

@@ -10,6 +10,10 @@ namespace assetgen {
 namespace {
 
 constexpr int kRowButton = 104;  // the bottom row's pitch is this width + 2
+// The help, team and item board: its lines stand 0.1 of its height apart, and the item panel's
+// titles 0.06 of its width left of their texts.
+constexpr int kBoardW = 820;
+constexpr int kBoardH = 560;
 
 using IconPainter = void (*)(cairo_t*, Box);
 
@@ -68,7 +72,8 @@ SheetSpec menuSceneSheet() {
       {"btn_free_gold_dow.png", 140, 128,
        [](cairo_t* cr) { freeGoldButton(cr, ButtonFace::Pressed); }},
       {"logo.png", 360, 120, logo},
-      {"info_panel.png", 760, 520, [](cairo_t* cr) { boardPanel(cr, 760, 520, 11); }},
+      {"info_panel.png", kBoardW, kBoardH,
+       [](cairo_t* cr) { boardPanel(cr, kBoardW, kBoardH, 11); }},
   };
   addLocalised(frames, "free_gold_title.png", 190, 48, {"免费金币", "FREE GOLD"}, titleLook(34),
                [](cairo_t* cr, int w, int h) {
@@ -77,12 +82,12 @@ SheetSpec menuSceneSheet() {
                  paintShape(cr, palette::red, ribbon, 2.5);
                  return Box{0, 0, static_cast<double>(w), static_cast<double>(h)}.inset(10);
                });
-  // Low enough to sit under the help panel's last line, which stands 0.08 of the board higher.
-  addLocalised(frames, "btn_reset_help_nor.png", 220, 52, {"重置教学", "RESET TIPS"},
-               captionLook(28),
+  // Low enough to leave a clear gap under the help panel's last line, 0.08 of the board higher.
+  addLocalised(frames, "btn_reset_help_nor.png", 200, 42, {"重置教学", "RESET TIPS"},
+               captionLook(24),
                [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Normal); });
   addLocalised(
-      frames, "btn_reset_help_dow.png", 220, 52, {"重置教学", "RESET TIPS"}, captionLook(28),
+      frames, "btn_reset_help_dow.png", 200, 42, {"重置教学", "RESET TIPS"}, captionLook(24),
       [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Pressed); });
   return {"menu_scene", std::move(frames)};
 }

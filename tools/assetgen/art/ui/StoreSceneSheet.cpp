@@ -11,19 +11,25 @@
 namespace assetgen {
 namespace {
 
-// Tiles are drawn at 0.845 in 286 x 212 cells; catalogue pictures sit in the 170 x 130 box.
+// Tiles are drawn at 0.845 in 286 x 212 cells, short enough for the bottom row to stay inside
+// the frame's well; catalogue pictures sit in the picture box above the name.
 constexpr int kTileW = 320;
-constexpr int kTileH = 236;
+constexpr int kTileH = 220;
 constexpr int kPictureBoxW = 176;
-constexpr int kPictureBoxH = 132;
+constexpr int kPictureBoxH = 124;
+// Scaled 1.14 x 0.86 about 0.475 of the window height, the frame reaches down past the grid's
+// bottom row and up to the gold box.
+constexpr int kFrameW = 800;
+constexpr int kFrameH = 650;
+constexpr double kFrameRim = 16;
 constexpr int kCatalogueW = 150;
 constexpr int kCatalogueH = 116;
 
 void storeFrame(cairo_t* cr) {
-  const Box outer{0, 0, 800, 620};
-  woodPanel(cr, outer, 36, 81);
-  const Box well = outer.inset(26);
-  darkPlaque(cr, well, 20, palette::woodDark.darker(0.35));
+  const Box outer{0, 0, kFrameW, kFrameH};
+  woodPanel(cr, outer, 30, 81);
+  const Box well = outer.inset(kFrameRim);
+  darkPlaque(cr, well, 16, palette::woodDark.darker(0.35));
 }
 
 void tile(cairo_t* cr, ButtonFace face) {
@@ -96,7 +102,7 @@ void purchaseStar(cairo_t* cr, double size) {
 
 SheetSpec storeSceneSheet() {
   std::vector<FrameSpec> frames = {
-      {"store_frame_bg.png", 800, 620, storeFrame},
+      {"store_frame_bg.png", kFrameW, kFrameH, storeFrame},
       {"money_bg.png", 260, 60, moneyBox},
       {"icon_money.png", 64, 64,
        [](cairo_t* cr) {
@@ -143,9 +149,10 @@ SheetSpec storeSceneSheet() {
   }
   addLocalised(frames, "str_equipped.png", 96, 36, {"已装备", "IN USE"}, captionLook(26));
   addLocalised(frames, "sign_dollar.png", 32, 44, {"¥", "$"}, titleLook(36));
-  addLocalised(frames, "str_name.png", 120, 46, {"名称", "NAME"}, titleLook(34));
-  addLocalised(frames, "str_price.png", 120, 46, {"价格", "PRICE"}, titleLook(34));
-  addLocalised(frames, "str_info.png", 120, 46, {"介绍", "INFO"}, titleLook(34));
+  // Each title ends short of the text beside it.
+  addLocalised(frames, "str_name.png", 110, 42, {"名称", "NAME"}, titleLook(30));
+  addLocalised(frames, "str_price.png", 120, 42, {"价格", "PRICE"}, titleLook(30));
+  addLocalised(frames, "str_info.png", 80, 42, {"介绍", "INFO"}, titleLook(30));
   addLocalised(frames, "str_purchase_success.png", 380, 56, {"购买成功", "PURCHASED!"},
                titleLook(44));
   return {"store_scene", std::move(frames)};

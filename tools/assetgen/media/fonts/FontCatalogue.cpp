@@ -6,37 +6,14 @@
 namespace assetgen::media {
 namespace {
 
-const std::vector<FontDescription> kFonts = {
-    {"btnFont",
-     glyphStyle(26, 0xFFF8DC, 0xFFC53A, 0x6B3A10, 3),
-     {{"menuscene_gamestart", ""},
-      {"menuscene_store", ""},
-      {"commbtn_back", ""},
-      {"pause_", ""},
-      {"storetab_", ""},
-      {"iteminfopanel_", ""}}},
-    {"info_font",
-     glyphStyle(20, 0xFFFFFF, 0xFFE6B0, 0x5A3412, 2),
-     {{"help_str_", ""},
-      {"team_info_str_", ""},
-      {"game_help_item_", ""},
-      {"prop", "_name"},
-      {"prop", "_info"},
-      {"car", "_name"},
-      {"car", "_info"},
-      {"money", "_name"},
-      {"money", "_info"}}},
-    {"store_item_name_font",
-     glyphStyle(20, 0xFFFFFF, 0xFFEFC0, 0x4A2A0C, 2),
-     {{"prop", "_name"}, {"car", "_name"}}},
-    {"hint_font",
-     glyphStyle(22, 0xFFFFFF, 0xFFF0D0, 0x3B2410, 2),
-     {{"baffle_suggest", ""}, {"teach_reseted", ""}, {"no_gold", ""}, {"purchase_success", ""}}},
-    {"fail_font", glyphStyle(22, 0xFFE4D0, 0xFF7448, 0x6A1A0A, 3), {{"game_fail_suggest", ""}}},
-    {"unlock_font1", glyphStyle(24, 0xFFFFFF, 0xFFDF80, 0x5A3412, 2), {{"unlockMap", ""}}},
-    {"unlock_font2",
-     glyphStyle(36, 0xFFF8C8, 0xFFA818, 0x6B3A10, 3),
-     {{"map0", ""}, {"map1", ""}, {"map2", ""}, {"map3", ""}}},
+const FontDescription kFonts[] = {
+    {"btnFont", glyphStyle(26, 0xFFF8DC, 0xFFC53A, 0x6B3A10, 3)},
+    {"info_font", glyphStyle(20, 0xFFFFFF, 0xFFE6B0, 0x5A3412, 2)},
+    {"store_item_name_font", glyphStyle(20, 0xFFFFFF, 0xFFEFC0, 0x4A2A0C, 2)},
+    {"hint_font", glyphStyle(22, 0xFFFFFF, 0xFFF0D0, 0x3B2410, 2)},
+    {"fail_font", glyphStyle(22, 0xFFE4D0, 0xFF7448, 0x6A1A0A, 3)},
+    {"unlock_font1", glyphStyle(24, 0xFFFFFF, 0xFFDF80, 0x5A3412, 2)},
+    {"unlock_font2", glyphStyle(36, 0xFFF8C8, 0xFFA818, 0x6B3A10, 3)},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Generation step: every bitmap font, holding each character its texts use in any language plus
-// the printable ASCII range, so numbers and punctuation added later still draw.
-#include <algorithm>
+// Generation step: every bitmap font, holding each character of the text table in any language
+// plus the printable ASCII range, so a text shows whole in whichever font the game draws it, and
+// numbers and punctuation added later still draw.
 #include <cstdio>
 #include <set>
 
@@ -16,13 +16,10 @@ namespace {
 
 constexpr char32_t kLineBreakMark = U'\\';
 
-std::set<char32_t> charactersOf(const FontDescription& description) {
+std::set<char32_t> charactersOfAllTexts() {
   std::set<char32_t> characters;
   for (char32_t c = U' '; c <= U'~'; ++c) characters.insert(c);
   for (const LocalisedText& text : localisedTexts()) {
-    const bool used = std::any_of(description.keys.begin(), description.keys.end(),
-                                  [&](const KeySelector& s) { return s.matches(text.key); });
-    if (!used) continue;
     for (std::string_view value : text.values) {
       for (char32_t c : decodeUtf8(value)) characters.insert(c);
     }
@@ -31,7 +28,8 @@ std::set<char32_t> charactersOf(const FontDescription& description) {
   return characters;
 }
 
-bool buildFont(const std::filesystem::path& outDir, const FontDescription& description) {
+bool buildFont(const std::filesystem::path& outDir, const FontDescription& description,
+               const std::set<char32_t>& characters) {
   const std::optional<GlyphSource> source = GlyphSource::open(description.style.pixelSize);
   if (!source) return false;
   const GlyphStyle& style = description.style;
@@ -41,7 +39,7 @@ bool buildFont(const std::filesystem::path& outDir, const FontDescription& descr
   font.lineHeight = source->lineHeight() + 2 * style.outlineWidth;
   font.base = source->ascender() + style.outlineWidth;
   const float gradientTop = 0.75f * float(style.pixelSize);
-  for (char32_t character : charactersOf(description)) {
+  for (char32_t character : characters) {
     const std::optional<RasterGlyph> raster = source->render(character);
     if (!raster) {
       std::fprintf(stderr, "%s: no glyph for U+%04X\n", font.name.c_str(),
@@ -55,8 +53,9 @@ bool buildFont(const std::filesystem::path& outDir, const FontDescription& descr
 }
 
 bool run(const std::filesystem::path& outDir) {
+  const std::set<char32_t> characters = charactersOfAllTexts();
   for (const FontDescription& description : fontCatalogue()) {
-    if (!buildFont(outDir, description)) return false;
+    if (!buildFont(outDir, description, characters)) return false;
   }
   return true;
 }
