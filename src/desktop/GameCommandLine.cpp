@@ -32,8 +32,8 @@ struct SubcommandSpec {
 };
 
 constexpr SubcommandSpec kSubcommands[] = {
-    {"simulate", "play one level with a bot and print its result (simulate --help)"},
-    {"levels", "report every level's layout, target and the bot's win rates (levels --help)"},
+    {"simulate", "play a level with a simulated player and print its result (simulate --help)"},
+    {"levels", "report every level's layout, target and the players' win rates (levels --help)"},
 };
 
 constexpr OptionSpec kOptions[] = {
