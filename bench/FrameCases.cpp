@@ -71,9 +71,10 @@ void busiestLevelWithHooksOut() {
   const std::vector<ov::RefPtr<Player>>& players = scene->getMainLayer()->getPlayers();
   ov::EventDispatcher* input = ov::Director::getInstance()->getEventDispatcher();
   int touch = 0;
+  FieldObserver observer;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     if (std::ranges::all_of(players, [](const auto& player) { return hookOut(*player); })) return;
-    const FieldView view = FieldObserver::look(*scene);
+    const FieldView view = observer.look(*scene);
     for (std::size_t player = 0; player < view.players.size() && player < players.size();
          ++player) {
       if (!view.running || !hookSwinging(*players[player])) continue;

@@ -1,13 +1,13 @@
-// The simulator's speed: levels played to their end by the greedy bot with the real game code
-// and no drawing, as "orevault simulate" plays them, in seconds of game time per second of wall
-// clock. The sample spans the four maps, single and co-operative play.
+// The simulator's speed: levels played to their end by the skilled player model with the real game
+// code and no drawing, as "orevault simulate" plays them, in seconds of game time per second of
+// wall clock. The sample spans the four maps, single and co-operative play.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "BenchStage.h"
 #include "engine/scene/Director.h"
-#include "game/sim/GreedyBot.h"
+#include "game/sim/PlayerModel.h"
 #include "game/sim/Simulation.h"
 
 namespace {
@@ -31,7 +31,7 @@ void BM_Simulate(benchmark::State& state) {
       options.map = sample.map;
       options.level = sample.level;
       options.gameMode = sample.gameMode;
-      GreedyBot bot;
+      PlayerModel bot(kSkills[1], 1);
       const auto start = std::chrono::steady_clock::now();
       const SimulationResult result = Simulation::run(options, bot);
       wall += std::chrono::steady_clock::now() - start;

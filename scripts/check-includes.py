@@ -15,7 +15,7 @@ import re
 import sys
 
 # Lowest first. The game reaches the screens and the app only through hook tables it owns.
-LAYERS = ["engine", "lib", "data", "ops", "platform", "game", "ui", "app", "desktop"]
+LAYERS = ["engine", "lib", "data", "ops", "platform", "game", "ui", "app", "desktop", "web"]
 RANK = {name: rank for rank, name in enumerate(LAYERS)}
 SOURCE_SUFFIXES = {".h", ".cpp", ".in"}
 # Folders whose classes may use each other both ways (never their headers, though).

@@ -15,6 +15,7 @@ packages=(
   python3 python3-matplotlib xdg-utils
   desktop-file-utils appstream valgrind
   xvfb xauth
+  emscripten chromium chromium-driver fonttools
 )
 
 missing=()

@@ -53,7 +53,7 @@ void DesktopPlatform::showWebDialog(const std::string& message, const std::strin
   std::vector<DesktopDialogButton> buttons;
   if (DesktopBrowser::isOpenable(url)) {
     buttons.push_back(
-        {DesktopCaptions::get(DesktopCaption::Open), [url] { DesktopBrowser::open(url); }});
+        {DesktopCaptions::get(DesktopCaption::Open), [this, url] { openWebUrl(url); }});
     if (!force) buttons.push_back(closeButton(DesktopCaption::Later));
   } else {
     buttons.push_back(closeButton(DesktopCaption::Ok));

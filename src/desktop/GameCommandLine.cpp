@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/net/UrlText.h"
 #include "engine/platform/JoinText.h"
 
 using ov::joinText;
@@ -31,8 +32,8 @@ struct SubcommandSpec {
 };
 
 constexpr SubcommandSpec kSubcommands[] = {
-    {"simulate", "play one level with a bot and print its result (simulate --help)"},
-    {"levels", "report every level's layout, target and the bot's win rates (levels --help)"},
+    {"simulate", "play a level with a simulated player and print its result (simulate --help)"},
+    {"levels", "report every level's layout, target and the players' win rates (levels --help)"},
 };
 
 constexpr OptionSpec kOptions[] = {
@@ -63,13 +64,6 @@ const OptionSpec* findOption(std::string_view name) {
   return nullptr;
 }
 
-bool isWebUrl(std::string_view url) {
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
-  }
-  return false;
-}
-
 // Stores one value; false with a message when it does not fit the option.
 bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
            std::string& error) {
@@ -78,7 +72,7 @@ bool store(const OptionSpec& spec, std::string_view value, GameOptions& options,
       error = joinText({spec.name, " needs a non-empty ", spec.valueName});
       return false;
     }
-    if (spec.name == "--config-server" && !isWebUrl(value)) {
+    if (spec.name == "--config-server" && !ov::isWebUrl(value)) {
       error = joinText({"--config-server needs an http:// or https:// URL, not '", value, "'"});
       return false;
     }

@@ -18,7 +18,16 @@ constexpr std::string_view kLog = "save";
 constexpr const char* kProbeSuffix = ".probe";
 constexpr const char* kToastKey = "save_failed";
 
+std::string& hostRefusal() {
+  static std::string problem;
+  return problem;
+}
+
 }  // namespace
+
+void SaveNotice::reportRefusal(const std::string& problem) {
+  hostRefusal() = problem;
+}
 
 bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
   std::error_code error;
@@ -38,8 +47,8 @@ bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
 
 void SaveNotice::check() {
   if (failed_) return;
-  std::string problem;
-  if (canSave(ov::SettingsStore::getInstance()->filePath(), problem)) return;
+  std::string problem = hostRefusal();
+  if (problem.empty() && canSave(ov::SettingsStore::getInstance()->filePath(), problem)) return;
   failed_ = true;
   ov::logError(kLog, "progress cannot be saved: " + problem + "; the game goes on without it");
 }

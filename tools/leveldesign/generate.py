@@ -27,7 +27,7 @@ GAP = 8
 BLAST_LOW, BLAST_HIGH = 34, 64
 # The prop buttons stand along both sides of the field; nothing lies under them.
 EDGE = 110
-BUTTONS = 85
+BUTTONS = rules.LEFT_COLUMN + 3
 # Half the height of an animal's corridor, in window points.
 LANE_HALF = 40
 CART_TYPE = {0: 2, 1: 5, 2: 8, 3: 11}
@@ -46,6 +46,7 @@ class Layout:
         self.lanes = []  # window y of animal lanes
         self.fixed = set()  # indices the value tuning leaves alone
         self.anchored = set()  # indices the value tuning may change but never move
+        self.guarded = set()  # indices of prizes behind a baffle or a heavy stone
 
     def size(self, code):
         return self.sizes[rules.frame_name(code)]
@@ -59,6 +60,10 @@ class Layout:
         # Walkers keep a clear corridor: a shot at one that misses should find nothing behind
         # it but the cart's own load.
         if code < rules.ANIMAL_BASE and (wx - w / 2 < BUTTONS or wx + w / 2 > WINDOW_W - BUTTONS):
+            return False
+        # An animal that starts on the field starts clear of the button columns; it only passes
+        # under them on its walk.
+        if code >= rules.ANIMAL_BASE and not rules.LEFT_COLUMN < wx < rules.RIGHT_COLUMN:
             return False
         if code < rules.ANIMAL_BASE and not in_lane:
             for lane in self.lanes:
@@ -115,6 +120,7 @@ class Layout:
         mx, my = CLAW
         length = math.hypot(mx - px, my - py)
         baffle = 7 if self.rng.random() < 0.7 else 8
+        self.guarded.add(prize_index)
         for distance in (52, 58, 66, 74):
             bx = px + (mx - px) / length * distance
             by = py + (my - py) / length * distance
@@ -192,6 +198,102 @@ class Layout:
                     return
 
 
+    def stones(self):
+        """The stones of this level, heaviest first: the first map, where players learn the
+        claw, keeps to the light ones; later maps bring the heavy ones from the ninth level."""
+        if self.map == 0:
+            return (5, 6)
+        return (3, 4, 5, 6) if self.level > 8 else (4, 5, 6)
+
+    def depth_y(self, depth):
+        return FIELD_TOP - 20 - depth * (FIELD_TOP - FIELD_BOTTOM - 50)
+
+    def row(self, codes):
+        """A row of valuables across the field at one depth, evenly spaced."""
+        depth = self.rng.uniform(0.15, 0.8)
+        span = self.rng.uniform(420, 760)
+        left = self.rng.uniform(EDGE + 10, WINDOW_W - EDGE - 10 - span)
+        step = span / max(1, len(codes) - 1)
+        for i, code in enumerate(codes):
+            self.place_near(code, left + i * step, self.depth_y(depth) + self.rng.uniform(-8, 8))
+
+    def arc(self, codes):
+        """Valuables on an arc around the claw: each is the same flight away."""
+        radius = self.rng.uniform(200, 380)
+        spread = self.rng.uniform(70, 110)
+        start = self.rng.uniform(-spread / 2 - 10, -spread / 2 + 10)
+        step = spread / max(1, len(codes) - 1)
+        for i, code in enumerate(codes):
+            angle = math.radians(start + i * step)
+            self.place_near(code, CLAW[0] - radius * math.sin(angle), CLAW[1] - radius * math.cos(angle))
+
+    def place_near(self, code, wx, wy, fixed=False):
+        """The item at the place, or as close to it as there is room; None when nowhere near."""
+        for reach in (0, 10, 20, 30):
+            for _ in range(1 if reach == 0 else 8):
+                x = wx + self.rng.uniform(-reach, reach)
+                y = wy + self.rng.uniform(-reach, reach)
+                if self.free(code, x, y):
+                    return self.add(code, x, y, fixed)
+        return None
+
+    def flank(self, prize_index, codes, distance, side):
+        """Items between a prize and the claw, off its line by `side` points either way."""
+        code, x, y = self.items[prize_index]
+        px, py = x * rules.SCALE_X, y * rules.SCALE_Y
+        length = math.hypot(CLAW[0] - px, CLAW[1] - py)
+        ux, uy = (CLAW[0] - px) / length, (CLAW[1] - py) / length
+        placed = []
+        for i, wall in enumerate(codes):
+            offset = side * (1 if i % 2 == 0 else -1) if side else 0
+            index = self.place_near(wall, px + ux * distance - uy * offset,
+                                    py + uy * distance + ux * offset, fixed=True)
+            if index is not None:
+                placed.append(index)
+        return placed
+
+    def pocket(self, prize):
+        """A walled pocket: a valuable with a stone at each side of its line to the claw, so the
+        shot must pass between them."""
+        index = self.put(prize, 0.35, 0.9, fixed=True)
+        if index is not None:
+            self.flank(index, [self.rng.choice((5, 6)), self.rng.choice(self.stones()[1:])], 60, 42)
+
+    def vault(self, jewels):
+        """A vault: jewels close together deep down, a baffle in front of them."""
+        first = self.put(jewels[0], 0.65, 1.0, fixed=True)
+        if first is None:
+            return
+        _, x, y = self.items[first]
+        for jewel in jewels[1:]:
+            self.place_near(jewel, x * rules.SCALE_X + self.rng.choice((-40, 40)),
+                            y * rules.SCALE_Y + self.rng.uniform(-14, 14), fixed=True)
+        self.guard(first)
+
+    def deep(self, treasure):
+        """Deep treasure: the map's best find at the bottom under a heavy stone."""
+        index = self.put(treasure, 0.88, 1.0)
+        if index is not None:
+            self.anchored.add(index)
+            self.guarded.add(index)
+            self.flank(index, [self.stones()[0]], 90, 0)
+
+    def parade(self, types):
+        """Animals walking one lane one after another, the first coming in from the side."""
+        wy = self.lane()
+        if wy is None:
+            return
+        side = self.rng.choice((rules.MIN_X, rules.MAX_X))
+        self.items.append((rules.ANIMAL_BASE + types[0], side, int(round(wy / rules.SCALE_Y))))
+        self.fixed.add(len(self.items) - 1)
+        gap = self.rng.uniform(220, 300)
+        for i, kind in enumerate(types[1:], 1):
+            wx = (i * gap + 120) if side == rules.MIN_X else WINDOW_W - (i * gap + 120)
+            code = rules.ANIMAL_BASE + kind
+            if self.free(code, wx, wy):
+                self.add(code, wx, wy, fixed=True)
+
+
 def palette(map_index):
     """The map's own valuables and treasures, cheapest first."""
     codes = dict(rules.MAP_VALUABLES[map_index])
@@ -204,32 +306,37 @@ def value_of(layout, code):
 
 
 def tune_value(layout, goal):
-    """Trades filler items up the map's palette, lightest first, until the field is worth the goal."""
-    codes = palette(layout.map)
-    ladder = codes + [141]
+    """Trades filler items along the map's palette, lightest first, until the field is worth about
+    the goal: up while it is worth less, down while it is worth much more."""
+    ladder = palette(layout.map) + [141]
     for _ in range(400):
-        value = rules.field_value(layout.map, layout.items)
-        if value >= goal:
+        # A prize behind a baffle or a heavy stone is a prize for a better kit, not for the
+        # goal of a new player's kit.
+        value = rules.field_value(layout.map, [item for i, item in enumerate(layout.items)
+                                               if i not in layout.guarded])
+        up = value < goal
+        if not up and value <= goal * 1.05:
             return
         movable = [i for i, (c, _, _) in enumerate(layout.items)
-                   if i not in layout.fixed and c in ladder]
+                   if i not in layout.fixed and c in ladder and
+                   (ladder.index(c) + 1 < len(ladder) if up else ladder.index(c) > 0)]
         if not movable:
             return
         index = layout.rng.choice(movable)
         code, x, y = layout.items[index]
-        position = ladder.index(code) + 1
-        if position >= len(ladder):
-            continue
-        new = ladder[position]
+        new = ladder[ladder.index(code) + (1 if up else -1)]
         wx, wy = x * rules.SCALE_X, y * rules.SCALE_Y
         if layout.free(new, wx, wy, ignore={index}):
             layout.items[index] = (new, x, y)
         elif index not in layout.anchored:
-            # Valuables beside an explosive stay where the blast reaches them.
+            # Valuables of a motif or beside an explosive stay where they are.
             del layout.items[index]
             layout.fixed = {i - 1 if i > index else i for i in layout.fixed}
             layout.anchored = {i - 1 if i > index else i for i in layout.anchored}
+            layout.guarded = {i - 1 if i > index else i for i in layout.guarded}
             layout.put(new, 0.0, 1.0)
+        else:
+            layout.fixed.add(index)
 
 
 def parse_description(path):
@@ -248,56 +355,68 @@ def parse_description(path):
     return designs
 
 
+MOTIFS = ("row", "arc", "pocket", "vault", "deep", "parade", "chain", "cart", "scatter")
+
+
+def motifs_of(features):
+    return [m for m in MOTIFS if features.get(m)]
+
+
 def design(slot, count, ratio, features, sizes):
-    """One layout from its description: first the set pieces, then fillers up to the count."""
+    """One layout from its description: the motifs, then the other set pieces, then scattered
+    fillers up to the count, and the value traded to the goal."""
     rng = random.Random(slot * 7919 + 17 + 100003 * features.get("seed", 0))
     layout = Layout(slot, sizes, rng)
     m = layout.map
     own = palette(m)
     depth = layout.level / 22.0
+    plain = PLAIN_ANIMAL.get(m, DIAMOND_ANIMAL[m])
     for _ in range(features.get("cart", 0)):
-        load = 141 + rng.randrange(4)
-        layout.animal(CART_TYPE[m], load)
+        layout.animal(CART_TYPE[m], 141 + rng.randrange(4))
+    for _ in range(features.get("parade", 0)):
+        size = 2 + rng.randrange(2)
+        layout.parade([DIAMOND_ANIMAL[m]] + [plain if i % 2 == 0 else CART_TYPE[m]
+                                             for i in range(size - 1)])
     for _ in range(features.get("dimon", 0)):
         layout.animal(DIAMOND_ANIMAL[m])
     for _ in range(features.get("walker", 0)):
-        if m in PLAIN_ANIMAL:
-            layout.animal(PLAIN_ANIMAL[m])
-    for code in ([features["bijou"]] if "bijou" in features else []):
+        layout.animal(plain)
+    jewels = [features["bijou"]] if "bijou" in features else []
+    for _ in range(features.get("vault", 0)):
+        layout.vault(jewels + [141 + rng.randrange(4) for _ in range(2 + rng.randrange(2))])
+        jewels = []
+    for code in jewels:
         index = layout.put(code, 0.55, 1.0, fixed=True)
         if features.get("guardbijou") and index is not None:
             layout.guard(index)
-    # A few diamonds sink deeper level by level; a diamond rush is scattered over the whole
-    # field, the diamond animals' corridors too, rather than pushed apart into rows.
-    rush = features.get("diamonds", 0) > 4
+    for _ in range(features.get("deep", 0)):
+        layout.deep(101 + 10 * m)
+    for _ in range(features.get("pocket", 0)):
+        layout.pocket(rng.choice(own[-4:]))
+    for name, motif in (("row", layout.row), ("arc", layout.arc)):
+        for _ in range(features.get(name, 0)):
+            before = len(layout.items)
+            motif([rng.choice(own[:-3]) for _ in range(4 + rng.randrange(3))])
+            layout.anchored.update(range(before, len(layout.items)))
     for _ in range(features.get("diamonds", 0)):
-        layout.put(141 + rng.randrange(4), 0.0 if rush else 0.2 + 0.5 * depth, 1.0, fixed=True,
-                   tries=3 if rush else 60, in_lane=rush)
-    prizes = [i for i, (c, _, _) in enumerate(layout.items) if 141 <= c <= 144 or c >= 151 and c < 250]
+        layout.put(141 + rng.randrange(4), 0.2 + 0.5 * depth, 1.0, fixed=True)
+    prizes = [i for i, (c, _, _) in enumerate(layout.items) if 141 <= c <= 144]
     for prize in prizes[:features.get("baffle", 0)]:
         layout.guard(prize)
-    for extra in range(features.get("baffle", 0) - len(prizes)):
-        index = layout.put(own[-3 + extra % 3], 0.5, 1.0, fixed=True)
-        if index is not None:
-            layout.guard(index)
     for group in range(features.get("chain", 0)):
         picks = [rng.choice(own[2:]) for _ in range(2 + (group % 2))]
         layout.chain(picks, second=features.get("double", 0) > group)
-    if features.get("heavy"):
-        for code in (101 + 10 * m, 3 if rng.random() < 0.5 else 4)[:1 + features["heavy"]]:
-            layout.put(code, 0.5, 1.0, fixed=code < 10)
     for _ in range(features.get("stones", 0)):
-        layout.put(rng.choice((3, 4, 5, 6) if layout.level > 8 else (5, 6)), 0.35, 1.0, fixed=True)
+        layout.put(rng.choice(layout.stones()[-2:] if layout.level <= 8 else layout.stones()),
+                   0.35, 1.0, fixed=True)
     for _ in range(features.get("bags", 0)):
         layout.put(1, 0.3, 1.0, fixed=True)
     while len(layout.items) < count:
-        code = rng.choice(own[:-2])
         before = len(layout.items)
-        layout.put(code, 0.0, 1.0)
+        layout.put(rng.choice(own[:-2]), 0.0, 1.0)
         if len(layout.items) == before:
             break
-    goal = ratio * rules.target(slot)
-    tune_value(layout, goal)
+    tune_value(layout, ratio * rules.target(slot))
     rng.shuffle(layout.items)
     return layout.items
 
@@ -335,13 +454,27 @@ HEADER = """# The 92 level layouts, one block per slot (slot = map x 23 + level)
 """
 
 
-def check(layouts, sizes):
+def check(layouts, sizes, designs):
     failures = 0
     for slot in range(rules.MAPS * rules.LEVELS_PER_MAP):
         if slot in rules.REFERENCE_SLOTS:
             continue
         for problem in rules.problems(slot, layouts.get(slot, []), sizes):
             print("slot %d: %s" % (slot, problem))
+            failures += 1
+        before = slot - 1
+        if slot % rules.LEVELS_PER_MAP and before not in rules.REFERENCE_SLOTS:
+            alike = rules.likeness(slot // rules.LEVELS_PER_MAP, layouts[before], layouts[slot])
+            if alike > rules.ALIKE:
+                print("slot %d: looks like slot %d (likeness %.2f)" % (slot, before, alike))
+                failures += 1
+    for map_index in range(rules.MAPS):
+        used = set()
+        for slot in range(map_index * rules.LEVELS_PER_MAP, (map_index + 1) * rules.LEVELS_PER_MAP):
+            if slot in designs:
+                used.update(motifs_of(designs[slot][2]))
+        if len(used) < 5:
+            print("map %d: only %d motifs (%s)" % (map_index, len(used), " ".join(sorted(used))))
             failures += 1
     return failures
 
@@ -354,9 +487,9 @@ def main():
     sizes = rules.picture_sizes(args.res)
     if not sizes:
         sys.exit("no sprite sheets in %s" % args.res)
+    designs = parse_description(DESCRIPTION)
     if not args.check:
         references = reference_blocks(LAYOUTS.read_text())
-        designs = parse_description(DESCRIPTION)
         blocks = []
         for slot in range(rules.MAPS * rules.LEVELS_PER_MAP):
             if slot in rules.REFERENCE_SLOTS:
@@ -364,7 +497,7 @@ def main():
             else:
                 blocks.append(block(slot, design(slot, *designs[slot], sizes)))
         LAYOUTS.write_text(HEADER + "\n" + "\n\n".join(blocks) + "\n")
-    failures = check(rules.read_layouts(LAYOUTS), sizes)
+    failures = check(rules.read_layouts(LAYOUTS), sizes, designs)
     print("%d problems" % failures)
     sys.exit(1 if failures else 0)
 

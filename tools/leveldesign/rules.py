@@ -31,6 +31,13 @@ ANIMAL_BASE = 250
 SCALE_X, SCALE_Y = 1136 / 1024, 640 / 768
 # Pictures may overlap by this many window points in one direction: a sliver, not a cover.
 SLIVER = 4
+# The prop buttons stand in a column along each side of the field, the pause button at the lower
+# right; nothing designed lies under them, except animals, which must pass under the columns on
+# their walk. The bars and the miners take the window above the field's top.
+LEFT_COLUMN, RIGHT_COLUMN = 85, 1136 - 85
+FIELD_TOP = 440
+# Two neighbouring levels are alike when their likeness (below) is above this.
+ALIKE = 0.6
 
 # code: (value, weight); lucky bags counted at their least, explosives and baffles at nothing.
 COMMON = {1: (15, 40), 2: (0, 0), 3: (25, 250), 4: (20, 200), 5: (15, 150), 6: (10, 100),
@@ -119,6 +126,53 @@ def overlap_depth(a, b):
     return min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
 
 
+def sort_of(map_index, code):
+    """What a player tells apart at a glance: an animal, a jewel, a diamond, a stone, a bag,
+    an explosive, a baffle, a treasure or one of the map's own valuables."""
+    if code >= ANIMAL_BASE:
+        return "animal"
+    if code in range(151, 159):
+        return "jewel"
+    if code in DIAMONDS:
+        return "diamond"
+    if code in treasures(map_index):
+        return "treasure"
+    return {1: "bag", 2: "explosive", 3: "stone", 4: "stone", 5: "stone", 6: "stone",
+            7: "baffle", 8: "baffle"}.get(code, "valuable")
+
+
+def signature(map_index, items):
+    """Where each sort of item lies: counts by sort and by region of the field (three bands
+    across, three deep), scaled to length 1."""
+    counts = {}
+    for code, x, y in items:
+        column = min(2, max(0, int(x / 1024 * 3)))
+        band = min(2, max(0, int((y - MIN_Y) / (MAX_Y - MIN_Y) * 3)))
+        key = (sort_of(map_index, code), column, band)
+        counts[key] = counts.get(key, 0) + 1
+    length = sum(v * v for v in counts.values()) ** 0.5 or 1.0
+    return {k: v / length for k, v in counts.items()}
+
+
+def likeness(map_index, a, b):
+    """How alike two layouts look, 0 (nothing in common) to 1 (the same picture): the cosine of
+    their signatures."""
+    one, other = signature(map_index, a), signature(map_index, b)
+    return sum(v * other.get(k, 0.0) for k, v in one.items())
+
+
+def under_controls(code, x, y, sizes):
+    """True when the picture lies under a button column or above the field."""
+    if code >= ANIMAL_BASE and not 0 <= x <= 1024:
+        return False
+    left, bottom, right, top = window_box(code, x, y, sizes)
+    if code < ANIMAL_BASE and (left < LEFT_COLUMN or right > RIGHT_COLUMN):
+        return True
+    if code >= ANIMAL_BASE and (x * SCALE_X < LEFT_COLUMN or x * SCALE_X > RIGHT_COLUMN):
+        return True
+    return top > FIELD_TOP
+
+
 def problems(slot, items, sizes):
     """Every rule a layout breaks, as sentences; empty for a good layout."""
     map_index = slot // LEVELS_PER_MAP
@@ -141,6 +195,9 @@ def problems(slot, items, sizes):
         if x != int(x) or y != int(y) or not (MIN_X <= x <= MAX_X and MIN_Y <= y <= MAX_Y):
             found.append("position %s %s outside the field" % (x, y))
     if sizes:
+        for code, x, y in items:
+            if under_controls(code, x, y, sizes):
+                found.append("item %d at %d %d lies under a button column or the bars" % (code, x, y))
         for i in range(len(items)):
             for j in range(i + 1, len(items)):
                 a, b = items[i], items[j]

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/net/CurlTransfer.h"
@@ -23,12 +22,6 @@ constexpr std::string_view kLog = "http";
 // How long the worker sleeps when nothing happens; a wake-up cuts it short.
 constexpr int kIdlePollMilliseconds = 1000;
 constexpr std::size_t kMaxActiveTransfers = 6;
-
-// Registered before the client is made, so it outlives any one client.
-TaskQueue*& mainThreadQueue() {
-  static TaskQueue* queue = nullptr;
-  return queue;
-}
 
 void initialiseCurlOnce() {
   static std::once_flag once;
@@ -158,23 +151,6 @@ struct HttpClient::Worker {
   std::map<CURL*, std::unique_ptr<CurlTransfer>> active;
   std::thread thread;
 };
-
-HttpClient* HttpClient::getInstance() {
-  return InstanceSlot<HttpClient>::get([] {
-    static TaskQueue unattended;
-    TaskQueue* queue = mainThreadQueue();
-    if (!queue) logError(kLog, "no main-thread queue registered; completions will not run");
-    return new HttpClient(queue ? *queue : unattended);
-  });
-}
-
-void HttpClient::destroyInstance() {
-  InstanceSlot<HttpClient>::reset();
-}
-
-void HttpClient::setMainThreadQueue(TaskQueue* queue) {
-  mainThreadQueue() = queue;
-}
 
 HttpClient::HttpClient(TaskQueue& mainThreadQueue) {
   initialiseCurlOnce();

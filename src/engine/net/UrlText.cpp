@@ -58,4 +58,11 @@ std::string urlWithoutSecrets(std::string_view url) {
          std::string(text.substr(queryEnd));
 }
 
+bool isWebUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+  }
+  return false;
+}
+
 }  // namespace ov

@@ -12,4 +12,8 @@ namespace ov {
 // by "*" ("?token=*&page=*"); the names of the query, the path and the fragment stay.
 std::string urlWithoutSecrets(std::string_view url);
 
+// True for an http:// or https:// URL with something after the scheme: the only ones the game
+// fetches or opens.
+bool isWebUrl(std::string_view url);
+
 }  // namespace ov

@@ -1,7 +1,6 @@
-// The loop steps the director with the fixed frame interval whatever the wall clock does, so a
-// run with --frames or --script is the same on every machine; only the sleeping between frames
-// follows the clock (and headless runs do not sleep at all). A window in the background is not
-// stepped or drawn: the loop waits for it to come back, and game time stands still meanwhile.
+// The loop steps the director with the fixed frame interval; the frame driver decides when each
+// frame runs (headless runs do not wait at all). A window in the background is not stepped or
+// drawn: the loop waits for it to come back, and game time stands still meanwhile.
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
@@ -18,6 +17,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/DispatcherSink.h"
+#include "engine/platform/FrameDriver.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputTranslator.h"
 #include "engine/platform/ScriptPlayer.h"
@@ -36,11 +36,6 @@ namespace {
 
 constexpr std::string_view kLog = "app";
 constexpr unsigned kStatsEveryFrames = 60;
-// A loop that fell this far behind the clock (a debugger stop, a slow disk) starts pacing anew
-// instead of racing to catch up.
-constexpr double kMaxLagSeconds = 0.25;
-// How long a window in the background sleeps between looks at its events.
-constexpr int kBackgroundWaitMs = 100;
 
 Application* gRunning = nullptr;  // the one that exists
 
@@ -82,7 +77,7 @@ std::string windowStatePath() {
 }  // namespace
 
 // One run of the main loop: the state that lives from the window's opening to its closing.
-class Application::Loop : public ScriptSink, public InputSink {
+class Application::Loop : public ScriptSink, public InputSink, public FrameSource {
  public:
   Loop(const LaunchOptions& options, Window& window, ApplicationDelegate& delegate,
        std::vector<ScriptCommand> script)
@@ -95,50 +90,52 @@ class Application::Loop : public ScriptSink, public InputSink {
         seed_(scriptSeed(script).value_or(options.seed)),
         script_(std::move(script)) {}
 
-  int run() {
+  // Launches the game; false with the exit code when it could not.
+  bool start(int& exitCode) {
     Texture::setDevice(window_.sdlRenderer());
     director_.setRenderer(&renderer_);
     const Size frame = window_.size();
     director_.setFrameSize(frame.width, frame.height);
-    if (!options_.record.empty() && !recorder_.open(options_.record, seed_)) return kExitUsage;
+    if (!options_.record.empty() && !recorder_.open(options_.record, seed_)) {
+      exitCode = kExitUsage;
+      return false;
+    }
     delegate_.seedRandom(seed_);
     if (options_.stats) std::printf("renderer %s\n", window_.rendererDescription().c_str());
     if (!delegate_.applicationDidFinishLaunching()) {
       logError(kLog, "the game could not launch");
-      return kExitFailure;
+      exitCode = kExitFailure;
+      return false;
     }
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 paceStart = SDL_GetPerformanceCounter();
-    unsigned pacedFrames = 0;
-    while (!quit_ && (options_.frames == 0 || framesRun_ < unsigned(options_.frames))) {
-      const double interval = director_.getAnimationInterval();
-      recorder_.setFrame(gameTime_, interval);
-      if (asleep_) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-      pollEvents();
-      if (quit_) break;
-      if (asleep_) continue;
-      script_.advance(gameTime_, *this);
-      if (quit_) break;
-      const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
-      if (lastFrame && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
-      renderer_.setDesignSize(director_.getWinSize());
-      director_.step(static_cast<float>(interval));
-      gameTime_ += interval;
-      ++framesRun_;
-      printStats();
-      if (director_.isEndRequested()) quit_ = true;
-      if (!options_.headless) {
-        ++pacedFrames;
-        const double due = pacedFrames * interval;
-        const double now = double(SDL_GetPerformanceCounter() - paceStart) / ticksPerSecond;
-        if (now - due > kMaxLagSeconds) {
-          paceStart = SDL_GetPerformanceCounter();
-          pacedFrames = 0;
-        } else if (due > now) {
-          SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
-        }
-      }
+    return true;
+  }
+
+  Outcome runFrame() override {
+    if (quit_ || (options_.frames > 0 && framesRun_ >= unsigned(options_.frames))) {
+      return Outcome::Done;
     }
+    recorder_.setFrame(gameTime_, director_.getAnimationInterval());
+    pollEvents();
+    if (quit_) return Outcome::Done;
+    if (asleep_) return Outcome::Asleep;
+    script_.advance(gameTime_, *this);
+    if (quit_) return Outcome::Done;
+    const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
+    if (lastFrame && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
+    renderer_.setDesignSize(director_.getWinSize());
+    const double interval = director_.getAnimationInterval();
+    director_.step(static_cast<float>(interval));
+    gameTime_ += interval;
+    ++framesRun_;
+    printStats();
+    if (director_.isEndRequested()) quit_ = true;
+    return Outcome::Ran;
+  }
+  double frameInterval() const override { return director_.getAnimationInterval(); }
+  bool pacedByClock() const override { return !options_.headless; }
+
+  // After the last frame: the screenshot asked for, and the exit code.
+  int finish() {
     if (!options_.screenshot.empty() && !screenshotTaken_) {
       // Ended before the last frame was known (closed, quit): keep what is on screen.
       screenshotsFailed_ += renderer_.saveScreenshot(options_.screenshot) ? 0 : 1;
@@ -233,6 +230,7 @@ class Application::Loop : public ScriptSink, public InputSink {
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:  // a browser tab no longer shown
         // The release of a button held now would go to another window.
         input_.cancelTouches(*this);
         setBackground(true);
@@ -240,6 +238,7 @@ class Application::Loop : public ScriptSink, public InputSink {
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
         setBackground(false);
         asleep_ = false;
         break;
@@ -324,13 +323,28 @@ int Application::run(ApplicationDelegate& delegate) {
   const std::string statePath = options_.headless ? std::string() : windowStatePath();
   if (!statePath.empty()) settings.remembered = WindowState::load(statePath);
   settings.context = delegate.contextAttributes();
-  int exitCode = kExitFailure;
-  if (window_->open(settings)) {
-    Loop loop(options_, *window_, delegate, std::move(script));
-    exitCode = loop.run();
+  if (!window_->open(settings)) {
+    finish(kExitFailure);
+    return exitCode_;
+  }
+  loop_ = std::make_unique<Loop>(options_, *window_, delegate, std::move(script));
+  int launchFailure = kExitFailure;
+  const bool launched = loop_->start(launchFailure);
+  auto end = [this, &delegate, statePath](int exitCode) {
     delegate.applicationWillTerminate();
     if (!statePath.empty()) window_->state().save(statePath);
+    finish(exitCode);
+  };
+  if (!launched) {
+    end(launchFailure);
+    return exitCode_;
   }
+  driveFrames(*loop_, [this, end] { end(loop_->finish()); });
+  return exitCode_;
+}
+
+void Application::finish(int exitCode) {
+  loop_.reset();
   // Scenes first (they hold sprites), then the caches, then the device the textures live on.
   Director::destroyInstance();
   SpriteFrameCache::destroyInstance();
@@ -340,7 +354,7 @@ int Application::run(ApplicationDelegate& delegate) {
   window_.reset();
   AudioEngine::destroyInstance();
   SDL_Quit();
-  return exitCode;
+  exitCode_ = exitCode;
 }
 
 }  // namespace ov

@@ -28,7 +28,9 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   // Opens the window, launches the delegate and loops until the window closes, the director
-  // asks to end, the script quits or the requested frames have run. Returns an exit code.
+  // asks to end, the script quits or the requested frames have run. Returns an exit code. In a
+  // web page it returns once the frames are handed to the browser (with kExitOk): the delegate
+  // must outlive the call then.
   int run(ApplicationDelegate& delegate);
 
   // The options the program was started with, for the game's launch sequence.
@@ -39,8 +41,13 @@ class Application {
  private:
   class Loop;
 
+  // Ends the run: the loop, the director, the caches, the window and SDL, in that order.
+  void finish(int exitCode);
+
   LaunchOptions options_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Loop> loop_;
+  int exitCode_ = kExitOk;
 };
 
 }  // namespace ov

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFileFormat.h"
+#include "engine/storage/StorageSync.h"
 
 namespace ov {
 namespace {
@@ -192,6 +193,7 @@ bool SettingsStore::flush() {
   lastFlushFailed_ = false;
   dirty_ = false;
   fileIntact_ = true;
+  syncStorage();
   return true;
 }
 

@@ -58,22 +58,34 @@ std::string LevelSummary::toJson() const {
   out << "],\"target\":" << target << ",\"field_value\":" << fieldValue;
   out.setf(std::ios::fixed);
   out.precision(2);
-  for (int setup = 0; setup < kSetups; ++setup)
-    out << ",\"" << kSetupNames[static_cast<std::size_t>(setup)]
-        << "\":" << winRate[static_cast<std::size_t>(setup)];
+  for (const PlainKey& plain : kPlainKeys)
+    out << ",\"" << plain.key << "\":" << results[plain.column].winRate();
+  for (std::size_t i = 0; i < kReportColumns.size(); ++i) {
+    const std::string name = std::string(kReportColumns[i].setup) + "_" + kReportColumns[i].player;
+    const WinStatistics::Interval interval = results[i].interval();
+    out << ",\"win_" << name << "\":" << results[i].winRate();
+    out.precision(3);
+    out << ",\"ci_" << name << "\":[" << interval.low << "," << interval.high << "]";
+    out.precision(2);
+    out << ",\"margin_" << name << "\":" << results[i].medianMargin();
+  }
   out << "}";
   return out.str();
 }
 
 std::string LevelSummary::tableHeader() {
-  return "slot map level count target  field  ratio  basic   best   coop";
+  return "slot map level count target  field  ratio  b/cas  b/ski  b/exp  bst/e  cop/s  margin";
 }
 
 std::string LevelSummary::toRow() const {
-  char row[128];
-  std::snprintf(row, sizeof row, "%4d %3d %5d %5zu %6d %6d %6.2f %6.2f %6.2f %6.2f", slot, map,
-                level, itemCount(*table, slot), target, fieldValue,
-                target > 0 ? static_cast<double>(fieldValue) / target : 0.0, winRate[0],
-                winRate[1], winRate[2]);
+  char row[160];
+  int written = std::snprintf(row, sizeof row, "%4d %3d %5d %5zu %6d %6d %6.2f", slot, map, level,
+                              itemCount(*table, slot), target, fieldValue,
+                              target > 0 ? static_cast<double>(fieldValue) / target : 0.0);
+  for (const WinStatistics& result : results)
+    written += std::snprintf(row + written, sizeof row - static_cast<std::size_t>(written),
+                             " %6.2f", result.winRate());
+  std::snprintf(row + written, sizeof row - static_cast<std::size_t>(written), " %7.2f",
+                results[kMarginColumn].medianMargin());
   return row;
 }

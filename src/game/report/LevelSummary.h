@@ -1,33 +1,32 @@
 // One level slot as the levels report shows it: its layout, target, the money lying on its
-// field and the bot's win rates.
+// field and, for each column of the report, the games' win rate and margin.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "game/report/ReportColumns.h"
+#include "game/report/WinStatistics.h"
+
 class LevelTable;
 
 struct LevelSummary {
-  // The three bot set-ups of the report, in their column order.
-  static constexpr int kSetups = 3;
-  static constexpr std::array<const char*, kSetups> kSetupNames = {"win_basic", "win_best",
-                                                                   "win_coop"};
-
   int slot = 0;
   int map = 0;
   int level = 0;
   int target = 0;
   int fieldValue = 0;
-  std::array<double, kSetups> winRate{};
+  std::array<WinStatistics, kReportColumns.size()> results{};
   const LevelTable* table = nullptr;
 
-  // The slot's layout and target from `table`, which must outlive the summary; rates are 0.
+  // The slot's layout and target from `table`, which must outlive the summary; no games yet.
   static LevelSummary of(const LevelTable& table, int slot);
   // What a hook can bring in from the field: every item's table value, lucky bags at their
   // least and explosives and baffles at nothing.
   static int fieldValueOf(const LevelTable& table, int slot);
 
-  // One JSON object: slot, map, level, count, codes, positions, target, field_value, the rates.
+  // One JSON object: slot, map, level, count, codes, positions, target, field_value, the plain
+  // rates, then "win_", "ci_" and "margin_" of each column ("win_basic_skilled").
   std::string toJson() const;
   // One row of the table, under tableHeader().
   std::string toRow() const;

@@ -1,5 +1,6 @@
-// "orevault levels": every level slot with its layout, target and field value, and the bot's
-// win rates over several seeds in three set-ups, the games played by child processes.
+// "orevault levels": every level slot with its layout, target and field value, and for each
+// set-up and player of the report the simulated player's win rate over the seeds, its 95 %
+// interval and the median money over target, the games played by child processes.
 #pragma once
 
 #include <string_view>

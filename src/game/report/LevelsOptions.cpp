@@ -14,8 +14,7 @@ bool number(std::string_view option, std::string_view text, int low, int high, i
             std::string& error) {
   int parsed = 0;
   const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (status != std::errc() || end != text.data() + text.size() || parsed < low ||
-      parsed > high) {
+  if (status != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
     error = std::string(option) + " wants a whole number from " + std::to_string(low) + " to " +
             std::to_string(high) + ", not '" + std::string(text) + "'";
     return false;
@@ -54,11 +53,16 @@ bool LevelsOptions::parse(const std::vector<std::string_view>& args, LevelsOptio
 
 std::string LevelsOptions::usage() {
   return "Usage: orevault levels [options]\n"
-         "Lists all 92 level layouts with their targets and field values, and the greedy bot's\n"
-         "win rate on each in three set-ups: single with vehicle 0 and no props (win_basic),\n"
-         "single with vehicle 5 and 4 of each prop (win_best), co-operative like win_best\n"
-         "(win_coop). The games run as child processes, several at once.\n"
-         "  --seeds N   seeds per set-up and level (default 20)\n"
+         "Lists all 92 level layouts with their targets and field values, and how a simulated\n"
+         "player does on each: the win rate over the seeds with its 95 % interval (Wilson) and\n"
+         "the median money over target, for these set-ups and players:\n"
+         "  basic/casual, basic/skilled, basic/expert  single, vehicle 0, no props\n"
+         "  best/expert                                single, vehicle 5, 4 of each prop\n"
+         "  coop/skilled                               two players, vehicle 5, 4 of each prop\n"
+         "JSON keys: win_basic, win_best, win_coop (the skilled, expert and skilled rates), and\n"
+         "win_<setup>_<player>, ci_<setup>_<player>, margin_<setup>_<player> for each.\n"
+         "The games run as child processes, several at once.\n"
+         "  --seeds N   seeds per set-up and level (default 100)\n"
          "  --jobs N    games at once (default: one per core, at most 6)\n"
          "  --json      print a JSON array, one object per slot\n";
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct LevelsOptions {
-  int seeds = 20;
+  int seeds = 100;
   int jobs = 0;  // 0: one per core, at most kMaxDefaultJobs
   bool json = false;
   bool help = false;

@@ -1,5 +1,6 @@
-// What a player sees of a level on the screen: the items with their places and sizes, and each
-// miner's claws with their angles. Bots decide from this alone.
+// What a player sees of a level on the screen: the items with their places, sizes and kinds, and
+// each miner's claws with their angles. Bots decide from this alone: no exact values or weights,
+// no lucky bag's content, nothing under the fog.
 #pragma once
 
 #include <vector>
@@ -9,13 +10,13 @@
 #include "engine/base/Vec2.h"
 
 struct SeenItem {
-  int kind = 0;    // an ItemKind
-  int code = 0;    // valuable code or animal type
-  int value = 0;   // the money it shows it is worth (a cart's includes its load)
-  int weight = 0;  // how hard it pulls on the rope
+  int kind = 0;         // an ItemKind
+  float value = 0.0f;   // the money it looks worth: what its kind and size class bring
+  float weight = 0.0f;  // how hard it looks to pull, the same way
   ov::Vec2 position;
   ov::Size size;
-  float velocityX = 0.0f;  // points per second along x; animals walk, everything else lies still
+  float velocityX =
+      0.0f;  // points per second along x as it looks; animals walk, the rest lies still
 };
 
 struct SeenHook {
@@ -41,8 +42,8 @@ struct SeenPlayer {
 
 // A prop button of the bottom bar.
 struct SeenProp {
-  int index = 0;   // a PropType
-  ov::Vec2 at;     // the button's centre, in world points
+  int index = 0;        // a PropType
+  ov::Vec2 at;          // the button's centre, in world points
   bool usable = false;  // lit and not running
 };
 
@@ -53,7 +54,7 @@ struct FieldView {
   int vehicle = 0;
   float valueRate = 1.0f;
   bool luckyBag = false;
-  bool running = false;  // the level runs and takes taps
+  bool running = false;    // the level runs and takes taps
   float timeShare = 1.0f;  // what the level timer's bar still shows, 1 full to 0 empty
   int money = 0;           // the level money the top bar shows
   int target = 0;

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 // A fresh folder for the game data of one run, removed with the run.
 class ScratchFolder {
  public:
@@ -43,8 +42,7 @@ class ScratchFolder {
 };
 
 int usageError(const std::string& message) {
-  std::fprintf(stderr, "orevault simulate: %s\nTry 'orevault simulate --help'.\n",
-               message.c_str());
+  std::fprintf(stderr, "orevault simulate: %s (see orevault simulate --help)\n", message.c_str());
   return SimulateCommand::kExitUsage;
 }
 
@@ -58,9 +56,6 @@ int SimulateCommand::run(const std::vector<std::string_view>& args) {
     std::fputs(SimulateOptions::usage().c_str(), stdout);
     return kExitOk;
   }
-  const std::unique_ptr<Bot> bot = Bot::make(options.bot);
-  if (!bot) return usageError("unknown bot '" + options.bot + "' (known: " + Bot::names() + ")");
-
   const ScratchFolder scratch;
   if (scratch.path().empty()) {
     std::fputs("orevault simulate: cannot make a scratch folder for the game data\n", stderr);
@@ -68,15 +63,25 @@ int SimulateCommand::run(const std::vector<std::string_view>& args) {
   }
   ov::FileUtils::getInstance()->setWritablePath(scratch.path());
   ov::AudioEngine::useNullDevice(true);
-  ov::Director::getInstance()->setDesignResolutionSize(ov::app::kDesignSize.width,
-                                                      ov::app::kDesignSize.height);
 
-  const SimulationResult result = Simulation::run(options, *bot);
-  const std::string line = options.json ? result.toJson() : result.toText();
-  std::printf("%s\n", line.c_str());
+  // Each game starts as a new run of the program would: a fresh director and game data; the
+  // loaded pictures are kept, which is what makes many games in one process cheap.
+  bool allFinished = true;
+  for (int game = 0; game < options.games; ++game) {
+    SimulateOptions one = options;
+    one.seed = options.seed + static_cast<std::uint32_t>(game);
+    ov::Director::getInstance()->setDesignResolutionSize(ov::app::kDesignSize.width,
+                                                         ov::app::kDesignSize.height);
+    const std::unique_ptr<Bot> bot = Bot::make(one);
+    const SimulationResult result = Simulation::run(one, *bot);
+    const std::string line = options.json ? result.toJson() : result.toText();
+    std::printf("%s\n", line.c_str());
+    allFinished = allFinished && result.finished;
 
-  GameScene::releaseInstance();
-  ov::Director::destroyInstance();
-  GameData::releaseInstance();
-  return result.finished ? kExitOk : kExitNotFinished;
+    GameScene::releaseInstance();
+    ov::Director::destroyInstance();
+    GameData::releaseInstance();
+  }
+  std::fflush(stdout);
+  return allFinished ? kExitOk : kExitNotFinished;
 }

@@ -1,4 +1,4 @@
-// "orevault simulate": plays one level headless with a bot and prints its result.
+// "orevault simulate": plays a level headless with a simulated player and prints each result.
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,7 @@
 class SimulateCommand {
  public:
   static constexpr int kExitOk = 0;
-  static constexpr int kExitNotFinished = 1;  // the level did not end within the time allowed
+  static constexpr int kExitNotFinished = 1;  // a game did not end within the time allowed
   static constexpr int kExitUsage = 2;
 
   SimulateCommand() = delete;

@@ -64,6 +64,10 @@ class CatchCounter {
 SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   prepareGameData(options);
   GameRandom::seed(options.seed);
+  // A player meets a level by moving on from the one before it, which is when the game draws
+  // its fog; only the first level of a map is always entered from level selection.
+  const bool movedOn = options.level > 0;
+  if (movedOn) GameData::getInstance()->currentLevel = static_cast<unsigned>(options.level - 1);
 
   bool ended = false;
   const LevelPanels previousPanels = LevelPanels::installed();
@@ -82,12 +86,14 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
     return result;
   }
   director->runWithScene(scene);
+  if (movedOn) scene->nextLevel();
 
+  FieldObserver observer;
   CatchCounter counter;
   int startedFrames = 0;
   int touchId = 0;
   for (int frame = 0; frame < kMaxFrames && !ended; ++frame) {
-    const FieldView view = FieldObserver::look(*scene);
+    const FieldView view = observer.look(*scene);
     for (std::size_t player = 0; player < view.players.size(); ++player) {
       for (const ov::Vec2& point : bot.decide(view, player, kFrame)) {
         ov::EventDispatcher* input = director->getEventDispatcher();

@@ -1,6 +1,7 @@
 // Plays one level to its end with a bot and the real game code: the game scene runs on the
 // director, stepped at 1/60 s without drawing or waiting, and the bot taps through the engine's
-// touch input. The same options and seed always give the same result.
+// touch input. A level after a map's first is entered as a player moving on to it, so its fog is
+// drawn by the game's rule. The same options and seed always give the same result.
 #pragma once
 
 #include <string>

@@ -8,11 +8,11 @@
 
 namespace {
 
-TEST(LevelsOptionsTest, DefaultsAreTwentySeedsATableAndOneGamePerCoreAtMostSix) {
+TEST(LevelsOptionsTest, DefaultsAreAHundredSeedsATableAndOneGamePerCoreAtMostSix) {
   LevelsOptions options;
   std::string error;
   ASSERT_TRUE(LevelsOptions::parse({}, options, error)) << error;
-  EXPECT_EQ(options.seeds, 20);
+  EXPECT_EQ(options.seeds, 100);
   EXPECT_FALSE(options.json);
   EXPECT_GE(options.jobCount(), 1);
   EXPECT_LE(options.jobCount(), LevelsOptions::kMaxDefaultJobs);

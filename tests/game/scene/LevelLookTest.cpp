@@ -10,7 +10,7 @@
 #include "game/hook/HookState.h"
 #include "game/player/Player.h"
 #include "game/sim/FieldObserver.h"
-#include "game/sim/GreedyBot.h"
+#include "game/sim/PlayerModel.h"
 
 namespace {
 
@@ -35,12 +35,13 @@ TEST_F(LevelLookTest, ALevelOfEachMapWithTheClawOutAndACatchComingIn) {
   const int levels[4][2] = {{0, 3}, {1, 6}, {2, 10}, {3, 22}};
   for (const auto& [map, level] : levels) {
     GameScene* scene = enterGame(map, level);
-    GreedyBot bot;
+    PlayerModel bot(kSkills[2], 1);
+    FieldObserver observer;
     const std::string stem = "level_map" + std::to_string(map);
     bool shotOut = false, shotIn = false;
     float longest = 0.0f;
     for (int step = 0; step < 60 * 40 && !shotIn; ++step) {
-      const FieldView view = FieldObserver::look(*scene);
+      const FieldView view = observer.look(*scene);
       for (const ov::Vec2& at : bot.decide(view, 0, ovtest::kFrame)) tap(at);
       steps(1);
       const Hook& hook = *scene->getMainLayer()->getPlayers().front()->getHooks().front();

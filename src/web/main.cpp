@@ -1,0 +1,58 @@
+// Browser entry point: the page's address chooses the language and the configuration server,
+// the resources come packed with the module, and the saves live in the browser's IndexedDB,
+// loaded before the game's first frame. main() returns once the storage is asked for; the game
+// starts when it has answered and then runs from the browser's animation frames.
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "desktop/DesktopSession.h"
+#include "desktop/SaveNotice.h"
+#include "engine/base/Log.h"
+#include "engine/net/UrlText.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/web/BrowserPage.h"
+#include "engine/web/BrowserStorage.h"
+#include "web/WebPlatform.h"
+
+namespace {
+
+constexpr std::string_view kLog = "web";
+// Where the packed resources and the saves live in the module's file system.
+constexpr const char* kResources = "/res/";
+constexpr const char* kSaves = "/saves/";
+
+// ?config=https://... names the configuration server, as --config-server does for a program.
+std::string configServer() {
+  const std::string server = ov::web::pageParameter("config");
+  if (server.empty() || ov::isWebUrl(server)) return server;
+  ov::logWarning(kLog, "ignoring ?config=: it needs an http:// or https:// address");
+  return {};
+}
+
+// Everything lives as long as the page: the browser runs the frames after main() returned.
+void startGame(const std::string& server) {
+  static ov::Application application{ov::LaunchOptions{}};
+  static AppDelegate game(server);
+  static DesktopSession session(game);
+  application.run(session);
+}
+
+}  // namespace
+
+int main() {
+  ov::web::logToConsole();
+  ov::FileUtils* files = ov::FileUtils::getInstance();
+  files->addSearchPathFront(kResources);
+  files->setWritablePath(kSaves);
+  const std::string language = ov::web::pageParameter("lang");
+  ov::setLanguageOverride(language.empty() ? ov::web::browserLanguage() : language);
+  WebPlatform::install();
+  ov::web::setBrowserStorageFailureListener(&SaveNotice::reportRefusal);
+  ov::web::mountBrowserStorage(kSaves, [server = configServer()](const std::string& problem) {
+    if (!problem.empty()) SaveNotice::reportRefusal(problem);
+    startGame(server);
+  });
+  return 0;
+}

@@ -1,0 +1,287 @@
+// A player in headless Chromium: taps, touches and keys at the layouts' positions (design points
+// from the lower left, as the desktop walk aims them), at moments of game time read from the
+// page. Every screenshot must show a drawn screen that differs from the one before; any console
+// error or uncaught exception fails the run (but for the one a scenario expects).
+//
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (walk, refused-storage, hidden-tab)
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const {chromium} = require('playwright-core');
+const {decodePng} = require('./png');
+
+const [chromiumPath, url, scenario, shotsDir] = process.argv.slice(2);
+const DESIGN = {width: 1136, height: 640};
+const FRAMES_PER_SECOND = 60;
+// The flags Chromium needs on a machine without a network or a GPU.
+const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+// Generous: the suites run beside this one and Chromium draws without a GPU.
+const WAIT_LIMIT_MS = 180000;
+
+const NOTICE_LOG = /progress cannot be saved/;
+// Beside the text of the notice in its bubble, low in the middle of the screen.
+const NOTICE_AREA = {left: 300, top: 528, right: 330, bottom: 548};
+// The share of a screen's grid points that changes when the player moves to another screen, and
+// when something moves on one screen (the claw, a count going up).
+const SCREEN_CHANGE = 0.02;
+const DETAIL_CHANGE = 0.005;
+// Where the item panel shows how many of the prop the player has, and the gold (design pixels
+// from the top left of the picture).
+const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
+const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
+const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab};
+// Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
+const SAVES_DATABASE = '/saves';
+const STORE_FILE = '/saves/settings.store';
+
+class Player {
+  constructor(page) {
+    this.page = page;
+    this.shots = [];
+  }
+
+  // Waits until the game has run this many seconds of game time since the page loaded.
+  async at(seconds) {
+    await this.page.waitForFunction(
+        (frames) => window.Module && Module.calledRun && Module._ovFramesRun() >= frames,
+        Math.round(seconds * FRAMES_PER_SECOND), {timeout: WAIT_LIMIT_MS, polling: 20});
+  }
+
+  async point(x, y) {
+    const box = await this.page.locator('#canvas').boundingBox();
+    return {x: box.x + (x / DESIGN.width) * box.width,
+            y: box.y + (1 - y / DESIGN.height) * box.height};
+  }
+
+  async tap(seconds, x, y) {
+    await this.at(seconds);
+    const at = await this.point(x, y);
+    await this.page.mouse.click(at.x, at.y);
+  }
+
+  async touch(seconds, x, y) {
+    await this.at(seconds);
+    const at = await this.point(x, y);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  async key(seconds, name) {
+    await this.at(seconds);
+    await this.page.keyboard.press(name);
+  }
+
+  // Photographs the canvas and checks it shows a drawn screen, changed since the last shot (by
+  // at least the given share of its grid points: a claw that moved changes little).
+  async shot(seconds, name, leastChange = SCREEN_CHANGE) {
+    await this.at(seconds);
+    const file = path.join(shotsDir, `${String(this.shots.length + 1).padStart(2, '0')}_${name}.png`);
+    const picture = decodePng(await this.page.locator('#canvas').screenshot({path: file}));
+    expectDrawn(picture, name);
+    const previous = this.shots[this.shots.length - 1];
+    if (previous) {
+      expect(differingShare(previous.picture, picture) > leastChange,
+          `${name} looks the same as ${previous.name}`);
+    }
+    this.shots.push({name, picture});
+    return picture;
+  }
+}
+
+const failures = [];
+function expect(condition, message) {
+  if (!condition) failures.push(message);
+}
+
+// The colours of a coarse grid of the picture, with how often each is seen.
+function gridColours(picture) {
+  const colours = new Map();
+  for (let y = 0; y < picture.height; y += 16) {
+    for (let x = 0; x < picture.width; x += 16) {
+      const colour = picture.rgba.readUInt32BE((y * picture.width + x) * 4);
+      colours.set(colour, (colours.get(colour) || 0) + 1);
+    }
+  }
+  return colours;
+}
+
+function expectDrawn(picture, name) {
+  const colours = gridColours(picture);
+  const points = [...colours.values()].reduce((a, b) => a + b, 0);
+  const commonest = Math.max(...colours.values());
+  expect(colours.size >= 40, `${name} draws next to nothing (${colours.size} colours)`);
+  expect(commonest < points * 0.6, `${name} is mostly one colour`);
+}
+
+// The share of points whose colour differs between two pictures of one size: of a coarse grid
+// over all of them, or of every pixel of an area.
+function differingShare(a, b, area = {left: 0, top: 0, right: a.width, bottom: a.height}, step = 16) {
+  if (a.width !== b.width || a.height !== b.height) return 1;
+  let differing = 0, points = 0;
+  for (let y = area.top; y < area.bottom; y += step) {
+    for (let x = area.left; x < area.right; x += step, ++points) {
+      const at = (y * a.width + x) * 4;
+      differing += a.rgba.readUInt32BE(at) !== b.rgba.readUInt32BE(at) ? 1 : 0;
+    }
+  }
+  return points ? differing / points : 0;
+}
+
+// The areas of the item panel that show what the player owns: as after buying, not as before.
+function expectOwnedAsBought(beforeBuying, bought, afterReload) {
+  for (const [what, area] of [['count', COUNT_AREA], ['gold', GOLD_AREA]]) {
+    const fromBought = differingShare(bought, afterReload, area, 1);
+    const fromBefore = differingShare(beforeBuying, afterReload, area, 1);
+    expect(fromBought < 0.01 && fromBefore > fromBought,
+        `after the reload the item panel's ${what} is not the one after buying ` +
+        `(differs ${fromBought.toFixed(3)} from it, ${fromBefore.toFixed(3)} from before buying)`);
+  }
+}
+
+// The first visit: into level 1 of the first map and back, then a prop bought in the store,
+// which must still be there after the page is reloaded.
+async function walk(player) {
+  await player.shot(4.0, 'menu');
+  await player.tap(4.2, 820, 333);  // play
+  await player.shot(4.8, 'mode');
+  await player.tap(5.0, 224, 291);  // single player
+  await player.shot(5.6, 'map');
+  await player.tap(5.8, 568, 320);  // the first map's card
+  await player.shot(6.4, 'levels');
+  await player.tap(6.6, 290, 95);  // level 1
+  await player.shot(7.4, 'level_start');
+  for (let tap = 0; tap < 29; ++tap) await player.tap(8.6 + 0.25 * tap, 568, 320);  // the teaching
+  await player.shot(16.6, 'level');
+  await player.touch(16.8, 568, 320);  // drops the claw
+  await player.shot(17.3, 'claw_out', DETAIL_CHANGE);
+  await player.key(17.5, 'Escape');
+  await player.shot(18.3, 'pause');
+  await player.tap(18.5, 568, 174);  // back to the main menu
+  await player.shot(21.3, 'menu_from_level');
+  await player.tap(21.5, 887, 208);  // store
+  await player.shot(22.1, 'store');
+  await player.tap(22.3, 280, 140);  // the strength potion's tile
+  // A panel's opening takes its time; a tap under load may land late, so shots wait longer.
+  const beforeBuying = await player.shot(24.0, 'item_panel');
+  await player.tap(24.2, 416, 97);  // buy one
+  const bought = await player.shot(25.2, 'bought', DETAIL_CHANGE);
+  await player.key(25.4, 'Escape');
+  await player.shot(26.2, 'store_after_buying');
+
+  await player.page.reload();
+  await player.shot(4.0, 'menu_after_reload');
+  await player.tap(4.2, 887, 208);
+  await player.shot(4.8, 'store_after_reload');
+  await player.tap(5.0, 280, 140);
+  const afterReload = await player.shot(6.7, 'item_panel_after_reload');
+  expectOwnedAsBought(beforeBuying, bought, afterReload);
+}
+
+// A browser keeping no data for the page (private mode): the notice, and the game goes on.
+async function refusedStorage(player, consoleErrors) {
+  const menu = await player.shot(2.0, 'menu_with_notice');
+  expect(isDark(menu, NOTICE_AREA), 'no notice on the menu that progress cannot be saved');
+  await player.tap(4.2, 820, 333);  // play
+  await player.shot(4.8, 'mode_without_storage');
+  const notices = consoleErrors.filter((line) => NOTICE_LOG.test(line));
+  expect(notices.length === 1, `expected one report that progress cannot be saved, saw ${notices.length}`);
+  return notices;
+}
+
+// Whether an area is mostly the dark bubble of a notice.
+function isDark(picture, area) {
+  let dark = 0, points = 0;
+  for (let y = area.top; y < area.bottom; ++y) {
+    for (let x = area.left; x < area.right; ++x, ++points) {
+      const at = (y * picture.width + x) * 4;
+      dark += Math.max(picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]) < 70 ? 1 : 0;
+    }
+  }
+  return dark > points * 0.4;
+}
+
+// A tab put in the background: the game stops and saves to the browser's storage at once, and
+// goes on when the tab is shown again.
+async function hiddenTab(player) {
+  await player.shot(4.0, 'menu');
+  const savedBefore = await storeSavedAt(player.page);
+  await setTabHidden(player.page, true);
+  const framesHidden = await framesRun(player.page);
+  await player.page.waitForTimeout(1000);
+  expect(await framesRun(player.page) === framesHidden, 'the game ran on in a hidden tab');
+  const savedHidden = await storeSavedAt(player.page);
+  expect(savedHidden > savedBefore, 'hiding the tab did not save to the browser\'s storage');
+  await setTabHidden(player.page, false);
+  await player.page.waitForTimeout(500);
+  expect(await framesRun(player.page) > framesHidden, 'the game did not go on in the shown tab');
+}
+
+async function framesRun(page) {
+  return page.evaluate(() => Module._ovFramesRun());
+}
+
+// Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
+async function setTabHidden(page, hidden) {
+  await page.evaluate((isHidden) => {
+    Object.defineProperty(document, 'hidden', {value: isHidden, configurable: true});
+    Object.defineProperty(document, 'visibilityState',
+        {value: isHidden ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// When the settings store was last written to the browser's storage (0 when never).
+async function storeSavedAt(page) {
+  return page.evaluate(([database, file]) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open(database);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(0);
+      const reading = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(file);
+      reading.onsuccess = () => resolve(reading.result ? Number(reading.result.timestamp) : 0);
+      reading.onerror = () => reject(reading.error);
+    };
+  }), [SAVES_DATABASE, STORE_FILE]);
+}
+
+async function main() {
+  const run = SCENARIOS[scenario];
+  if (!run) throw new Error(`no scenario ${scenario}`);
+  fs.mkdirSync(shotsDir, {recursive: true});
+  const browser = await chromium.launch({executablePath: chromiumPath, args: CHROMIUM_FLAGS});
+  try {
+    const context = await browser.newContext(
+        {viewport: DESIGN, deviceScaleFactor: 1, hasTouch: true});
+    if (scenario === 'refused-storage') {
+      await context.addInitScript(() => {
+        Object.defineProperty(window, 'indexedDB', {
+          get() { throw new DOMException('storage is off in this window', 'SecurityError'); },
+        });
+      });
+    }
+    const page = await context.newPage();
+    const consoleErrors = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') consoleErrors.push(message.text());
+    });
+    page.on('pageerror', (error) => consoleErrors.push(`uncaught: ${error.message}`));
+    await page.goto(url);
+    const expected = (await run(new Player(page), consoleErrors)) || [];
+    for (const line of consoleErrors) {
+      if (!expected.includes(line)) failures.push(`console: ${line}`);
+    }
+  } finally {
+    await browser.close();
+  }
+  if (failures.length) {
+    console.error(`${scenario}: ${failures.length} failure(s):\n  ${failures.join('\n  ')}`);
+    process.exit(1);
+  }
+  console.log(`${scenario}: passed; screenshots in ${shotsDir}`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
