@@ -17,8 +17,10 @@ constexpr std::pair<std::string_view, RendererChoice> kChoices[] = {
 };
 
 constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast"};
+#if defined(__linux__)
 // Where Linux shows graphics cards: every DRM driver's nodes, and NVIDIA's own driver.
 constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidia0"};
+#endif
 
 }  // namespace
 
