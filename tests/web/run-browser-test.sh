@@ -7,6 +7,8 @@
 # Exit status 77 (skipped) when the machine lacks Chromium, Node.js or a web build toolchain.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=page-session.sh
+. "$here/page-session.sh"
 web_build=$1 scenario=$2 shots=$3
 skip() {
   echo "SKIPPED: $*"
@@ -23,24 +25,8 @@ if [ ! -f "$web_build/index.html" ]; then
   exit 1
 fi
 
-driver=${OREVAULT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orevault-web}/browser-driver
-if ! cmp -s "$here/package-lock.json" "$driver/package-lock.json" 2>/dev/null ||
-   [ ! -d "$driver/node_modules/playwright-core" ]; then
-  mkdir -p "$driver"
-  cp "$here/package.json" "$here/package-lock.json" "$driver/"
-  (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error)
-fi
-
-address_file=$(mktemp)
-"$here/../../scripts/serve-web.sh" 0 "$web_build" >"$address_file" &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -f "$address_file"' EXIT
-for _ in $(seq 100); do
-  grep -q "http://" "$address_file" && break
-  sleep 0.1
-done
-address=$(grep -o "http://[^ ]*" "$address_file" | head -1)
-[ -n "$address" ] || { echo "the page server did not start" >&2; exit 1; }
+install_browser_driver
+serve_page "$web_build"
 
 mkdir -p "$shots"
 NODE_PATH="$driver/node_modules" node "$here/browser-walk.js" "$chromium" "$address" \
