@@ -3,9 +3,11 @@
 // page. Every screenshot must show a drawn screen that differs from the one before; any console
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
-// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (walk, refused-storage, hidden-tab)
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR
+//        (walk, refused-storage, hidden-tab, endless-bodies)
 'use strict';
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const {chromium} = require('playwright-core');
 const {decodePng} = require('./png');
@@ -30,7 +32,8 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab};
+const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab,
+  'endless-bodies': endlessBodies};
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
 const SAVES_DATABASE = '/saves';
 const STORE_FILE = '/saves/settings.store';
@@ -72,14 +75,15 @@ class Player {
   }
 
   // Photographs the canvas and checks it shows a drawn screen, changed since the last shot (by
-  // at least the given share of its grid points: a claw that moved changes little).
+  // more than the given share of its grid points: a claw that moved changes little; 0 lets the
+  // screen stay as it was).
   async shot(seconds, name, leastChange = SCREEN_CHANGE) {
     await this.at(seconds);
     const file = path.join(shotsDir, `${String(this.shots.length + 1).padStart(2, '0')}_${name}.png`);
     const picture = decodePng(await this.page.locator('#canvas').screenshot({path: file}));
     expectDrawn(picture, name);
     const previous = this.shots[this.shots.length - 1];
-    if (previous) {
+    if (previous && leastChange > 0) {
       expect(differingShare(previous.picture, picture) > leastChange,
           `${name} looks the same as ${previous.name}`);
     }
@@ -214,6 +218,94 @@ async function hiddenTab(player) {
   await setTabHidden(player.page, false);
   await player.page.waitForTimeout(500);
   expect(await framesRun(player.page) > framesHidden, 'the game did not go on in the shown tab');
+}
+
+// Bodies a hostile configuration server sends: one without end (chunked) and one far larger
+// than any bound, announced by its length. The game must cut both off for real (the server sees
+// the connection dropped) and go on drawing.
+const DOCUMENT_PATH = '/app/orevault/orevault.json';
+const HUGE_BYTES = 50 * 1024 * 1024;
+const BODY_PIECE = Buffer.alloc(64 * 1024, 0x20);
+const CUT_WAIT_MS = 60000;
+
+// A server on a free port of 127.0.0.1 whose folders each serve a document: /endless and /huge
+// a body of that kind, /pictures a document whose button ad's pictures are such bodies.
+async function startHostileServer() {
+  const cuts = new Map();
+  const cutOff = (path) => {
+    const known = cuts.get(path);
+    if (known) return known.promise;
+    let resolve;
+    const promise = new Promise((done) => { resolve = done; });
+    cuts.set(path, {promise, resolve});
+    return promise;
+  };
+  const sendBody = (response, path, length) => {
+    const headers = {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/octet-stream'};
+    if (length) headers['Content-Length'] = String(length);
+    response.writeHead(200, headers);
+    let sent = 0;
+    response.on('close', () => {
+      if (!response.writableFinished) { cutOff(path); cuts.get(path).resolve(sent); }
+    });
+    const pour = () => {
+      while (!response.destroyed && (!length || sent < length)) {
+        const piece = length ? BODY_PIECE.subarray(0, Math.min(BODY_PIECE.length, length - sent)) : BODY_PIECE;
+        sent += piece.length;
+        if (!response.write(piece)) return response.once('drain', pour);
+      }
+      if (!response.destroyed) response.end();
+    };
+    pour();
+  };
+  const server = http.createServer((request, response) => {
+    const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (path === '/endless' + DOCUMENT_PATH || path === '/endless.png') return sendBody(response, path, 0);
+    if (path === '/huge' + DOCUMENT_PATH || path === '/huge.png') return sendBody(response, path, HUGE_BYTES);
+    if (path === '/pictures' + DOCUMENT_PATH) {
+      const base = `http://127.0.0.1:${server.address().port}`;
+      response.writeHead(200, {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/json'});
+      return response.end(JSON.stringify({wq_btn_ad: {is_ad_enable: true, ad_list: [
+        {nor_ad_url: `${base}/endless.png`, dow_ad_url: `${base}/huge.png`, click_url: 'https://example.com/'}]}}));
+    }
+    response.writeHead(404, {'Access-Control-Allow-Origin': '*'});
+    response.end();
+  });
+  await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+  return {address: `http://127.0.0.1:${server.address().port}`, cutOff,
+    close: () => { server.closeAllConnections && server.closeAllConnections(); server.close(); }};
+}
+
+// Resolves with whether the promise settled within the time.
+function within(promise, ms) {
+  return Promise.race([promise.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), ms))]);
+}
+
+async function endlessBodies(player) {
+  const server = await startHostileServer();
+  try {
+    const loads = [
+      {folder: 'endless', cut: ['/endless' + DOCUMENT_PATH]},
+      {folder: 'huge', cut: ['/huge' + DOCUMENT_PATH]},
+      {folder: 'pictures', cut: ['/endless.png', '/huge.png']},
+    ];
+    for (const {folder, cut} of loads) {
+      await player.page.goto(`${url}?config=${encodeURIComponent(`${server.address}/${folder}`)}`);
+      const load = new Player(player.page);
+      await load.shot(3.0, `menu_${folder}`);
+      for (const path of cut) {
+        expect(await within(server.cutOff(path), CUT_WAIT_MS), `the game did not cut off ${path}`);
+      }
+      // The page goes on drawing after the cut.
+      const framesAfterCut = await framesRun(player.page);
+      await player.page.waitForTimeout(1000);
+      expect(await framesRun(player.page) > framesAfterCut, `the game stopped after ${folder}`);
+      await load.shot(framesAfterCut / FRAMES_PER_SECOND + 1.5, `menu_after_${folder}`, 0);
+    }
+  } finally {
+    server.close();
+  }
 }
 
 async function framesRun(page) {

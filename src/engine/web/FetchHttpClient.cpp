@@ -1,17 +1,101 @@
-// The page's HTTP client: each GET is one fetch of the browser's, which runs beside the page
-// and never blocks it. The same bounds hold as for a program: http and https only, the whole
-// transfer within its time, the body within its size (an announced length is refused at once,
-// and a body is cut off as soon as it grows past the bound). The browser follows redirects and
-// applies its own rules of origin.
-#include <emscripten/fetch.h>
+// The page's HTTP client: each GET is one fetch() of the browser's, run by the page's script
+// beside the game, which never blocks. The same bounds hold as for a program: http and https
+// only, the whole transfer within its time, the body within its size (an announced length is
+// refused at once, and a body is cut off as soon as it grows past the bound). The browser follows
+// redirects and applies its own rules of origin.
+//
+// The script owns everything of a transfer in flight and aborts it for real (its
+// AbortController) when it is too large, too slow, or no longer wanted: the module never lends
+// the browser memory a late handler could write into. A body reaches the module once, whole, in
+// a buffer the module frees.
+#include <emscripten.h>
 
-#include <cstring>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/base/TaskQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/UrlText.h"
+
+namespace {
+
+// How a transfer ended, as the script reports it.
+enum FetchEnd : int { kFetchDone = 0, kFetchTooLarge = 1, kFetchNoAnswer = 2 };
+
+using FetchReport = std::function<void(FetchEnd end, long status, std::string body)>;
+
+// Who waits for each transfer in flight; ids are never reused, so a report for a transfer no
+// client waits for anymore finds nothing.
+std::map<int, FetchReport>& waitingFetches() {
+  static std::map<int, FetchReport> byId;
+  return byId;
+}
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, ovFetchStart, (int id, const char* address, int timeoutMs, double maxBytes), {
+  var fetches = Module["ovFetches"] || (Module["ovFetches"] = {});
+  var controller = new AbortController();
+  var parts = [];
+  var received = 0;
+  var report = function(end, status) {
+    if (!fetches[id]) return;
+    delete fetches[id];
+    clearTimeout(timer);
+    var data = 0;
+    if (end === 0 && received > 0) {
+      data = _malloc(received);
+      var at = data;
+      for (var i = 0; i < parts.length; ++i) {
+        HEAPU8.set(parts[i], at);
+        at += parts[i].length;
+      }
+    }
+    parts = [];
+    _ovFetchFinished(id, end, status, data, end === 0 ? received : 0);
+  };
+  var stop = function(end, status) {
+    if (!fetches[id]) return;
+    controller.abort();
+    report(end, status);
+  };
+  var timer = setTimeout(function() { stop(2, 0); }, timeoutMs);
+  fetches[id] = {stop : function() {
+    if (!fetches[id]) return;
+    delete fetches[id];
+    clearTimeout(timer);
+    controller.abort();
+  }};
+  fetch(UTF8ToString(address), {signal : controller.signal, credentials : "omit"})
+      .then(function(response) {
+        var announced = Number(response.headers.get("Content-Length"));
+        if (announced > maxBytes) return stop(1, response.status);
+        if (!response.ok || !response.body) return stop(0, response.status);
+        var reader = response.body.getReader();
+        var pump = function() {
+          return reader.read().then(function(chunk) {
+            if (!fetches[id]) return;
+            if (chunk.done) return report(0, response.status);
+            received += chunk.value.length;
+            if (received > maxBytes) return stop(1, response.status);
+            parts.push(chunk.value);
+            return pump();
+          });
+        };
+        return pump();
+      })
+      .catch(function() { stop(2, 0); });
+});
+
+EM_JS(void, ovFetchAbort, (int id), {
+  var fetches = Module["ovFetches"];
+  if (fetches && fetches[id]) fetches[id].stop();
+});
+// clang-format on
 
 namespace ov {
 namespace {
@@ -23,19 +107,15 @@ bool isSuccessStatus(long status) {
 }  // namespace
 
 struct HttpClient::Worker {
-  struct Transfer {
-    HttpRequest request;
-    bool bodyTooLarge = false;
-  };
-
   explicit Worker(TaskQueue& mainThreadQueue) : queue(mainThreadQueue) {}
 
-  // Closing a fetch in flight reports it failed at once; those reports find nothing to finish.
+  // Transfers in flight are aborted; the script reports nothing of them afterwards.
   ~Worker() {
     *alive = false;
-    const std::map<emscripten_fetch_t*, std::unique_ptr<Transfer>> closing = std::move(active);
-    active.clear();
-    for (const auto& [fetch, transfer] : closing) emscripten_fetch_close(fetch);
+    for (const auto& [id, request] : active) {
+      ovFetchAbort(id);
+      waitingFetches().erase(id);
+    }
   }
 
   void start(HttpRequest request) {
@@ -43,71 +123,37 @@ struct HttpClient::Worker {
       fail(std::move(request), "only http and https are fetched");
       return;
     }
-    emscripten_fetch_attr_t attributes;
-    emscripten_fetch_attr_init(&attributes);
-    std::strcpy(attributes.requestMethod, "GET");
-    attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attributes.timeoutMSecs = static_cast<unsigned>(request.totalTimeoutSeconds * 1000);
-    attributes.onsuccess = &Worker::onDone;
-    attributes.onerror = &Worker::onDone;
-    attributes.onprogress = &Worker::onProgress;
-    attributes.userData = this;
+    static int lastId = 0;
+    const int id = ++lastId;
+    waitingFetches()[id] = [this, id](FetchEnd end, long status, std::string body) {
+      finish(id, end, status, std::move(body));
+    };
+    const std::string url = request.url;
+    const int timeoutMs = static_cast<int>(request.totalTimeoutSeconds * 1000);
+    const auto maxBytes = static_cast<double>(request.maxBodyBytes);
+    active.emplace(id, std::move(request));
     // The browser answers later, never from within this call.
-    emscripten_fetch_t* fetch = emscripten_fetch(&attributes, request.url.c_str());
-    if (!fetch) {
-      fail(std::move(request), "could not start the request");
-      return;
-    }
-    active.emplace(fetch, std::make_unique<Transfer>(Transfer{std::move(request)}));
+    ovFetchStart(id, url.c_str(), timeoutMs, maxBytes);
   }
 
-  static void onProgress(emscripten_fetch_t* fetch) {
-    auto* self = static_cast<Worker*>(fetch->userData);
-    Transfer* transfer = self->find(fetch);
-    if (!transfer) return;
-    const std::size_t limit = transfer->request.maxBodyBytes;
-    if (fetch->totalBytes > limit || fetch->dataOffset + fetch->numBytes > limit) {
-      transfer->bodyTooLarge = true;
-      self->finish(fetch);
-    }
-  }
-
-  static void onDone(emscripten_fetch_t* fetch) {
-    auto* self = static_cast<Worker*>(fetch->userData);
-    self->finish(fetch);
-  }
-
-  Transfer* find(emscripten_fetch_t* fetch) {
-    auto found = active.find(fetch);
-    return found == active.end() ? nullptr : found->second.get();
-  }
-
-  // Builds the response, lets go of the fetch and posts the completion. Closing a fetch in
-  // flight (a body too large) reports it failed from within the close: that report finds
-  // nothing left to finish.
-  void finish(emscripten_fetch_t* fetch) {
-    std::unique_ptr<Transfer> transfer;
-    auto found = active.find(fetch);
-    if (found != active.end()) {
-      transfer = std::move(found->second);
-      active.erase(found);
-    }
-    if (!transfer) return;
+  void finish(int id, FetchEnd end, long status, std::string body) {
+    auto found = active.find(id);
+    if (found == active.end()) return;
+    HttpRequest request = std::move(found->second);
+    active.erase(found);
     HttpResponse response;
-    response.statusCode = fetch->status;
-    if (transfer->bodyTooLarge || fetch->numBytes > transfer->request.maxBodyBytes) {
-      response.error =
-          "the body is larger than " + std::to_string(transfer->request.maxBodyBytes) + " bytes";
-    } else if (fetch->status == 0) {
+    response.statusCode = status;
+    if (end == kFetchTooLarge) {
+      response.error = "the body is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
+    } else if (end == kFetchNoAnswer || status == 0) {
       response.error = "no answer (network, time-out or refused by the browser)";
-    } else if (!isSuccessStatus(fetch->status)) {
-      response.error = "HTTP status " + std::to_string(fetch->status);
+    } else if (!isSuccessStatus(status)) {
+      response.error = "HTTP status " + std::to_string(status);
     } else {
       response.succeeded = true;
-      response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+      response.body = std::move(body);
     }
-    emscripten_fetch_close(fetch);
-    complete(std::move(transfer->request.onComplete), std::move(response));
+    complete(std::move(request.onComplete), std::move(response));
   }
 
   void fail(HttpRequest request, const std::string& why) {
@@ -129,7 +175,7 @@ struct HttpClient::Worker {
   TaskQueue& queue;
   std::size_t unfinished = 0;
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-  std::map<emscripten_fetch_t*, std::unique_ptr<Transfer>> active;
+  std::map<int, HttpRequest> active;
 };
 
 HttpClient::HttpClient(TaskQueue& mainThreadQueue)
@@ -147,3 +193,17 @@ std::size_t HttpClient::unfinishedCount() const {
 }
 
 }  // namespace ov
+
+// The script's report of a transfer's end; data, when not null, is the whole body, which the
+// module owns from here on.
+extern "C" EMSCRIPTEN_KEEPALIVE void ovFetchFinished(int id, int end, int status, char* data,
+                                                     int size) {
+  const std::unique_ptr<char, decltype(&std::free)> owned(data, &std::free);
+  auto& waiting = waitingFetches();
+  const auto found = waiting.find(id);
+  if (found == waiting.end()) return;
+  const FetchReport report = std::move(found->second);
+  waiting.erase(found);
+  report(static_cast<FetchEnd>(end), status,
+         data ? std::string(data, static_cast<std::size_t>(size)) : std::string());
+}
