@@ -122,4 +122,19 @@ TEST_F(PictureDecoderTest, DamagedPicturesAreRefusedLoggedOnceByNameAndMakeNoTex
   }
 }
 
+// A file may carry far more compressed data than its picture needs (a few megabytes of it
+// inflate to gigabytes): decoding stops at the last row and never reads on.
+TEST_F(PictureDecoderTest, DecodingStopsAtTheLastRowWhateverTheStreamCarriesAfterIt) {
+  constexpr std::uint32_t kColour = 0x10A0C0FF;
+  const std::string bytes = ovtest::pngWithStreamRunningOn(64, 32, kColour, 4 << 20);
+  std::string problem;
+  const ov::SurfacePtr surface = ov::decodePicture(bytes, {}, problem);
+  ASSERT_TRUE(surface) << problem;
+  ASSERT_EQ(surface->w, 64);
+  ASSERT_EQ(surface->h, 32);
+  const auto* last = static_cast<const unsigned char*>(surface->pixels) +
+                     std::size_t{31} * surface->pitch + 63 * 4;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(last), 4), std::string("\x10\xA0\xC0\xFF", 4));
+}
+
 }  // namespace

@@ -40,7 +40,8 @@ std::string withCrcsMended(std::string bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::asText(data, size);
   std::string problem;
-  isAcceptableAdPicture(bytes, problem);
+  isAcceptableAdPicture(bytes, AdPlace::Button, problem);
+  isAcceptableAdPicture(bytes, AdPlace::Interstitial, problem);
   ov::decodePicture(bytes, kLimits, problem);
   if (size >= 8) ov::decodePicture(withCrcsMended(std::string(bytes)), kLimits, problem);
   return 0;

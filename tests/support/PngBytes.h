@@ -36,14 +36,15 @@ inline std::string pngHeaderData(std::uint32_t width, std::uint32_t height) {
   return data + std::string("\x08\x06\x00\x00\x00", 5);
 }
 
-// A zlib stream of the bytes in stored blocks, no compression.
-inline std::string storedZlib(const std::string& bytes) {
+// The bytes as deflate's stored blocks, no compression; the last one ends the stream when
+// endsStream is set.
+inline std::string storedBlocks(const std::string& bytes, bool endsStream) {
   constexpr std::size_t kBlock = 65535;
-  std::string out("\x78\x01", 2);
+  std::string out;
   std::size_t at = 0;
   do {
     const std::size_t length = std::min(kBlock, bytes.size() - at);
-    out.push_back(at + length == bytes.size() ? '\x01' : '\x00');
+    out.push_back(endsStream && at + length == bytes.size() ? '\x01' : '\x00');
     const auto n = static_cast<std::uint16_t>(length);
     out.push_back(static_cast<char>(n & 0xFF));
     out.push_back(static_cast<char>(n >> 8));
@@ -52,6 +53,14 @@ inline std::string storedZlib(const std::string& bytes) {
     out.append(bytes, at, length);
     at += length;
   } while (at < bytes.size());
+  return out;
+}
+
+inline const std::string kZlibHeader("\x78\x01", 2);
+
+// A zlib stream of the bytes in stored blocks, no compression.
+inline std::string storedZlib(const std::string& bytes) {
+  std::string out = kZlibHeader + storedBlocks(bytes, true);
   std::uint32_t a = 1, b = 0;
   for (const char c : bytes) {
     a = (a + static_cast<std::uint8_t>(c)) % 65521;
@@ -72,6 +81,21 @@ inline std::string pngFile(std::uint32_t width, std::uint32_t height,
   const std::uint64_t rowBytes = std::uint64_t{height} * (1 + std::uint64_t{width} * 4);
   const std::string rows(rowBytes <= kLargestRows ? rowBytes : 0, '\0');
   return file + pngChunk("IDAT", storedZlib(rows)) + pngChunk("IEND", "");
+}
+
+// An RGBA picture whose every pixel is the colour, then in the same compressed stream the given
+// number of zero bytes the picture does not need, and no end of the stream: a decoder that reads
+// on to the stream's end after the last row finds none and fails.
+inline std::string pngWithStreamRunningOn(std::uint32_t width, std::uint32_t height,
+                                          std::uint32_t rgba, std::size_t extraBytes) {
+  std::string row(1, '\0');
+  for (std::uint32_t x = 0; x < width; ++x) appendBigEndian(row, rgba, 4);
+  std::string rows;
+  for (std::uint32_t y = 0; y < height; ++y) rows += row;
+  const std::string stream =
+      kZlibHeader + storedBlocks(rows, false) + storedBlocks(std::string(extraBytes, '\0'), false);
+  return kPngSignature + pngChunk("IHDR", pngHeaderData(width, height)) +
+         pngChunk("IDAT", stream) + pngChunk("IEND", "");
 }
 
 // The 57 bytes that once hung the picture loader: a 16x16 header, then a bKGD chunk whose length

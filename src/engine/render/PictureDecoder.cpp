@@ -20,14 +20,29 @@ constexpr png_alloc_size_t kPngChunkMallocMax = 1u << 20;
 struct PngDecode {
   std::string_view bytes;
   std::size_t at = 0;
+  png_uint_32 height = 0;
+  bool interlaced = false;
+  bool hasEveryRow = false;
   png_structp png = nullptr;
   png_infop info = nullptr;
   SDL_Surface* surface = nullptr;
   char error[128] = {};
 };
 
+// True once libpng has made the last row of the last pass, when it only reads on to check that
+// the compressed stream ends: that check may inflate gigabytes a small file carries after the
+// picture, and the picture is whole without it.
+bool madeEveryRow(png_structp png, const PngDecode& decode) {
+  if (decode.interlaced) return png_get_current_pass_number(png) >= 7;
+  return png_get_current_row_number(png) >= decode.height;
+}
+
 void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
   auto* decode = static_cast<PngDecode*>(png_get_io_ptr(png));
+  if (decode->height != 0 && madeEveryRow(png, *decode)) {
+    decode->hasEveryRow = true;
+    png_longjmp(png, 1);
+  }
   if (count > decode->bytes.size() - decode->at) png_error(png, "read past the end of the file");
   std::memcpy(out, decode->bytes.data() + decode->at, count);
   decode->at += count;
@@ -43,8 +58,9 @@ void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
 void onPngWarning(png_structp, png_const_charp) {}
 
 // Everything libpng may jump out of stays in decode, so nothing of C++ is skipped by the jump.
+// The reader jumps out, too, once every row is made.
 bool runPngDecode(PngDecode& decode, const PictureLimits& limits) {
-  if (setjmp(png_jmpbuf(decode.png))) return false;
+  if (setjmp(png_jmpbuf(decode.png))) return decode.hasEveryRow;
   png_set_user_limits(decode.png, static_cast<png_uint_32>(limits.maxSide),
                       static_cast<png_uint_32>(limits.maxSide));
   png_set_chunk_cache_max(decode.png, kPngChunkCacheMax);
@@ -68,6 +84,8 @@ bool runPngDecode(PngDecode& decode, const PictureLimits& limits) {
       0, static_cast<int>(width), static_cast<int>(height), 32, SDL_PIXELFORMAT_RGBA32);
   if (!decode.surface) png_error(decode.png, "out of memory");
   auto* pixels = static_cast<png_bytep>(decode.surface->pixels);
+  decode.height = height;
+  decode.interlaced = passes > 1;
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 row = 0; row < height; ++row) {
       png_read_row(decode.png, pixels + std::size_t{row} * decode.surface->pitch, nullptr);
