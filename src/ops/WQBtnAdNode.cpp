@@ -1,6 +1,8 @@
 // The button ad node.
 #include "ops/WQBtnAdNode.h"
 
+#include <algorithm>
+
 #include "engine/action/RepeatForever.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "ops/AdPictureCheck.h"
 #include "ops/WQBtnAdManager.h"
 #include "ops/WQConfigPlatform.h"
 #include "ops/WQConfigUtils.h"
@@ -23,6 +26,14 @@ ov::Sprite* adPicture(const std::string& url) {
   if (path.empty()) return nullptr;
   ov::Sprite* sprite = ov::Sprite::create(path);
   return sprite != nullptr && sprite->getTexture() != nullptr ? sprite : nullptr;
+}
+
+// The share of its size a picture is drawn at so that it stays within the button's room: a
+// picture drawn for a denser screen is shrunk, a small one is drawn as it is.
+float fittingScale(const ov::Size& picture) {
+  const AdPlaceSize room = adPlaceSize(AdPlace::Button);
+  if (picture.width <= 0 || picture.height <= 0) return 1.0f;
+  return std::min({1.0f, room.width / picture.width, room.height / picture.height});
 }
 
 }  // namespace
@@ -56,15 +67,20 @@ void WQBtnAdNode::updateBtnNode() {
   isShowing_ = false;
   const WQBtnAdData* ad = manager->getBtnAdDataByIndex(shownAdIndex_);
   if (ad == nullptr || !ad->getIsAdReady()) return;
+  // The item's own scale is the pulse's; a plain node under this one carries the fitting (a
+  // menu would scale about the window's centre), touch area included.
+  ov::Node* fitting = ov::Node::create();
+  addChild(fitting);
   ov::Menu* menu = ov::Menu::create();
   // A menu stands at the window centre unless told otherwise; the button sits on this node.
   menu->setPosition({0.0f, 0.0f});
-  addChild(menu);
+  fitting->addChild(menu);
   ov::Sprite* normal = adPicture(ad->getNorImgUrl());
   if (normal == nullptr) return;
   ov::Sprite* pressed = adPicture(ad->getDowImgUrl());
   item_ = ov::MenuItemSprite::create(normal, pressed, [this](ov::Ref*) { onClickHandler(this); });
   menu->addChild(item_);
+  fitting->setScale(fittingScale(normal->getContentSize()));
   item_->runAction(ov::RepeatForever::create(
       ov::Sequence::create(ov::ScaleTo::create(kPulseHalfSeconds, kPulseScale),
                            ov::ScaleTo::create(kPulseHalfSeconds, 1.0f))));

@@ -109,9 +109,11 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
   }
   if (!readDocument(response.body)) return;
 
-  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) downloadImg(url);
+  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) {
+    downloadImg(url, AdPlace::Button);
+  }
   for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
-    downloadImg(url);
+    downloadImg(url, AdPlace::Interstitial);
   }
   WQBtnAdManager::getInstance()->checkAdReadyStatus();
 }
@@ -134,7 +136,7 @@ bool WQConfigManager::readDocument(const std::string& text) {
   return true;
 }
 
-void WQConfigManager::downloadImg(const std::string& url) {
+void WQConfigManager::downloadImg(const std::string& url, AdPlace place) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
     logPicture("picture already downloaded: ", url);
@@ -155,13 +157,15 @@ void WQConfigManager::downloadImg(const std::string& url) {
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
   request.totalTimeoutSeconds = kImgTimeoutSeconds;
   request.maxBodyBytes = kMaxImgBytes;
-  request.onComplete = [alive = std::weak_ptr(alive_), url](const ov::HttpResponse& response) {
-    if (const auto self = alive.lock()) (*self)->handleImg(url, response);
+  request.onComplete = [alive = std::weak_ptr(alive_), url,
+                        place](const ov::HttpResponse& response) {
+    if (const auto self = alive.lock()) (*self)->handleImg(url, place, response);
   };
   ov::HttpClient::getInstance()->send(std::move(request));
 }
 
-void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& response) {
+void WQConfigManager::handleImg(const std::string& url, AdPlace place,
+                                const ov::HttpResponse& response) {
   downloadingUrls_.erase(url);
   if (!response.succeeded) {
     ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutSecrets(url) + " (" +
@@ -169,7 +173,7 @@ void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& 
     return;
   }
   std::string problem;
-  if (!isAcceptableAdPicture(response.body, problem)) {
+  if (!isAcceptableAdPicture(response.body, place, problem)) {
     ov::logWarning(kLogSubsystem,
                    "picture not kept: " + ov::urlWithoutSecrets(url) + " (" + problem + ")");
     return;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/base/InstanceSlot.h"
+#include "ops/AdPictureCheck.h"
 #include "ops/WQCommentData.h"
 #include "ops/WQShareData.h"
 #include "ops/WQUpdateData.h"
@@ -78,8 +79,9 @@ class WQConfigManager {
   // Writes the counters to the settings store and flushes it.
   void saveData();
 
-  // Downloads an ad picture into the ad picture folder unless it is there or already on its way.
-  void downloadImg(const std::string& url);
+  // Downloads an ad picture for its place into the ad picture folder unless it is there or
+  // already on its way; a picture that does not decode or is too large for its place is not kept.
+  void downloadImg(const std::string& url, AdPlace place);
   // Reads a received document into every section, the channel's own member over them, and the
   // version switch; asks for no picture. False, and nothing changes, when it is no usable
   // document (not JSON, too deep, too long, not an object).
@@ -96,7 +98,7 @@ class WQConfigManager {
  private:
   void requestDocument();
   void handleDocument(const ov::HttpResponse& response);
-  void handleImg(const std::string& url, const ov::HttpResponse& response);
+  void handleImg(const std::string& url, AdPlace place, const ov::HttpResponse& response);
   void countGame();
   void payReward(std::uint32_t gold) const;
   // Puts the counters into the settings store without flushing it.

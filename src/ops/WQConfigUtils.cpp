@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/net/UrlText.h"
 #include "engine/storage/FileUtils.h"
 #include "lib/text/DeviceLanguage.h"
 
@@ -36,13 +37,6 @@ int compareDecimal(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return a.size() > b.size() ? 1 : -1;
   const int order = a.compare(b);
   return order == 0 ? 0 : (order > 0 ? 1 : -1);
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-    return std::tolower(static_cast<unsigned char>(t)) == p;
-  });
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ std::string WQConfigUtils::converToLocalKey(const std::string& key) {
 }
 
 bool WQConfigUtils::isWebLink(const std::string& url) {
-  return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://");
+  return ov::isWebUrl(url);
 }
 
 std::vector<std::string> WQConfigUtils::wqSplit(const std::string& text,

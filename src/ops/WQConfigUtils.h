@@ -28,8 +28,8 @@ class WQConfigUtils {
   // key + "_en" on an English device, key + "_zh" on a Chinese one, otherwise key unchanged.
   static std::string converToLocalKey(const std::string& key);
 
-  // True when url starts with "http://" or "https://" (any letter case): the only links the game
-  // hands to the browser.
+  // True for an http:// or https:// link (any letter case) with something after the scheme:
+  // the only links the game hands to the browser (the engine's one rule, isWebUrl).
   static bool isWebLink(const std::string& url);
 
   // The pieces of text between occurrences of delimiter, in order. Empty pieces between two

@@ -36,14 +36,14 @@ TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
   server_.serve("/pics/gold.png", picture);
   WQConfigManager* manager = WQConfigManager::getInstance();
   const std::string url = server_.url("/pics/gold.png");
-  manager->downloadImg(url);
-  manager->downloadImg(url);
+  manager->downloadImg(url, AdPlace::Button);
+  manager->downloadImg(url, AdPlace::Button);
   ASSERT_TRUE(runUntil([&url] { return WQConfigUtils::isImgDownloaded(url); }));
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
   EXPECT_EQ(spinetest::readText(adImgFolder() + "gold.png"), picture);
   // Once it is there, asking again downloads nothing.
-  manager->downloadImg(url);
+  manager->downloadImg(url, AdPlace::Button);
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
 }
@@ -73,7 +73,7 @@ TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFil
   server_.serve("/dow.png", "gone", 404);
   server_.serve("/big.png", std::string(9 * 1024 * 1024, 'x'));
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
-  WQConfigManager::getInstance()->downloadImg(server_.url("/big.png"));
+  WQConfigManager::getInstance()->downloadImg(server_.url("/big.png"), AdPlace::Button);
   ASSERT_TRUE(runUntil([this] { return server_.hits("/big.png") == 1; }));
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
@@ -88,7 +88,7 @@ TEST_F(PictureDownloadTest, BodyThatIsNoPictureOfUsableSizeIsNotKept) {
   server_.serve("/past-the-end.png", ovtest::pngWithChunkPastTheEnd());
   WQConfigManager* manager = WQConfigManager::getInstance();
   for (const char* path : {"/page.png", "/huge.png", "/past-the-end.png"}) {
-    manager->downloadImg(server_.url(path));
+    manager->downloadImg(server_.url(path), AdPlace::Button);
   }
   ASSERT_TRUE(runUntil([this] {
     return server_.hits("/page.png") + server_.hits("/huge.png") +
@@ -128,7 +128,7 @@ TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedOnceInEnglishWithoutItsQueryV
   server_.serve("/gone.png", "gone", 404);
   WQConfigManager* manager = WQConfigManager::getInstance();
   manager->initWithConfigUrl(WQConfigManager::makeConfigUrl(server_.base() + "?token=s3cret"));
-  manager->downloadImg(server_.url("/gone.png?key=s3cret"));
+  manager->downloadImg(server_.url("/gone.png?key=s3cret"), AdPlace::Button);
   const bool answered = runUntilAnswered();
   ov::setLogVerbose(false);
   ASSERT_TRUE(answered);
@@ -145,7 +145,7 @@ TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) 
   server_.serve("/", "escape");
   server_.serve("/a/", "escape");
   startWithDocument(btnAdDocument("/a/..", "/a/"));
-  WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x");
+  WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x", AdPlace::Button);
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
   EXPECT_EQ(server_.hits("/") + server_.hits("/a/"), 0);

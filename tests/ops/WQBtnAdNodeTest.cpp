@@ -4,6 +4,7 @@
 #include "AdNodeFixture.h"
 #include "JsonText.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "ops/AdPictureCheck.h"
 #include "ops/WQBtnAdNode.h"
 
 namespace {
@@ -67,6 +68,24 @@ TEST_F(WQBtnAdNodeTest, TouchBesideTheButtonDoesNothing) {
   placeButton();
   tap({kMenuSpot.x - 100, kMenuSpot.y});
   EXPECT_TRUE(platform_.lines.empty());
+}
+
+// Pictures drawn for a screen of twice the density are shrunk into the button's room, so that
+// the menu's own buttons around it stay free to tap.
+TEST_F(WQBtnAdNodeTest, APictureLargerThanTheButtonsRoomIsDrawnWithinIt) {
+  const AdPlaceSize room = adPlaceSize(AdPlace::Button);
+  const int width = largestAdPictureWidth(AdPlace::Button);
+  const int height = largestAdPictureHeight(AdPlace::Button);
+  havePicture("a_nor.png", width, height);
+  havePicture("a_dow.png", width, height);
+  WQBtnAdManager::getInstance()->setDataByJsonValue(parseJson(kTwoButtonAds));
+  WQBtnAdManager::getInstance()->checkAdReadyStatus();
+  ASSERT_TRUE(placeButton()->getIsShowing());
+  tap({kMenuSpot.x - room.width * 0.75f, kMenuSpot.y});
+  tap({kMenuSpot.x, kMenuSpot.y + room.height * 0.75f});
+  EXPECT_TRUE(platform_.lines.empty());
+  tap({kMenuSpot.x - room.width * 0.4f, kMenuSpot.y});
+  EXPECT_EQ(platform_.lines, std::vector<std::string>{"open:https://a.example/"});
 }
 
 TEST_F(WQBtnAdNodeTest, ButtonOnStageFollowsTheReadinessCheck) {
