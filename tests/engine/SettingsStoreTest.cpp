@@ -116,6 +116,21 @@ TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreThatFlushCreates) {
   EXPECT_TRUE(std::filesystem::exists(storePath()));
 }
 
+// The data folder deleted while the game runs: the next save makes it again, for the player
+// alone to read.
+TEST_F(SettingsStoreTest, ASaveMakesTheDataFolderAgainWhenItWasDeleted) {
+  const std::string folder = scratch.path() + "data/";
+  ov::SettingsStore store(folder + "settings.store");
+  store.setInt("k", 1);
+  ASSERT_TRUE(store.flush());
+  std::filesystem::remove_all(folder);
+  store.setInt("k", 2);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(ov::SettingsStore(folder + "settings.store").getInt("k"), 2);
+  EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
+}
+
 TEST_F(SettingsStoreTest, FlushKeepsThePreviousFileAsTheBackup) {
   ov::SettingsStore store(storePath());
   store.setInt("generation", 1);
@@ -138,6 +153,10 @@ TEST_F(SettingsStoreTest, FailedFlushReportsFalseLeavesTheFileAndTheNextFlushTri
     const ovtest::FileSizeLimit fullDisk;
     EXPECT_FALSE(store.flush());
     EXPECT_FALSE(store.flush());
+  }
+  // Nothing of the failed saves stays beside the store, not even a second name of the backup.
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
   }
   EXPECT_EQ(readBytes(storePath()), saved);
   EXPECT_FALSE(logLines.empty());
@@ -221,6 +240,8 @@ TEST_P(DamagedStoreTest, DamagedFileIsSetAsideAndTheBackupRead) {
   std::vector<std::string> kept = setAsideFiles(scratch.path());
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(readBytes(kept[0]), damaged);
+  EXPECT_EQ(std::filesystem::status(kept[0]).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_FALSE(logLines.empty());
 
   // The good backup is not replaced by the next flush; the one after that rotates as usual.

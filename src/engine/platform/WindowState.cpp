@@ -1,10 +1,13 @@
-// One line: "x y width height fullscreen". Sizes must be sensible, or the line is not ours.
+// One line: "x y width height fullscreen". Sizes must be sensible, or the line is not ours. The
+// file lives in the data folder and goes through the store's file operations: a FIFO or a
+// folder at its name is never waited on, and a save makes a new file renamed into place, so a
+// link at its name is replaced, never followed.
 #include "engine/platform/WindowState.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
 
 namespace ov {
 namespace {
@@ -12,15 +15,19 @@ namespace {
 constexpr std::string_view kLog = "window";
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 32768;
+// A state is one short line; anything longer is not ours.
+constexpr std::size_t kMaxFileBytes = 256;
 
 }  // namespace
 
 std::optional<WindowState> WindowState::load(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) return std::nullopt;
-  std::string line;
-  std::getline(file, line);
-  std::istringstream words(line);
+  std::string text;
+  if (!FileUtils::getInstance()->isFileExist(path)) return std::nullopt;
+  if (!FileUtils::getInstance()->readFile(path, text, kMaxFileBytes)) {
+    logWarning(kLog, "ignored the window state in " + path + ": it cannot be read");
+    return std::nullopt;
+  }
+  std::istringstream words(text.substr(0, text.find('\n')));
   WindowState state;
   int fullscreen = 0;
   std::string rest;
@@ -35,10 +42,9 @@ std::optional<WindowState> WindowState::load(const std::string& path) {
 }
 
 bool WindowState::save(const std::string& path) const {
-  std::ofstream file(path, std::ios::trunc);
-  file << x << ' ' << y << ' ' << width << ' ' << height << ' ' << (fullscreen ? 1 : 0) << '\n';
-  file.close();
-  if (!file) {
+  std::ostringstream line;
+  line << x << ' ' << y << ' ' << width << ' ' << height << ' ' << (fullscreen ? 1 : 0) << '\n';
+  if (!FileUtils::getInstance()->writeFileAtomically(path, line.str())) {
     logWarning(kLog, "cannot save the window state to " + path);
     return false;
   }

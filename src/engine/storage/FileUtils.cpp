@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include "engine/base/AppIdentity.h"
@@ -160,7 +161,12 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-  writablePathOverride_ = withTrailingSlash(path);
+  // Taken against the folder the game was started in: the files kept there are later found by
+  // full path, which a relative one is not.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const bool relative = !path.empty() && path.front() != '/' && !error;
+  writablePathOverride_ = withTrailingSlash(relative ? absolute.lexically_normal().string() : path);
   writablePath_.clear();
 }
 
@@ -171,7 +177,8 @@ bool FileUtils::createDirectory(const std::string& path) const {
     std::size_t slash = path.find('/', position);
     if (slash == std::string::npos) slash = path.size();
     std::string prefix = path.substr(0, slash);
-    if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    // The game's folders hold the player's data: only the player may look inside.
+    if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
     position = slash + 1;
   }
   return isDirectoryExist(path);
@@ -179,8 +186,14 @@ bool FileUtils::createDirectory(const std::string& path) const {
 
 bool FileUtils::readFile(const std::string& path, std::string& out, std::size_t maxBytes) const {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO for reading would wait for a writer; only a regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   std::string content;
   std::array<char, 16384> chunk{};
   bool ok = true;
@@ -232,9 +245,11 @@ bool FileUtils::replaceWithLink(const std::string& existing, const std::string& 
       if (errno == EEXIST) continue;
       return false;
     }
-    if (::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    const bool renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+    // A rename between two names of one file does nothing and succeeds (the target already was
+    // the link): the temporary name stays unless it is taken away here.
     ::unlink(temporary.c_str());
-    return false;
+    return renamed;
   }
   return false;
 }

@@ -35,13 +35,15 @@ class FileUtils {
   // the application's data folder variable or setWritablePath override it, setWritablePath
   // winning.
   std::string getWritablePath() const;
+  // A relative path is taken against the current folder at the time of the call.
   void setWritablePath(const std::string& path);
 
-  // Creates the folder and its parents; true when it exists afterwards.
+  // Creates the folder and its parents, readable by the user alone; true when it exists
+  // afterwards.
   bool createDirectory(const std::string& path) const;
 
-  // Reads a whole file; false when it cannot be read or is longer than maxBytes (out is then
-  // empty).
+  // Reads a whole regular file; false when it is none (a FIFO is never waited on), cannot be
+  // read or is longer than maxBytes (out is then empty).
   bool readFile(const std::string& path, std::string& out,
                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) const;
 

@@ -120,6 +120,8 @@ bool SettingsStore::keepDamagedCopy(const std::string& problem) const {
 void SettingsStore::setAside(const std::string& path, const std::string& problem) const {
   const std::string target = damagedName(path);
   if (::rename(path.c_str(), target.c_str()) == 0) {
+    // The copy keeps the player's data like the store does: theirs alone to read.
+    ::chmod(target.c_str(), S_IRUSR | S_IWUSR);
     logError(kLog, path + " is damaged (" + problem + "); kept as " + target);
   } else {
     logError(kLog, path + " is damaged (" + problem +
@@ -182,6 +184,9 @@ bool SettingsStore::contains(const std::string& key) const {
 }
 
 bool SettingsStore::flush() {
+  // The folder may have gone while the game ran (deleted by hand, a cleaner): a save makes it
+  // again rather than fail until the game ends.
+  FileUtils::getInstance()->createDirectory(folderOf(filePath_));
   keepBackup();
   if (!FileUtils::getInstance()->writeFileAtomically(filePath_,
                                                      SettingsFileFormat::encode(values_))) {
