@@ -1,5 +1,6 @@
 // Desktop entry point: reads the command line, points the file utilities at the resources and
 // the writable folder, and hands the game's delegate to the application loop.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ constexpr const char* kInstalledResources = "../share/orevault/res/";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file size limit (ulimit -f) below what a save writes, the write fails and is told
+  // like any failed save, instead of the signal ending the game and leaving a piece behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   for (const Subcommand& subcommand : kSubcommands) {
     if (!args.empty() && args.front() == subcommand.name) {

@@ -83,7 +83,8 @@ TEST_F(HeadlessRunTest, AScriptTakesItsScreenshotsInsideTheScreenshotFolderAndQu
 }
 
 // A script someone sent may not write outside the screenshot folder, nor over a file that is no
-// PNG: the run says so in one line and fails, and the file stays as it was.
+// PNG, nor under a name that is no PNG's: the run says so in one line and fails, and the file
+// stays as it was.
 TEST_F(HeadlessRunTest, AScriptsScreenshotNeverLeavesItsFolderNorOverwritesAnotherFile) {
   const struct {
     std::string name;
@@ -92,6 +93,9 @@ TEST_F(HeadlessRunTest, AScriptsScreenshotNeverLeavesItsFolderNorOverwritesAnoth
       {path("outside.png"), "is an absolute path"},
       {"../outside.png", "leads out of the screenshot folder"},
       {"shots/../../outside.png", "leads out of the screenshot folder"},
+      {".bashrc_like", "is no PNG name"},
+      {".hidden.png", "is no PNG name"},
+      {"notes.txt", "is no PNG name"},
   };
   for (const auto& c : refused) {
     writeFile("run.txt", "at 0.5 screenshot " + c.name + "\nat 1.0 quit\n");
@@ -103,14 +107,33 @@ TEST_F(HeadlessRunTest, AScriptsScreenshotNeverLeavesItsFolderNorOverwritesAnoth
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     EXPECT_FALSE(std::filesystem::exists(path("outside.png"))) << c.name;
   }
+
+  // Files of the right name that must stay as they are: one that is no PNG, and one reached
+  // through a folder inside the screenshot folder that is a link to elsewhere.
   std::filesystem::create_directories(path("shots"));
-  writeFile("shots/.bashrc", "alias ls='ls --color'\n");
-  writeFile("run.txt", "at 0.5 screenshot .bashrc\nat 1.0 quit\n");
-  EXPECT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("shots")}), 1);
-  EXPECT_NE(stderrText().find("screenshot " + path("shots/.bashrc") + " not taken"),
-            std::string::npos)
+  std::filesystem::create_directories(path("elsewhere"));
+  writeFile("shots/notes.png", "alias ls='ls --color'\n");
+  writeFile("elsewhere/victim.png", "\x89PNG\r\n\x1a\n a picture of someone else's");
+  std::filesystem::create_directory_symlink(path("elsewhere"), path("shots/out"));
+  for (const std::string& name : {std::string("notes.png"), std::string("out/victim.png")}) {
+    writeFile("run.txt", "at 0.5 screenshot " + name + "\nat 1.0 quit\n");
+    EXPECT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("shots")}),
+              1)
+        << name;
+    EXPECT_NE(stderrText().find("screenshot " + path("shots/" + name) + " not taken"),
+              std::string::npos)
+        << stderrText();
+  }
+  EXPECT_EQ(readText("shots/notes.png"), "alias ls='ls --color'\n");
+  EXPECT_EQ(readText("elsewhere/victim.png"), "\x89PNG\r\n\x1a\n a picture of someone else's");
+
+  // A second name of another file is replaced by the screenshot, never written through.
+  std::filesystem::create_hard_link(path("elsewhere/victim.png"), path("shots/linked.png"));
+  writeFile("run.txt", "at 0.5 screenshot linked.png\nat 1.0 quit\n");
+  ASSERT_EQ(run({"--headless", "--script", path("run.txt"), "--screenshot-dir", path("shots")}), 0)
       << stderrText();
-  EXPECT_EQ(readText("shots/.bashrc"), "alias ls='ls --color'\n");
+  EXPECT_NE(load(path("shots/linked.png")), nullptr);
+  EXPECT_EQ(readText("elsewhere/victim.png"), "\x89PNG\r\n\x1a\n a picture of someone else's");
 }
 
 TEST_F(HeadlessRunTest, StatsReportTheDrawCallsAndQuadsOfADrawnFrame) {
@@ -129,10 +152,30 @@ TEST_F(HeadlessRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
   EXPECT_NE(stderrText().find("cannot save screenshot"), std::string::npos) << stderrText();
 }
 
+// On a full disk (a file size limit below a screenshot's size) the run says so and fails, and no
+// piece of the picture stays behind; the saves that fail beside it end nothing either.
+TEST_F(HeadlessRunTest, AScreenshotOnAFullDiskFailsTheRunAndLeavesNoPiece) {
+  const int status = spinetest::runProgram(
+      {"-c", "ulimit -f 4 && exec \"$0\" \"$@\"", OREVAULT_EXECUTABLE, "--data-dir",
+       path("data"), "--headless", "--frames", "60", "--screenshot", path("full.png")},
+      path("stderr.txt"), path("stdout.txt"), "/bin/sh");
+  EXPECT_EQ(status, 1) << stderrText();
+  EXPECT_NE(stderrText().find("cannot save screenshot " + path("full.png")), std::string::npos)
+      << stderrText();
+  for (const auto& entry : std::filesystem::directory_iterator(path(""))) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("full.png")) << entry.path();
+  }
+}
+
 TEST_F(HeadlessRunTest, MistakesStopTheRunWithExitCodeTwoAndAMessage) {
   writeFile("bad.txt", "at 0.5 tap 1 2\nat 1.0 fly 3 4\n");
   EXPECT_EQ(run({"--headless", "--script", path("bad.txt")}), 2);
   EXPECT_NE(stderrText().find("line 2: unknown command 'fly'"), std::string::npos) << stderrText();
+  // A device or a folder is no script: it is refused at once, never read without end.
+  for (const std::string& script : {std::string("/dev/zero"), path("")}) {
+    EXPECT_EQ(run({"--headless", "--script", script}), 2) << script;
+    EXPECT_NE(stderrText().find("cannot read script"), std::string::npos) << stderrText();
+  }
   EXPECT_EQ(run({"--headless", "--no-such-option"}), 2);
   EXPECT_NE(stderrText().find("unknown option '--no-such-option'"), std::string::npos);
 }

@@ -6,10 +6,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
@@ -36,19 +34,21 @@ namespace {
 
 constexpr std::string_view kLog = "app";
 constexpr unsigned kStatsEveryFrames = 60;
+// Far beyond any script a person writes or a session records.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 Application* gRunning = nullptr;  // the one that exists
 
+// Only a regular file of a bounded size is a script: a device (/dev/zero) or a folder is none.
 bool readScript(const std::string& path, std::vector<ScriptCommand>& commands) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "%s: cannot read script %s\n", app::kProgramName, path.c_str());
+  std::string text;
+  if (!FileUtils::getInstance()->readFile(path, text, kMaxScriptBytes)) {
+    std::fprintf(stderr, "%s: cannot read script %s (no file, or larger than %zu MB)\n",
+                 app::kProgramName, path.c_str(), kMaxScriptBytes >> 20);
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   std::string error;
-  if (!InputScript::parse(text.str(), commands, error)) {
+  if (!InputScript::parse(text, commands, error)) {
     std::fprintf(stderr, "%s: script %s: %s\n", app::kProgramName, path.c_str(), error.c_str());
     return false;
   }
@@ -183,7 +183,7 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
   void screenshot(const std::string& file) override {
     const std::string path = ScriptScreenshot::pathIn(options_.screenshotFolder, file);
     std::string problem;
-    if (!ScriptScreenshot::mayWrite(path, problem)) {
+    if (!ScriptScreenshot::mayWrite(options_.screenshotFolder, path, problem)) {
       logError(kLog, "screenshot " + path + " not taken: " + problem);
       ++screenshotsFailed_;
       return;

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/FileUtils.h"
 
 namespace ov {
 namespace {
@@ -235,11 +237,18 @@ bool SdlRenderer::saveScreenshot(const std::string& path) const {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
       &SDL_FreeSurface);
+  std::string png;
   if (!surface ||
       SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                            surface->pitch) != 0 ||
-      IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+      !encodePng(surface.get(), png)) {
     logError(kLog, "cannot save screenshot " + path + ": " + SDL_GetError());
+    return false;
+  }
+  // A new file renamed into place: a full disk leaves no piece of a picture behind, and a
+  // second link of an old screenshot keeps what it had.
+  if (!FileUtils::getInstance()->writeFileAtomically(path, png)) {
+    logError(kLog, "cannot save screenshot " + path + ": the file could not be written");
     return false;
   }
   return true;
