@@ -1,7 +1,11 @@
 // The authority runs from "//" to the first "/", "?" or "#"; credentials end at its last "@". The
 // query runs from the first "?" after the authority to the fragment's "#"; its fields are split
-// at "&" and each keeps its name up to "=".
+// at "&" and each keeps its name up to "=" (a field without one may be a bare token, and goes
+// whole). The fragment goes whole: pages carry tokens there as well.
 #include "engine/net/UrlText.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace ov {
 namespace {
@@ -34,7 +38,7 @@ std::string withoutQueryValues(std::string_view query) {
     const std::size_t equals = field.find('=');
     if (start > 0) shown += '&';
     if (equals == std::string_view::npos) {
-      shown += field;
+      if (!field.empty()) shown += kHiddenValue;
     } else {
       shown.append(field.substr(0, equals + 1)).append(kHiddenValue);
     }
@@ -47,20 +51,29 @@ std::string withoutQueryValues(std::string_view query) {
 
 std::string urlWithoutSecrets(std::string_view url) {
   std::size_t authorityEnd = 0;
-  const std::string shown = withoutCredentials(url, authorityEnd);
+  std::string shown = withoutCredentials(url, authorityEnd);
+  const std::size_t fragmentStart = shown.find('#', authorityEnd);
+  if (fragmentStart != std::string::npos && fragmentStart + 1 < shown.size()) {
+    shown.replace(fragmentStart + 1, std::string::npos, kHiddenValue);
+  }
   const std::size_t queryStart = shown.find('?', authorityEnd);
-  if (queryStart == std::string::npos || shown.find('#', authorityEnd) < queryStart) return shown;
-  std::size_t queryEnd = shown.find('#', queryStart);
-  if (queryEnd == std::string::npos) queryEnd = shown.size();
+  if (queryStart == std::string::npos || fragmentStart < queryStart) return shown;
+  const std::size_t queryEnd = std::min(fragmentStart, shown.size());
   const std::string_view text(shown);
   return std::string(text.substr(0, queryStart + 1)) +
          withoutQueryValues(text.substr(queryStart + 1, queryEnd - queryStart - 1)) +
          std::string(text.substr(queryEnd));
 }
 
+// A scheme's letters may be of either case ("HTTP://" is http).
 bool isWebUrl(std::string_view url) {
   for (std::string_view scheme : {"http://", "https://"}) {
-    if (url.size() > scheme.size() && url.starts_with(scheme)) return true;
+    if (url.size() > scheme.size() &&
+        std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char given) {
+          return std::tolower(static_cast<unsigned char>(given)) == wanted;
+        })) {
+      return true;
+    }
   }
   return false;
 }

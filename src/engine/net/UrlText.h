@@ -8,12 +8,13 @@
 
 namespace ov {
 
-// The URL with any "user[:password]@" removed from its authority and every query value replaced
-// by "*" ("?token=*&page=*"); the names of the query, the path and the fragment stay.
+// The URL with any "user[:password]@" removed from its authority, every query value and every
+// query field without a value replaced by "*" ("?token=*&page=*", "?*"), and the fragment by
+// "*"; the names of the query's fields and the path stay.
 std::string urlWithoutSecrets(std::string_view url);
 
-// True for an http:// or https:// URL with something after the scheme: the only ones the game
-// fetches or opens.
+// True for an http:// or https:// URL (the scheme in either case) with something after the
+// scheme: the only ones the game fetches or opens, on the desktop and in the browser alike.
 bool isWebUrl(std::string_view url);
 
 }  // namespace ov
