@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "ops/AdPictureCheck.h"
+#include "ops/AdPictureFolder.h"
 #include "ops/WQBtnAdManager.h"
 #include "ops/WQChannelData.h"
 #include "ops/WQConfigDocument.h"
@@ -109,12 +111,15 @@ void WQConfigManager::handleDocument(const ov::HttpResponse& response) {
   }
   if (!readDocument(response.body)) return;
 
-  for (const std::string& url : WQBtnAdManager::getInstance()->getAllAdImgUrl()) {
-    downloadImg(url, AdPlace::Button);
-  }
-  for (const std::string& url : WQInterstitialManager::getInstance()->getAllAdImgUrl()) {
-    downloadImg(url, AdPlace::Interstitial);
-  }
+  const std::vector<std::string> buttonPictures = WQBtnAdManager::getInstance()->getAllAdImgUrl();
+  const std::vector<std::string> interstitialPictures =
+      WQInterstitialManager::getInstance()->getAllAdImgUrl();
+  // Pictures of earlier documents (and of addresses that change at every start) go.
+  std::vector<std::string> named = buttonPictures;
+  named.insert(named.end(), interstitialPictures.begin(), interstitialPictures.end());
+  AdPictureFolder::keepOnly(named);
+  for (const std::string& url : buttonPictures) downloadImg(url, AdPlace::Button);
+  for (const std::string& url : interstitialPictures) downloadImg(url, AdPlace::Interstitial);
   WQBtnAdManager::getInstance()->checkAdReadyStatus();
 }
 
@@ -140,11 +145,6 @@ void WQConfigManager::downloadImg(const std::string& url, AdPlace place) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
     logPicture("picture already downloaded: ", url);
-    return;
-  }
-  if (WQConfigUtils::getAdImgPath(url).empty()) {
-    ov::logWarning(kLogSubsystem, "picture not downloaded, its URL names no plain file: " +
-                                      ov::urlWithoutSecrets(url));
     return;
   }
   if (!downloadingUrls_.insert(url).second) {
@@ -176,6 +176,11 @@ void WQConfigManager::handleImg(const std::string& url, AdPlace place,
   if (!isAcceptableAdPicture(response.body, place, problem)) {
     ov::logWarning(kLogSubsystem,
                    "picture not kept: " + ov::urlWithoutSecrets(url) + " (" + problem + ")");
+    return;
+  }
+  if (!AdPictureFolder::hasRoomFor(response.body.size())) {
+    ov::logWarning(kLogSubsystem, "picture not kept: " + ov::urlWithoutSecrets(url) +
+                                      " (the ad picture folder holds its most already)");
     return;
   }
   const ov::FileUtils* files = ov::FileUtils::getInstance();

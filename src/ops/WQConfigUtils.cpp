@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/net/UrlText.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxFileNameBytes = 128;
 constexpr const char* kAdImgFolderName = "wq_ad_imgs";
 
 // Numbers of up to nine digits subtract without overflow; longer ones only report which is larger.
@@ -47,28 +48,30 @@ std::string WQConfigUtils::parseFileNameFromUrl(const std::string& url) {
   return url.substr(slash + 1);
 }
 
-bool WQConfigUtils::isPlainFileName(const std::string& name) {
-  if (name.empty() || name.size() > kMaxFileNameBytes || name == "." || name == "..") return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return c == '/' || c == '\\' || byte < 0x20 || byte == 0x7f;
-  });
-}
-
 std::string WQConfigUtils::getAdImgFolder() {
   return ov::FileUtils::getInstance()->getWritablePath() + kAdImgFolderName + "/";
 }
 
+// FNV-1a: the addresses come from the operators' own document, so a hash that spreads names
+// well is enough; a collision would only show one of their pictures for another of theirs.
+std::string WQConfigUtils::adImgName(const std::string& url) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : url) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  }
+  char name[17];
+  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+  return name;
+}
+
 std::string WQConfigUtils::getAdImgPath(const std::string& url) {
-  const std::string name = parseFileNameFromUrl(url);
-  if (!isPlainFileName(name)) return {};
-  return getAdImgFolder() + name;
+  if (url.empty()) return {};
+  return getAdImgFolder() + adImgName(url);
 }
 
 bool WQConfigUtils::isImgDownloaded(const std::string& url) {
   if (url.empty()) return true;
-  const std::string path = getAdImgPath(url);
-  return !path.empty() && ov::FileUtils::getInstance()->isFileExist(path);
+  return ov::FileUtils::getInstance()->isFileExist(getAdImgPath(url));
 }
 
 std::string WQConfigUtils::converToLocalKey(const std::string& key) {

@@ -10,16 +10,15 @@ class WQConfigUtils {
   // The text after the last "/" of url; empty when url is empty or has no "/".
   static std::string parseFileNameFromUrl(const std::string& url);
 
-  // True when name can be used as a file in the ad picture folder: not empty, at most 128 bytes,
-  // no "/" or "\", not "." or "..", and no control characters. A picture URL whose file name is
-  // not plain is never written and never counts as downloaded.
-  static bool isPlainFileName(const std::string& name);
-
   // The ad picture folder: the writable directory + "wq_ad_imgs/".
   static std::string getAdImgFolder();
 
-  // Where the picture of url is kept in the ad picture folder; empty when url's file name is not
-  // plain (see isPlainFileName).
+  // The name the picture of url is kept under in the ad picture folder: sixteen hexadecimal
+  // digits of a hash of the whole URL, query included. Two addresses never share a file, and
+  // nothing of an address (a "..", a slash, a control character) reaches the file system.
+  static std::string adImgName(const std::string& url);
+
+  // Where the picture of url is kept in the ad picture folder; empty for an empty url.
   static std::string getAdImgPath(const std::string& url);
 
   // True when url is empty; otherwise whether its picture is in the ad picture folder.

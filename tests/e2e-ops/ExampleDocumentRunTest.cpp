@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/text/WQTextManager.h"
+#include "ops/WQConfigUtils.h"
 #include "ops/TestHttpServer.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
@@ -40,7 +41,9 @@ TEST(ExampleDocumentRunTest, FetchesTheDocumentDownloadsItsPicturesAndTheButtonA
 
   EXPECT_EQ(server.hits(kDocumentPath), 1);
   for (const char* name : kPictures) {
-    EXPECT_TRUE(std::filesystem::exists(data + "/wq_ad_imgs/" + name)) << name;
+    const std::string url = server.base() + "/app/orevault/ads/" + name;
+    EXPECT_TRUE(std::filesystem::exists(data + "/wq_ad_imgs/" + WQConfigUtils::adImgName(url)))
+        << name;
   }
   EXPECT_NE(spinetest::readText(log).find("button ad 0 ready"), std::string::npos)
       << spinetest::readText(log);

@@ -178,6 +178,10 @@ TEST_F(HeadlessRunTest, MistakesStopTheRunWithExitCodeTwoAndAMessage) {
   }
   EXPECT_EQ(run({"--headless", "--no-such-option"}), 2);
   EXPECT_NE(stderrText().find("unknown option '--no-such-option'"), std::string::npos);
+  // An unusable language is named without its raw bytes: no escape sequence reaches the terminal.
+  ASSERT_EQ(run({"--headless", "--frames", "1", "--lang", "\x1b[31mzz\xff"}), 0) << stderrText();
+  EXPECT_NE(stderrText().find("\"\\x1b[31mzz\\xff\""), std::string::npos) << stderrText();
+  EXPECT_EQ(stderrText().find('\x1b'), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // system language.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -192,15 +193,32 @@ TEST_F(FileUtilsTest, FailedAtomicWriteLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_FALSE(files().writeFileAtomically(scratch.path() + "no/such/folder/file", "data"));
 }
 
-TEST_F(FileUtilsTest, ReadFileRefusesMissingAndOversizedFiles) {
+TEST_F(FileUtilsTest, ReadFileRefusesMissingAndOversizedFilesAndAnyThatIsNone) {
   std::string out = "stale";
   EXPECT_FALSE(files().readFile(scratch.path() + "none", out));
   EXPECT_TRUE(out.empty());
+  // Neither waited on nor read without end: a FIFO no one writes, a device, a folder.
+  ASSERT_EQ(::mkfifo((scratch.path() + "fifo").c_str(), 0600), 0);
+  for (const std::string& none : {scratch.path() + "fifo", std::string("/dev/zero"), scratch.path()}) {
+    EXPECT_FALSE(files().readFile(none, out)) << none;
+  }
   writeText(scratch.path() + "big", std::string(100, 'x'));
   EXPECT_FALSE(files().readFile(scratch.path() + "big", out, 99));
   EXPECT_TRUE(out.empty());
   EXPECT_TRUE(files().readFile(scratch.path() + "big", out, 100));
   EXPECT_EQ(out.size(), 100u);
+}
+
+// A relative data folder (--data-dir reld) is taken against the folder the game started in, so
+// files kept there are found by their full path wherever the game looks from.
+TEST_F(FileUtilsTest, ARelativeWritablePathBecomesAbsolute) {
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(scratch.path());
+  files().setWritablePath("reld");
+  const std::string path = files().getWritablePath();
+  std::filesystem::current_path(started);
+  EXPECT_EQ(path, scratch.path() + "reld/");
+  EXPECT_TRUE(files().isDirectoryExist(path));
 }
 
 TEST_F(FileUtilsTest, RemoveFileIsTrueOnceTheFileIsGone) {

@@ -39,10 +39,11 @@ class AdNodeFixture : public OpsFixture {
     dispatcher->touchEnded(0, point);
   }
 
-  // A PNG named name of width x height pixels in the ad picture folder.
+  // A PNG of width x height pixels in the ad picture folder, as the picture of the documents'
+  // URL "http://h/" + name.
   void havePicture(const std::string& name, int width = 40, int height = 20) {
     std::filesystem::create_directories(adImgFolder());
-    ASSERT_TRUE(ovtest::writePng(adImgFolder() + name, width, height));
+    ASSERT_TRUE(ovtest::writePng(keptPicture("http://h/" + name), width, height));
   }
 
   // Both pictures of ad 'a' or 'b' of kTwoButtonAds.
@@ -51,10 +52,10 @@ class AdNodeFixture : public OpsFixture {
     havePicture(std::string(1, ad) + "_dow.png");
   }
 
-  // A file of the right name that is no picture at all.
+  // A file kept for "http://h/" + name that is no picture at all.
   void haveBrokenPicture(const std::string& name) {
     std::filesystem::create_directories(adImgFolder());
-    std::ofstream(adImgFolder() + name) << "not a png";
+    std::ofstream(keptPicture("http://h/" + name)) << "not a png";
   }
 
   ov::Scene* scene_ = nullptr;

@@ -15,6 +15,7 @@
 #include "ops/WQChannelData.h"
 #include "ops/WQConfigManager.h"
 #include "ops/WQConfigPlatform.h"
+#include "ops/WQConfigUtils.h"
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
 #include "support/ScratchFolder.h"
@@ -79,6 +80,10 @@ class OpsFixture : public ::testing::Test {
 
   const std::string& folder() const { return folder_.path(); }
   std::string adImgFolder() const { return folder_.path() + "wq_ad_imgs/"; }
+  // Where the ad folder keeps the picture of the URL.
+  std::string keptPicture(const std::string& url) const {
+    return adImgFolder() + WQConfigUtils::adImgName(url);
+  }
 
   PlatformCalls platform_;
 

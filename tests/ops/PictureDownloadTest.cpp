@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
 #include "engine/LogCapture.h"
+#include "ops/AdPictureFolder.h"
 #include "ops/WQBtnAdManager.h"
 #include "ops/WQConfigUtils.h"
 #include "support/FileText.h"
@@ -41,7 +43,7 @@ TEST_F(PictureDownloadTest, TwoAsksForOnePictureStartOneDownload) {
   ASSERT_TRUE(runUntil([&url] { return WQConfigUtils::isImgDownloaded(url); }));
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_EQ(server_.hits("/pics/gold.png"), 1);
-  EXPECT_EQ(spinetest::readText(adImgFolder() + "gold.png"), picture);
+  EXPECT_EQ(spinetest::readText(keptPicture(url)), picture);
   // Once it is there, asking again downloads nothing.
   manager->downloadImg(url, AdPlace::Button);
   ASSERT_TRUE(runUntilAnswered());
@@ -56,8 +58,8 @@ TEST_F(PictureDownloadTest, DocumentDownloadsThePicturesAndTheButtonAdBecomesRea
   startWithDocument(btnAdDocument("/nor.png", "/dow.png"));
   WQBtnAdManager* ads = WQBtnAdManager::getInstance();
   ASSERT_TRUE(runUntil([ads] { return ads->getBtnAdDataByIndex(0)->getIsAdReady(); }));
-  EXPECT_EQ(spinetest::readText(adImgFolder() + "nor.png"), normal);
-  EXPECT_EQ(spinetest::readText(adImgFolder() + "dow.png"), pressed);
+  EXPECT_EQ(spinetest::readText(keptPicture(server_.url("/nor.png"))), normal);
+  EXPECT_EQ(spinetest::readText(keptPicture(server_.url("/dow.png"))), pressed);
 }
 
 TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {
@@ -65,7 +67,8 @@ TEST_F(PictureDownloadTest, InterstitialPicturesAreDownloadedToo) {
   startWithDocument(R"({"wq_insterstitial_ad": {"is_ad_enable": true, "ad_list": [
       {"ad_img_url": ")" +
                     server_.url("/full.png") + R"("}]}})");
-  ASSERT_TRUE(runUntil([this] { return std::filesystem::exists(adImgFolder() + "full.png"); }));
+  ASSERT_TRUE(runUntil(
+      [this] { return std::filesystem::exists(keptPicture(server_.url("/full.png"))); }));
 }
 
 TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFile) {
@@ -77,9 +80,9 @@ TEST_F(PictureDownloadTest, FailedOrOversizedDownloadLeavesTheAdNotReadyAndNoFil
   ASSERT_TRUE(runUntil([this] { return server_.hits("/big.png") == 1; }));
   ASSERT_TRUE(runUntilAnswered());
   EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
-  EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "dow.png"));
-  EXPECT_FALSE(std::filesystem::exists(adImgFolder() + "big.png"));
-  EXPECT_EQ(entriesIn(adImgFolder()), 1u);  // nor.png, and no half-written leftovers
+  EXPECT_FALSE(std::filesystem::exists(keptPicture(server_.url("/dow.png"))));
+  EXPECT_FALSE(std::filesystem::exists(keptPicture(server_.url("/big.png"))));
+  EXPECT_EQ(entriesIn(adImgFolder()), 1u);  // the normal picture, and no half-written leftovers
 }
 
 TEST_F(PictureDownloadTest, BodyThatIsNoPictureOfUsableSizeIsNotKept) {
@@ -141,20 +144,44 @@ TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedOnceInEnglishWithoutItsQueryV
   }
 }
 
-TEST_F(PictureDownloadTest, PictureUrlWithoutAPlainFileNameIsNeverKeptNorReady) {
-  server_.serve("/", "escape");
-  server_.serve("/a/", "escape");
+// Whatever a picture's address holds ("..", a bare folder, back slashes), its file is a plain
+// name inside the ad folder, and nothing else appears in the writable folder.
+TEST_F(PictureDownloadTest, APicturesAddressNeverLeadsItsFileOutOfTheFolder) {
+  server_.serve("/", opstest::pngBytes(40, 40, "root"));
+  server_.serve("/a/", opstest::pngBytes(40, 40, "folder"));
   startWithDocument(btnAdDocument("/a/..", "/a/"));
-  WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x", AdPlace::Button);
+  WQConfigManager::getInstance()->downloadImg(server_.url("/a/%2e%2e") + "\\..\\x",
+                                              AdPlace::Button);
   ASSERT_TRUE(runUntilAnswered());
-  EXPECT_FALSE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
-  EXPECT_EQ(server_.hits("/") + server_.hits("/a/"), 0);
-  EXPECT_EQ(entriesIn(adImgFolder()), 0u);
-  // Nothing beside the ad folder and the settings store appeared in the writable folder.
+  EXPECT_TRUE(WQBtnAdManager::getInstance()->getBtnAdDataByIndex(0)->getIsAdReady());
+  for (const auto& entry : std::filesystem::directory_iterator(adImgFolder())) {
+    EXPECT_EQ(entry.path().filename().string().size(), 16u) << entry.path();
+  }
   for (const auto& entry : std::filesystem::directory_iterator(folder())) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "wq_ad_imgs" || name.starts_with("settings")) << name;
   }
+}
+
+// Addresses that change at every start (a new signature each time) leave nothing behind: the
+// folder keeps only what the document names, and never more than its bound of bytes.
+TEST_F(PictureDownloadTest, TheFolderKeepsOnlyTheDocumentsPicturesWithinItsBound) {
+  std::filesystem::create_directories(adImgFolder());
+  std::ofstream(keptPicture(server_.url("/ad.png?sig=yesterday"))) << "an earlier start's";
+  std::ofstream(adImgFolder() + "0123456789abcdef.tmp-Ab12Cd") << "a write cut short";
+  // Already there and named again: it stays, and it fills the folder to its bound.
+  const std::string filling = server_.url("/filling.png");
+  std::ofstream(keptPicture(filling)).close();
+  std::filesystem::resize_file(keptPicture(filling), AdPictureFolder::kMaxBytes);
+  server_.serve("/ad.png", opstest::pngBytes(40, 40));
+  ovtest::LogCapture log;
+  startWithDocument(btnAdDocument("/filling.png", "/ad.png?sig=today"));
+  ASSERT_TRUE(runUntilAnswered());
+  EXPECT_FALSE(std::filesystem::exists(keptPicture(server_.url("/ad.png?sig=yesterday"))));
+  EXPECT_FALSE(std::filesystem::exists(keptPicture(server_.url("/ad.png?sig=today"))));
+  EXPECT_EQ(server_.hits("/ad.png"), 1);
+  EXPECT_EQ(log.count("the ad picture folder holds its most already"), 1);
+  EXPECT_EQ(entriesIn(adImgFolder()), 1u);
 }
 
 }  // namespace

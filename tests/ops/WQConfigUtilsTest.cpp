@@ -1,8 +1,12 @@
 // The text helpers behind version comparison, localised members and ad picture names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 #include "OpsFixture.h"
 #include "ops/WQConfigUtils.h"
@@ -73,17 +77,22 @@ TEST(WQConfigUtilsTest, FileNameIsTheTextAfterTheLastSlash) {
   EXPECT_EQ(WQConfigUtils::parseFileNameFromUrl(""), "");
 }
 
-TEST(WQConfigUtilsTest, OnlyPlainNamesAreUsableAsPictureFiles) {
-  EXPECT_TRUE(WQConfigUtils::isPlainFileName("ad.png"));
-  EXPECT_TRUE(WQConfigUtils::isPlainFileName("ad.png?v=2"));
-  EXPECT_TRUE(WQConfigUtils::isPlainFileName(std::string(128, 'a')));
-  const std::string refused[] = {"",     ".",    "..",
-                                 "a\\b", "a/b",  std::string(129, 'a'),
-                                 "a\nb", "a\tb", std::string("a\0b", 3),
-                                 "a\x7f"};
-  for (const std::string& name : refused) {
-    EXPECT_FALSE(WQConfigUtils::isPlainFileName(name)) << name;
+// Whatever an address holds, its picture's name is a plain one of its own: distinct addresses
+// (also only in their query) never share a file, and one address always finds its file again.
+TEST(WQConfigUtilsTest, APicturesNameIsAHashOfItsWholeAddress) {
+  const std::string urls[] = {"http://h/ad.png",         "http://h/ad.png?sig=1",
+                              "http://h/ad.png?sig=2",   "http://h/a/..",
+                              "http://h/",               "http://h/a\\..\\x",
+                              std::string("http://h/a\0b", 12), "http://h/" + std::string(500, 'a')};
+  std::set<std::string> names;
+  for (const std::string& url : urls) {
+    const std::string name = WQConfigUtils::adImgName(url);
+    EXPECT_EQ(name.size(), 16u) << url;
+    EXPECT_TRUE(std::ranges::all_of(name, [](char c) { return std::isxdigit(c) != 0; })) << url;
+    EXPECT_EQ(WQConfigUtils::adImgName(url), name) << url;
+    names.insert(name);
   }
+  EXPECT_EQ(names.size(), std::size(urls));
 }
 
 TEST(WQConfigUtilsTest, OnlyHttpAndHttpsAreWebLinks) {
@@ -97,18 +106,17 @@ TEST(WQConfigUtilsTest, OnlyHttpAndHttpsAreWebLinks) {
 
 class WQConfigUtilsFilesTest : public opstest::OpsFixture {};
 
-TEST_F(WQConfigUtilsFilesTest, PictureCountsAsDownloadedOnlyWhenItsPlainFileExists) {
+TEST_F(WQConfigUtilsFilesTest, PictureCountsAsDownloadedOnlyWhenItsFileExists) {
   EXPECT_TRUE(WQConfigUtils::isImgDownloaded(""));
   EXPECT_FALSE(WQConfigUtils::isImgDownloaded("http://h/ad.png"));
+  EXPECT_EQ(WQConfigUtils::getAdImgPath("http://h/x/ad.png"), keptPicture("http://h/x/ad.png"));
   std::filesystem::create_directories(adImgFolder());
-  std::ofstream(adImgFolder() + "ad.png") << "png";
+  std::ofstream(keptPicture("http://h/ad.png")) << "png";
   EXPECT_TRUE(WQConfigUtils::isImgDownloaded("http://h/ad.png"));
-  EXPECT_EQ(WQConfigUtils::getAdImgPath("http://h/x/ad.png"), adImgFolder() + "ad.png");
-  // The folder itself and its parent exist, yet never count as a downloaded picture.
-  EXPECT_FALSE(WQConfigUtils::isImgDownloaded("http://h/.."));
-  EXPECT_FALSE(WQConfigUtils::isImgDownloaded("http://h/."));
+  EXPECT_FALSE(WQConfigUtils::isImgDownloaded("http://h/ad.png?v=2"));
+  // A folder at a picture's name never counts as a downloaded picture.
+  std::filesystem::create_directories(keptPicture("http://h/"));
   EXPECT_FALSE(WQConfigUtils::isImgDownloaded("http://h/"));
-  EXPECT_EQ(WQConfigUtils::getAdImgPath("http://h/.."), "");
 }
 
 TEST_F(WQConfigUtilsFilesTest, LocalKeyFollowsTheDeviceLanguage) {

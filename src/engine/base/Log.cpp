@@ -60,6 +60,21 @@ bool logErrorOnce(std::string_view subsystem, std::string_view message) {
   return true;
 }
 
+std::string printableText(std::string_view text) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && c != '\\') {
+      shown += c;
+    } else {
+      shown.append("\\x").append(1, kDigits[byte >> 4]).append(1, kDigits[byte & 0xf]);
+    }
+  }
+  return shown;
+}
+
 void setLogVerbose(bool verbose) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);

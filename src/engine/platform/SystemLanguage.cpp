@@ -57,7 +57,8 @@ void setLanguageOverride(const std::string& code) {
   }
   std::optional<std::string> language = languageOfLocale(code);
   if (!language) {
-    logWarning(kLog, "ignoring the language \"" + code + "\": not a two-letter code");
+    logWarning(kLog,
+               "ignoring the language \"" + printableText(code) + "\": not a two-letter code");
     return;
   }
   languageOverride() = *language;
