@@ -74,6 +74,17 @@ class GameData final : public WQGameData {
   // Marks jewel `slot` (0-7) of the current map collected; a contest collects none, and a slot
   // or map outside the tables changes nothing. Reaches the store at the level's end.
   void collectJewel(int slot);
+  // The player's choices on the way to a level: the game mode, the map, the level of the current
+  // map, taken as given. Each reaches the store at the next save point.
+  void chooseMode(int mode);
+  void chooseMap(int map);
+  void chooseLevel(int level);
+  // Moves on from the level just played to the next one of the same map.
+  void advanceLevel();
+  // The teaching of a first level: ended once it has been shown, started again from the help
+  // panel. Reaches the store at the next save point.
+  void endTeaching();
+  void restartTeaching();
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.
   void prepareTrial(int map, int level, int vehicle, unsigned props);
