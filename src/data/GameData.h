@@ -27,6 +27,13 @@ inline constexpr int kEquipStateEquipped = 0;
 inline constexpr int kEquipStateOwned = 1;
 inline constexpr int kEquipStateNotOwned = 2;
 
+// A new game's stock of every prop, from the props' table.
+constexpr std::array<WQEncryptData, kPropCount> startingPropStock() {
+  std::array<WQEncryptData, kPropCount> stock{};
+  for (std::size_t i = 0; i < stock.size(); ++i) stock[i] = kProps[i].startingStock;
+  return stock;
+}
+
 class GameData final : public WQGameData {
  public:
   // The one game data object; the first call creates it with the defaults and loads the store.
@@ -99,7 +106,7 @@ class GameData final : public WQGameData {
   WQEncryptData money = 200;
   std::array<std::array<WQEncryptData, kBijouSlotsPerMap>, kMapCount> bijouCollected{};
   std::array<WQEncryptData, kVehicleCount> carOwned = {1, 0, 0, 0, 0, 0};
-  std::array<WQEncryptData, kPropCount> propCount = {4, 4, 4, 4, 4};
+  std::array<WQEncryptData, kPropCount> propCount = startingPropStock();
   std::array<WQEncryptData, kLevelScoreSlots> levelScore{};
   WQEncryptData equippedCar = 0;
   WQEncryptData currentMap = 0;
