@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 
@@ -25,7 +26,8 @@ int ControllerSlots::open(int deviceIndex) {
     return 0;
   }
   int slot = 1;
-  while (std::ranges::any_of(byInstance_, [slot](const auto& e) { return e.second.slot == slot; }))
+  while (toolchain::ranges::any_of(byInstance_,
+                                   [slot](const auto& e) { return e.second.slot == slot; }))
     ++slot;
   byInstance_.emplace(instanceId,
                       Entry{slot, std::unique_ptr<_SDL_GameController, Close>(controller)});
