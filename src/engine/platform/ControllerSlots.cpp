@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "toolchain/Ranges.h"
