@@ -27,6 +27,13 @@ inline constexpr int kEquipStateEquipped = 0;
 inline constexpr int kEquipStateOwned = 1;
 inline constexpr int kEquipStateNotOwned = 2;
 
+// A new game's stock of every prop, from the props' table.
+constexpr std::array<WQEncryptData, kPropCount> startingPropStock() {
+  std::array<WQEncryptData, kPropCount> stock{};
+  for (std::size_t i = 0; i < stock.size(); ++i) stock[i] = kProps[i].startingStock;
+  return stock;
+}
+
 class GameData final : public WQGameData {
  public:
   // The one game data object; the first call creates it with the defaults and loads the store.
@@ -52,8 +59,8 @@ class GameData final : public WQGameData {
   // The verdict on the level just played, from its money and target; changes nothing.
   LevelOutcome judgeLevel() const;
   // Ends the level just played: judges it and, on a win in single or co-operative mode, pays the
-  // gold, opens the next level and keeps the best result, then notifies and saves. A loss or a
-  // contest changes nothing.
+  // gold, opens the next level and keeps the best result, then notifies. A loss or a contest
+  // changes nothing. Every end saves once, so what the level changed reaches the disk.
   LevelOutcome settleLevel();
   // Buys one store item for its gold price: takes the price, adds the item to the stock,
   // notifies and saves. Refused with the reason, nothing changed, when it cannot be bought.
@@ -63,16 +70,28 @@ class GameData final : public WQGameData {
   // Equips vehicle `index`, notifies and saves.
   void equipVehicle(int index);
   // Takes one of prop `index` out of the stock for use; false, nothing changed, when none is
-  // left. The prop's effect notifies; the stock reaches the store at the next save point.
+  // left. The prop's effect notifies; the stock reaches the store at the level's end.
   bool useProp(int index);
   // Lets `level` of `map` be played: the map's progress is raised to it, never lowered. Reaches
-  // the store at the next save point.
+  // the store at the next save point (the level's end).
   void openLevel(int map, int level);
-  // Opens a locked map at its first level. Reaches the store at the next save point.
+  // Opens a locked map at its first level. Reaches the store at the next save point (the
+  // level's end).
   void openMap(int map);
   // Marks jewel `slot` (0-7) of the current map collected; a contest collects none, and a slot
-  // or map outside the tables changes nothing. Reaches the store at the next save point.
+  // or map outside the tables changes nothing. Reaches the store at the level's end.
   void collectJewel(int slot);
+  // The player's choices on the way to a level: the game mode, the map, the level of the current
+  // map, taken as given. Each reaches the store at the next save point.
+  void chooseMode(int mode);
+  void chooseMap(int map);
+  void chooseLevel(int level);
+  // Moves on from the level just played to the next one of the same map.
+  void advanceLevel();
+  // The teaching of a first level: ended once it has been shown, started again from the help
+  // panel. Reaches the store at the next save point.
+  void endTeaching();
+  void restartTeaching();
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.
   void prepareTrial(int map, int level, int vehicle, unsigned props);
@@ -87,7 +106,7 @@ class GameData final : public WQGameData {
   WQEncryptData money = 200;
   std::array<std::array<WQEncryptData, kBijouSlotsPerMap>, kMapCount> bijouCollected{};
   std::array<WQEncryptData, kVehicleCount> carOwned = {1, 0, 0, 0, 0, 0};
-  std::array<WQEncryptData, kPropCount> propCount = {4, 4, 4, 4, 4};
+  std::array<WQEncryptData, kPropCount> propCount = startingPropStock();
   std::array<WQEncryptData, kLevelScoreSlots> levelScore{};
   WQEncryptData equippedCar = 0;
   WQEncryptData currentMap = 0;
