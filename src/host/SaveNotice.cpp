@@ -1,13 +1,14 @@
-// A probe file beside the store shows whether the folder takes new files, which is what a save
-// needs (it writes a new file and renames it into place).
+// A new file made beside the store, the way a save makes one (exclusively, under a fresh name,
+// then removed), shows whether the folder takes new files, which is what a save needs; nothing
+// that stands at a fixed name there (a link, a FIFO) is ever opened.
 #include "host/SaveNotice.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "host/DesktopToast.h"
 #include "lib/text/WQTextManager.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr std::string_view kLog = "save";
-constexpr const char* kProbeSuffix = ".probe";
 constexpr const char* kToastKey = "save_failed";
 
 std::string& hostRefusal() {
@@ -35,11 +35,9 @@ bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
     problem = storePath + " is a folder";
     return false;
   }
-  const std::string probe = storePath + kProbeSuffix;
-  const bool written = static_cast<bool>(std::ofstream(probe, std::ios::trunc));
-  std::filesystem::remove(probe, error);
-  if (!written) {
-    problem = "cannot write in the folder of " + storePath;
+  std::string why;
+  if (!ov::FileUtils::getInstance()->canCreateBeside(storePath, why)) {
+    problem = "cannot write in the folder of " + storePath + " (" + why + ")";
     return false;
   }
   return true;

@@ -2,6 +2,10 @@
 // and reported once when the host says it keeps nothing (a browser in private mode).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/LogCapture.h"
@@ -47,5 +51,29 @@ TEST_P(SaveNoticeTest, AHostsRefusalIsReportedOnceWhereTheFolderItselfTakesFiles
 
 INSTANTIATE_TEST_SUITE_P(Refusals, SaveNoticeTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SaveCheckTest : public ovtest::EngineFixture {};
+
+// What stands at the name earlier checks used (a link to a file elsewhere, a FIFO no one reads)
+// is neither followed nor waited on: the check makes a fresh file of its own and removes it.
+TEST_F(SaveCheckTest, TheCheckNeverOpensWhatStandsBesideTheStore) {
+  const std::string store = dataFolder() + "settings.store";
+  const std::string outside = dataFolder() + "outside.txt";
+  std::ofstream(outside) << "not the game's";
+  std::filesystem::create_symlink(outside, store + ".probe");
+  std::string problem;
+  EXPECT_TRUE(SaveNotice::canSave(store, problem)) << problem;
+  std::filesystem::remove(store + ".probe");
+  ASSERT_EQ(::mkfifo((store + ".probe").c_str(), 0600), 0);
+  EXPECT_TRUE(SaveNotice::canSave(store, problem)) << problem;
+  std::ifstream kept(outside);
+  std::string line;
+  std::getline(kept, line);
+  EXPECT_EQ(line, "not the game's");
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+}
+
 
 }  // namespace

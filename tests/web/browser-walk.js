@@ -258,21 +258,25 @@ async function startHostileServer() {
     };
     pour();
   };
+  const asked = [];
   const server = http.createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    asked.push(path);
     if (path === '/endless' + DOCUMENT_PATH || path === '/endless.png') return sendBody(response, path, 0);
     if (path === '/huge' + DOCUMENT_PATH || path === '/huge.png') return sendBody(response, path, HUGE_BYTES);
     if (path === '/pictures' + DOCUMENT_PATH) {
       const base = `http://127.0.0.1:${server.address().port}`;
       response.writeHead(200, {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/json'});
-      return response.end(JSON.stringify({wq_btn_ad: {is_ad_enable: true, ad_list: [
-        {nor_ad_url: `${base}/endless.png`, dow_ad_url: `${base}/huge.png`, click_url: 'https://example.com/'}]}}));
+      // A disable_version other than the game's own, or every promotion is off.
+      return response.end(JSON.stringify({channel_setting: {disable_version: '0'},
+        wq_btn_ad: {is_ad_enable: true, ad_list: [{nor_ad_url: `${base}/endless.png`,
+          dow_ad_url: `${base}/huge.png`, click_url: 'https://example.com/'}]}}));
     }
     response.writeHead(404, {'Access-Control-Allow-Origin': '*'});
     response.end();
   });
   await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
-  return {address: `http://127.0.0.1:${server.address().port}`, cutOff,
+  return {address: `http://127.0.0.1:${server.address().port}`, cutOff, asked,
     close: () => { server.closeAllConnections && server.closeAllConnections(); server.close(); }};
 }
 
@@ -295,7 +299,8 @@ async function endlessBodies(player) {
       const load = new Player(player.page);
       await load.shot(3.0, `menu_${folder}`);
       for (const path of cut) {
-        expect(await within(server.cutOff(path), CUT_WAIT_MS), `the game did not cut off ${path}`);
+        expect(await within(server.cutOff(path), CUT_WAIT_MS),
+            `the game did not cut off ${path} (asked for: ${server.asked.join(', ')})`);
       }
       // The page goes on drawing after the cut.
       const framesAfterCut = await framesRun(player.page);

@@ -237,6 +237,18 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
   return true;
 }
 
+bool FileUtils::canCreateBeside(const std::string& path, std::string& problem) const {
+  std::string temporary = path + kTemporaryMark + "XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    problem = std::strerror(errno);
+    return false;
+  }
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  return true;
+}
+
 bool FileUtils::replaceWithLink(const std::string& existing, const std::string& target) const {
   for (int attempt = 0; attempt < kLinkAttempts; ++attempt) {
     std::string temporary = target + kTemporaryMark;

@@ -53,6 +53,11 @@ class FileUtils {
   // Nothing already in the folder is opened or followed. False (target untouched) on failure.
   bool writeFileAtomically(const std::string& path, std::string_view data) const;
 
+  // Whether a save of path could be made now: a new file of a unique temporary name beside it is
+  // created exclusively, as writeFileAtomically creates one, and removed again. Nothing at path
+  // or any other name is opened or followed. False with the reason in problem.
+  bool canCreateBeside(const std::string& path, std::string& problem) const;
+
   // Makes target a second name of the existing file in one rename, through a temporary link of
   // a unique name; false (target untouched) when the folder allows no links.
   bool replaceWithLink(const std::string& existing, const std::string& target) const;
