@@ -58,7 +58,6 @@ class StoreScreenshotTest : public storetest::StoreFixture {
 TEST_F(StoreScreenshotTest, EveryTabPanelAndTheCelebrationDrawWithNothingMissing) {
   ovtest::LogCapture log;
   platformSellsGoldPacks(true);
-  GameData* data = GameData::getInstance();
   ovtest::setGold(600);
   StoreLayer* layer = openStore();
   steps(20);
