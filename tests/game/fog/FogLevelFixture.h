@@ -16,13 +16,13 @@ class FogLevelFixture : public barstest::OffscreenLevelFixture {
   GameScene* playFoggedLevel(int map, int level) {
     enterLevel(0, map);
     GameData* data = GameData::getInstance();
-    data->needTeaching = false;
-    data->currentLevel = level;
+    data->endTeaching();
+    data->chooseLevel(level);
     GameScene* scene = GameScene::getInstance();
     ov::Director::getInstance()->replaceScene(scene);
     steps(1);
     for (int tries = 0; tries < 40 && scene->getFogLayer() == nullptr; ++tries) {
-      data->currentLevel = level;
+      data->chooseLevel(level);
       scene->nextLevel();
     }
     EXPECT_NE(scene->getFogLayer(), nullptr);
