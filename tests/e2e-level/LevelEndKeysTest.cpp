@@ -9,7 +9,7 @@
 
 #include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
-#include "desktop/DesktopSession.h"
+#include "host/DesktopSession.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "game/GameScene.h"
