@@ -148,7 +148,9 @@ void WQConfigManager::downloadImg(const std::string& url) {
   for (const std::string& downloading : downloadingUrls_) {
     logPicture("正在下载中的图片-----", downloading);
   }
-  if (std::ranges::find(downloadingUrls_, url) != downloadingUrls_.end()) return;
+  if (std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url) != downloadingUrls_.end()) {
+    return;
+  }
   logPicture("下载图片------>", url);
   downloadingUrls_.push_back(url);
   ov::HttpRequest request;
