@@ -18,6 +18,7 @@
 #include "game/bars/TopBarTables.h"
 #include "lib/random/GameRandom.h"
 #include "support/DataFixture.h"
+#include "support/GameDataBuilders.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/GameoverLayer.h"
 
@@ -94,11 +95,12 @@ class LevelEndKeysTest : public ovtest::DataFixture {
 
 TEST_F(LevelEndKeysTest, SpaceTappedThroughALostLevelsEndLeavesTheResultShownAndTheGoldUntouched) {
   GameData* data = GameData::getInstance();
-  data->currentMap = 0;
-  data->currentLevel = 0;
-  data->mapProgress[0] = 3;  // the next level is open: the lost panel's next button works
-  data->needTeaching = false;
-  data->money = 300;
+  data->chooseMode(0);
+  data->chooseMap(0);
+  data->chooseLevel(0);
+  ovtest::setMapProgress(0, 3);  // the next level is open: the lost panel's next button works
+  data->endTeaching();
+  ovtest::setGold(300);
   const std::array<unsigned, kPropCount> propsBefore = propsOwned();
   ASSERT_TRUE(SceneRouter::replaceWith(Screen::Game));
   steps(1);

@@ -268,7 +268,7 @@ TEST_F(GameoverLayerTest, TheClawKeysChooseNothingInThePanelsFirstSecondAndAHalf
       {"Enter of the right player", 1, ov::KeyCode::Enter, kKeyboard, true, true},
   };
   for (const Case& c : cases) {
-    data()->gameMode = c.mode;
+    data()->chooseMode(c.mode);
     endLevel(0, 3, 100);  // lost, with the next level open
     const ov::RefPtr<GameoverLayer> held(panel_);
     ov::MenuNavigator navigator(*dispatcher(), -10);
