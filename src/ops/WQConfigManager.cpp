@@ -144,14 +144,17 @@ bool WQConfigManager::readDocument(const std::string& text) {
 void WQConfigManager::downloadImg(const std::string& url, AdPlace place) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
-    logPicture("picture already downloaded: ", url);
+    logPicture("图片已经下载完成：", url);
     return;
   }
-  if (!downloadingUrls_.insert(url).second) {
-    logPicture("picture already on its way: ", url);
+  for (const std::string& downloading : downloadingUrls_) {
+    logPicture("正在下载中的图片-----", downloading);
+  }
+  if (std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url) != downloadingUrls_.end()) {
     return;
   }
-  logPicture("downloading picture: ", url);
+  logPicture("下载图片------>", url);
+  downloadingUrls_.push_back(url);
   ov::HttpRequest request;
   request.url = url;
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -166,7 +169,7 @@ void WQConfigManager::downloadImg(const std::string& url, AdPlace place) {
 
 void WQConfigManager::handleImg(const std::string& url, AdPlace place,
                                 const ov::HttpResponse& response) {
-  downloadingUrls_.erase(url);
+  std::erase(downloadingUrls_, url);
   if (!response.succeeded) {
     ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutSecrets(url) + " (" +
                                       response.error + ")");
