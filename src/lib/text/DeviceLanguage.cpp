@@ -45,3 +45,9 @@ std::string_view DeviceLanguage::fileTag(LanguageType language) {
   }
   return kLanguages.front().fileTag;
 }
+
+std::array<std::string_view, 6> DeviceLanguage::codes() {
+  std::array<std::string_view, 6> codes;
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) codes[i] = kLanguages[i].code;
+  return codes;
+}

@@ -4,6 +4,7 @@
 // and English, the remote texts "_zh" and "_en".
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,4 +22,6 @@ class DeviceLanguage {
   static LanguageType fromCode(std::string_view code);
   // The tag put in place of the dot of a language file name: "_zh.", "_en.", ...
   static std::string_view fileTag(LanguageType language);
+  // The codes of the six text languages, English first.
+  static std::array<std::string_view, 6> codes();
 };

@@ -26,6 +26,7 @@
 #include "game/GameScene.h"
 #include "game/particles/ParticleMoreValue.h"
 #include "lib/flash/Flash.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/random/GameRandom.h"
 #include "lib/text/WQTextManager.h"
 #include "ops/WQConfigManager.h"
@@ -172,7 +173,10 @@ bool GameoverLayer::init() {
 
   ov::Sprite* glow = frameSprite("flash_bg.png");
   glow->setPosition(0.5f * window.width, 0.625f * window.height);
-  glow->runAction(ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
+  if (!CurrentOptions::get().calmEffects) {
+    glow->runAction(
+        ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
+  }
   addChild(glow, kUnderBoard);
 
   buildButtons(window);
