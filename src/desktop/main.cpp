@@ -8,9 +8,7 @@
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
-#include "desktop/DesktopSession.h"
 #include "desktop/GameCommandLine.h"
-#include "desktop/OptionsFile.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/base/Log.h"
@@ -20,6 +18,8 @@
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
+#include "host/DesktopSession.h"
+#include "host/OptionsFile.h"
 #include "lib/options/CurrentOptions.h"
 #include "ui/options/OptionsPanel.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/OptionsFile.h"
+#include "host/OptionsFile.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 #include "support/FileText.h"

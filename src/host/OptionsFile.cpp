@@ -1,6 +1,6 @@
 // One table names every entry with how it is written and read back, so encode and decode cannot
 // drift apart. A file is taken whole or not at all: half a hostile file is no player's choice.
-#include "desktop/OptionsFile.h"
+#include "host/OptionsFile.h"
 
 #include <algorithm>
 #include <charconv>

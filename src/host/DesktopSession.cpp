@@ -1,12 +1,12 @@
 // The save notice and the menus' highlight are looked at every frame by a timer of the director's
 // scheduler, which the session owns as the timer's target.
-#include "desktop/DesktopSession.h"
+#include "host/DesktopSession.h"
 
-#include "desktop/OptionsFile.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/MenuNavigator.h"
 #include "game/input/LevelKeys.h"
+#include "host/OptionsFile.h"
 #include "lib/options/CurrentOptions.h"
 #include "lib/random/GameRandom.h"
 #include "ui/levels/LevelButton.h"
