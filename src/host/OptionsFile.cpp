@@ -14,7 +14,8 @@
 #include "engine/storage/DamagedFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/StorageSync.h"
-#include "lib/text/DeviceLanguage.h"
+#include "lib/text/GameLanguages.h"
+#include "toolchain/Ranges.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ bool readLanguage(const Words& words, PlayerOptions& options, std::string& probl
     options.language.clear();
     return true;
   }
-  const auto codes = DeviceLanguage::codes();
-  if (std::ranges::find(codes, words[0]) == codes.end()) {
+  if (toolchain::ranges::find(kGameLanguages, words[0], &GameLanguage::code) ==
+      kGameLanguages.end()) {
     problem = "not a language of the game";
     return false;
   }
@@ -95,7 +96,7 @@ constexpr RendererWord kRendererWords[] = {
 
 bool readRenderer(const Words& words, PlayerOptions& options, std::string& problem) {
   if (!oneWord(words, problem)) return false;
-  const auto found = std::ranges::find(kRendererWords, words[0], &RendererWord::word);
+  const auto found = toolchain::ranges::find(kRendererWords, words[0], &RendererWord::word);
   if (found == std::end(kRendererWords)) {
     problem = "not auto, gpu or software";
     return false;
@@ -106,7 +107,7 @@ bool readRenderer(const Words& words, PlayerOptions& options, std::string& probl
 
 std::string writeRenderer(const PlayerOptions& options) {
   return std::string(
-      std::ranges::find(kRendererWords, options.renderer, &RendererWord::choice)->word);
+      toolchain::ranges::find(kRendererWords, options.renderer, &RendererWord::choice)->word);
 }
 
 bool readCalm(const Words& words, PlayerOptions& options, std::string& problem) {
@@ -129,7 +130,7 @@ bool readKeys(const Words& words, PlayerOptions& options, std::string& problem) 
   for (std::string_view word : words) {
     const ov::KeyCode key = ov::InputScript::keyNamed(word);
     if (key == ov::KeyCode::None || PlayerOptions::isReserved(key) ||
-        std::ranges::find(keys, key) != keys.end()) {
+        toolchain::ranges::find(keys, key) != keys.end()) {
       problem = "not a key that may be bound here";
       return false;
     }
@@ -180,7 +181,7 @@ Words split(std::string_view line) {
 }
 
 bool isPlainText(std::string_view text) {
-  return std::ranges::none_of(text, [](char c) {
+  return !toolchain::ranges::any_of(text, [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte < 0x20 && c != '\n';
   });
@@ -245,7 +246,7 @@ bool OptionsFile::decode(std::string_view text, PlayerOptions& options, std::str
       continue;
     }
     if (words.empty() || words[0].starts_with('#')) continue;
-    const auto entry = std::ranges::find(kEntries, words[0], &Entry::name);
+    const auto entry = toolchain::ranges::find(kEntries, words[0], &Entry::name);
     // A later version's entry: this build leaves it alone.
     if (entry == std::end(kEntries)) continue;
     if (!seen.insert(entry->name).second) return fail(std::string(entry->name) + " given twice");

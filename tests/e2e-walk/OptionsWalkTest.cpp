@@ -5,11 +5,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "lib/text/GameLanguages.h"
 #include "support/FileText.h"
 #include "support/PixelFile.h"
 #include "support/ProgramRun.h"
@@ -45,8 +47,15 @@ double regionShare(const SDL_Surface& a, const SDL_Surface& b, const Region& reg
 // the window's centre) the language's next arrow.
 constexpr const char* kTapGear = "tap 1073 576";
 constexpr const char* kTapNextLanguage = "tap 860 473";
-// After the first, in the order the next arrow steps through them.
-constexpr const char* kLanguages[] = {"en", "zh", "fr", "ru", "ko", "ja"};
+
+// The game's languages from English on, in the order the next arrow steps through them.
+std::vector<std::string> languagesFromEnglish() {
+  std::vector<std::string> codes;
+  for (const GameLanguage& language : kGameLanguages) codes.emplace_back(language.code);
+  const auto english = std::find(codes.begin(), codes.end(), "en");
+  std::rotate(codes.begin(), english, codes.end());
+  return codes;
+}
 
 class OptionsWalkTest : public ::testing::Test {
  protected:
@@ -77,13 +86,15 @@ class OptionsWalkTest : public ::testing::Test {
 
 TEST_F(OptionsWalkTest, EachLanguageShowsAtOnceAndTheChoicesHoldAfterARestart) {
   std::filesystem::create_directories(OREVAULT_WALK_SHOTS_DIR);
+  const std::vector<std::string> languages = languagesFromEnglish();
+  const std::string last = languages.back();
   std::string script = "at 3.5 screenshot options_menu_en.png\nat 3.7 " + std::string(kTapGear) +
                        "\nat 4.5 screenshot options_en.png\n";
   float at = 4.7f;
-  for (std::size_t i = 1; i < std::size(kLanguages); ++i, at += 1.6f) {
+  for (std::size_t i = 1; i < languages.size(); ++i, at += 1.6f) {
     script += "at " + std::to_string(at) + " " + kTapNextLanguage + "\n";
     // The menu beneath has swung in again by then.
-    script += "at " + std::to_string(at + 1.4f) + " screenshot options_" + kLanguages[i] + ".png\n";
+    script += "at " + std::to_string(at + 1.4f) + " screenshot options_" + languages[i] + ".png\n";
   }
   // The keyboard alone, from the general page's highlight on the language: music one step
   // down, then on the keys page the one-player claw moved to X.
@@ -93,32 +104,32 @@ TEST_F(OptionsWalkTest, EachLanguageShowsAtOnceAndTheChoicesHoldAfterARestart) {
     script += "at " + std::to_string(at) + " " + line + "\n";
     at += 0.2f;
   }
-  script += "at " + std::to_string(at) + " screenshot options_keys_ja.png\n";
+  script += "at " + std::to_string(at) + " screenshot options_keys.png\n";
   script += "at " + std::to_string(at + 0.2f) + " key back\n";
-  script += "at " + std::to_string(at + 1.2f) + " screenshot options_menu_ja.png\n";
+  script += "at " + std::to_string(at + 1.2f) + " screenshot options_menu_" + last + ".png\n";
   script += "at " + std::to_string(at + 1.4f) + " quit\n";
   ASSERT_EQ(play(script), "");
 
-  for (std::size_t i = 1; i < std::size(kLanguages); ++i) {
-    const std::string before = std::string("options_") + kLanguages[i - 1];
-    const std::string after = std::string("options_") + kLanguages[i];
+  for (std::size_t i = 1; i < languages.size(); ++i) {
+    const std::string before = std::string("options_") + languages[i - 1];
+    const std::string after = std::string("options_") + languages[i];
     SurfacePtr a = shot(before), b = shot(after);
     ASSERT_TRUE(a && b);
     EXPECT_GT(regionShare(*a, *b, kPanelLabels), 0.05) << after << " reads as " << before;
   }
   const std::string options = spinetest::readText(path("data/options.txt"));
-  EXPECT_NE(options.find("language ja\n"), std::string::npos) << options;
+  EXPECT_NE(options.find("language " + last + "\n"), std::string::npos) << options;
   EXPECT_NE(options.find("music-volume 90\n"), std::string::npos) << options;
   EXPECT_NE(options.find("keys-claw x\n"), std::string::npos) << options;
 
-  ASSERT_EQ(play("at 3.5 screenshot options_restart_ja.png\nat 3.7 quit\n"), "");
-  SurfacePtr english = shot("options_menu_en"), japanese = shot("options_menu_ja"),
-             restarted = shot("options_restart_ja");
-  ASSERT_TRUE(english && japanese && restarted);
-  EXPECT_LT(regionShare(*japanese, *restarted, kPlayCaption), 0.03)
-      << "the restart is not in Japanese";
+  ASSERT_EQ(play("at 3.5 screenshot options_restart.png\nat 3.7 quit\n"), "");
+  SurfacePtr english = shot("options_menu_en"), lastChosen = shot("options_menu_" + last),
+             restarted = shot("options_restart");
+  ASSERT_TRUE(english && lastChosen && restarted);
+  EXPECT_LT(regionShare(*lastChosen, *restarted, kPlayCaption), 0.03)
+      << "the restart is not in the language chosen last";
   EXPECT_GT(regionShare(*english, *restarted, kPlayCaption), 0.15) << "the switch left English";
-  EXPECT_LT(differingShare(*japanese, *restarted), 0.1) << "the restart is another screen";
+  EXPECT_LT(differingShare(*lastChosen, *restarted), 0.1) << "the restart is another screen";
   EXPECT_EQ(spinetest::readText(path("data/options.txt")), options) << "a restart rewrote them";
 }
 

@@ -226,15 +226,15 @@ async function options(player) {
   const menu = await player.shot(4.0, 'menu');
   await player.tap(4.2, 1073, 576);  // the gear
   await player.shot(5.2, 'options');
-  await player.tap(5.4, 860, 473);  // the next language: Chinese
-  await player.shot(7.0, 'options_zh');
+  await player.tap(5.4, 860, 473);  // the next language: French
+  await player.shot(7.0, 'options_fr');
   await player.tap(7.2, 551, 410);  // the music one step down
   await player.key(7.6, 'Escape');
-  const switched = await player.shot(8.8, 'menu_zh');
+  const switched = await player.shot(8.8, 'menu_fr');
   expect(differingShare(menu, switched, PLAY_CAPTION, 1) > 0.15,
       'the menu still reads as before the language was switched');
   const file = await savedFile(player.page, OPTIONS_FILE);
-  expect(/^language zh$/m.test(file) && /^music-volume 90$/m.test(file),
+  expect(/^language fr$/m.test(file) && /^music-volume 90$/m.test(file),
       `the browser's storage does not hold the options chosen:\n${file}`);
 
   await player.page.reload();

@@ -12,6 +12,7 @@
 #include "game/bars/GameBottomLayer.h"
 #include "game/player/Player.h"
 #include "lib/options/CurrentOptions.h"
+#include "toolchain/Ranges.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ constexpr KeyCode kSoundSwitchKey = KeyCode::M;
 
 bool isBound(KeyAction action, KeyCode key) {
   const PlayerOptions::Keys& keys = CurrentOptions::get().keysOf(action);
-  return std::ranges::find(keys, key) != keys.end();
+  return toolchain::ranges::find(keys, key) != keys.end();
 }
 
 void switchSound(bool inLevel) {
@@ -85,14 +86,14 @@ LevelKeys::~LevelKeys() {
 std::optional<int> LevelKeys::playerFor(int gameMode, int device, KeyCode key) {
   const Players players = gameMode == 0 ? Players::One : Players::Two;
   if (device == kKeyboard) {
-    const auto row = std::ranges::find_if(kBoundTaps, [&](const BoundTap& tap) {
+    const auto row = toolchain::ranges::find_if(kBoundTaps, [&](const BoundTap& tap) {
       return tap.players == players && isBound(tap.action, key);
     });
     if (row == std::end(kBoundTaps)) return std::nullopt;
     return row->player;
   }
   if (key != kControllerTapKey) return std::nullopt;
-  const auto row = std::ranges::find_if(kControllerTaps, [&](const ControllerTap& tap) {
+  const auto row = toolchain::ranges::find_if(kControllerTaps, [&](const ControllerTap& tap) {
     return tap.players == players && tap.device == device;
   });
   if (row == std::end(kControllerTaps)) return std::nullopt;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "toolchain/Ranges.h"
+
 namespace {
 
 using ov::KeyCode;
@@ -38,7 +40,7 @@ std::optional<KeyAction> PlayerOptions::holderOf(KeyCode key, KeyAction wanted) 
   for (std::size_t i = 0; i < kKeyActionCount; ++i) {
     const auto action = static_cast<KeyAction>(i);
     if (action == wanted || !compete(action, wanted)) continue;
-    if (std::ranges::find(keys[i], key) != keys[i].end()) return action;
+    if (toolchain::ranges::find(keys[i], key) != keys[i].end()) return action;
   }
   return std::nullopt;
 }

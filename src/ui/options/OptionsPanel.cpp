@@ -20,7 +20,9 @@
 #include "engine/ui/MenuNavigator.h"
 #include "lib/options/CurrentOptions.h"
 #include "lib/text/DeviceLanguage.h"
+#include "lib/text/GameLanguages.h"
 #include "lib/text/WQTextManager.h"
+#include "toolchain/Ranges.h"
 #include "ui/WQExitableTags.h"
 #include "ui/menu/CaptionButton.h"
 #include "ui/menu/FrameButton.h"
@@ -120,20 +122,22 @@ std::string languageName(std::string_view code) {
   return text("options_lang_" + std::string(code));
 }
 
-// The language after (step 1) or before (step -1) the one the game speaks now.
-std::string stepLanguage(int step) {
-  const auto codes = DeviceLanguage::codes();
+// The language the texts are in now: English for a code the game has no texts of.
+std::size_t shownLanguage() {
   const std::string current = DeviceLanguage::code();
-  const auto at = std::ranges::find(codes, current);
-  const int index = at == codes.end() ? 0 : static_cast<int>(at - codes.begin());
-  const int count = static_cast<int>(codes.size());
-  return std::string(codes[static_cast<std::size_t>(((index + step) % count + count) % count)]);
+  const auto shown = toolchain::ranges::find(kGameLanguages, current, &GameLanguage::code);
+  if (shown != kGameLanguages.end())
+    return static_cast<std::size_t>(shown - kGameLanguages.begin());
+  return static_cast<std::size_t>(
+      toolchain::ranges::find(kGameLanguages, LanguageType::ENGLISH, &GameLanguage::type) -
+      kGameLanguages.begin());
 }
 
-std::string shownLanguage() {
-  const auto codes = DeviceLanguage::codes();
-  const std::string current = DeviceLanguage::code();
-  return std::ranges::find(codes, current) == codes.end() ? std::string(codes.front()) : current;
+// The language after (step 1) or before (step -1) the one shown, in the game's list.
+std::string stepLanguage(int step) {
+  const std::size_t count = kGameLanguages.size();
+  const std::size_t next = (shownLanguage() + (step > 0 ? 1 : count - 1)) % count;
+  return std::string(kGameLanguages[next].code);
 }
 
 int stepVolume(int volume, int step) {
@@ -322,8 +326,8 @@ void OptionsPanel::buildGeneral() {
     addText(text(labelKey), kLabelX, y, false);
     return y;
   };
-  addStepper(Control::LanguagePrevious, Control::LanguageNext, languageName(shownLanguage()),
-             nextRow("options_language"),
+  addStepper(Control::LanguagePrevious, Control::LanguageNext,
+             languageName(kGameLanguages[shownLanguage()].code), nextRow("options_language"),
              [](PlayerOptions& edited, int by) { edited.language = stepLanguage(by); });
   addStepper(Control::MusicDown, Control::MusicUp, std::to_string(options.musicVolume),
              nextRow("options_music"), [](PlayerOptions& edited, int by) {
@@ -344,13 +348,13 @@ void OptionsPanel::buildGeneral() {
                       rebuildSoon();
                     }),
                kValueX, nextRow("options_display"));
-    const auto shown = std::ranges::find(kRenderers, options.renderer, &RendererName::choice);
+    const auto shown = toolchain::ranges::find(kRenderers, options.renderer, &RendererName::choice);
     addControl(Control::Renderer,
                pill(kPill, text(shown->key),
                     [this](ov::Ref*) {
                       edit(Control::Renderer, [](PlayerOptions& edited) {
-                        const auto at =
-                            std::ranges::find(kRenderers, edited.renderer, &RendererName::choice);
+                        const auto at = toolchain::ranges::find(kRenderers, edited.renderer,
+                                                                &RendererName::choice);
                         edited.renderer =
                             (at + 1 == std::end(kRenderers) ? kRenderers[0] : at[1]).choice;
                       });
@@ -404,7 +408,7 @@ void OptionsPanel::captureKey(KeyAction action, Control row) {
           status_.clear();
           CurrentOptions::change(edited);
         } else if (const std::optional<KeyAction> holder = edited.holderOf(key, action)) {
-          const auto taken = std::ranges::find(kKeyRows, *holder, &KeyRow::action)->labelKey;
+          const auto taken = toolchain::ranges::find(kKeyRows, *holder, &KeyRow::action)->labelKey;
           status_ = KeyLabels::of(key) + ": " + text("options_key_taken") + " " + text(taken);
         } else {
           status_ = KeyLabels::of(key) + ": " + text("options_key_reserved");

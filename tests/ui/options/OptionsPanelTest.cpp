@@ -150,12 +150,13 @@ TEST_F(OptionsPanelTest, ANewLanguageBuildsTheMenuAgainInItWithThePanelStillOpen
   ASSERT_NE(reopened, nullptr);
   EXPECT_NE(reopened, panel);
   EXPECT_EQ(reopened->focus(), Control::LanguageNext);
-  EXPECT_EQ(DeviceLanguage::code(), "zh");
+  // The next language after English in the game's list.
+  EXPECT_EQ(DeviceLanguage::code(), "fr");
   ASSERT_TRUE(saved_);
-  EXPECT_EQ(saved_->language, "zh");
-  EXPECT_TRUE(showsText(reopened, "中文"));
-  EXPECT_TRUE(showsText(reopened, "语言"));
-  EXPECT_TRUE(showsText(menu, "开始游戏")) << "the menu's play button";
+  EXPECT_EQ(saved_->language, "fr");
+  EXPECT_TRUE(showsText(reopened, "Français"));
+  EXPECT_TRUE(showsText(reopened, "Langue"));
+  EXPECT_TRUE(showsText(menu, "Jouer")) << "the menu's play button";
   EXPECT_FALSE(showsText(menu, "Play"));
 }
 
@@ -237,8 +238,8 @@ TEST_F(OptionsOverThePauseTest, ANewLanguageBuildsThePausePanelAgainInIt) {
   EXPECT_NE(after, before);
   EXPECT_EQ(options->cover(), after);
   EXPECT_TRUE(after->isPaused());
-  EXPECT_TRUE(showsText(after, "继续游戏"));
-  EXPECT_TRUE(showsText(openPanel(), "语言"));
+  EXPECT_TRUE(showsText(after, "Reprendre"));
+  EXPECT_TRUE(showsText(openPanel(), "Langue"));
   EXPECT_EQ(level()->getGameState(), GAME_PAUSED);
 }
 
