@@ -15,8 +15,8 @@ class CalmEffectsTest : public paneltest::LevelPanelFixture {
  protected:
   // The level-end panel of a won first level.
   static GameoverLayer* endLevel() {
-    data()->currentMap = 0;
-    data()->currentLevel = 0;
+    data()->chooseMap(0);
+    data()->chooseLevel(0);
     data()->resetLevelData();
     data()->roundMoney = 900;
     GameoverLayer* panel = GameoverLayer::create();
