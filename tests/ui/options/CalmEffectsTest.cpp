@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "lib/flash/Flash.h"
 #include "lib/options/CurrentOptions.h"
 #include "ui/panels/GameoverLayer.h"
@@ -24,16 +23,6 @@ class CalmEffectsTest : public paneltest::LevelPanelFixture {
     return panel;
   }
 
-  static const ov::Sprite* glowOf(const GameoverLayer* panel) {
-    ov::SpriteFrame* glow =
-        ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("flash_bg.png");
-    for (const ov::Node* child : panel->getChildren()) {
-      const auto* sprite = dynamic_cast<const ov::Sprite*>(child);
-      if (sprite && sprite->getSpriteFrame() == glow) return sprite;
-    }
-    return nullptr;
-  }
-
   // How many stars under the node move.
   static int movingStars(const ov::Node* node) {
     int moving = 0;
@@ -51,7 +40,7 @@ TEST_F(CalmEffectsTest, TheGlowTurnsAndTheStarsTwinkleOnlyWithoutCalmEffects) {
     options.calmEffects = calm;
     CurrentOptions::install(options);
     GameoverLayer* panel = endLevel();
-    const ov::Sprite* glow = glowOf(panel);
+    const ov::Sprite* glow = panel->getRays();
     ASSERT_NE(glow, nullptr);
     EXPECT_EQ(glow->getNumberOfRunningActions() > 0, !calm) << "calm " << calm;
     EXPECT_EQ(movingStars(panel) > 0, !calm) << "calm " << calm;
