@@ -18,6 +18,7 @@
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
+#include "game/workshop/LevelCommand.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"simulate", &SimulateCommand::run},
     {"levels", &LevelsCommand::run},
+    {"level", &LevelCommand::run},
 };
 
 // Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
