@@ -201,10 +201,12 @@ LevelOutcome GameData::judgeLevel() const {
     return outcome;
   }
   outcome.won = first >= targetMoney.getValue();
-  if (!outcome.won || isOwnLevel()) {
+  // A level of the player's own leads to no next level.
+  if (isOwnLevel()) {
     outcome.nextLevelOpen = false;
     return outcome;
   }
+  if (!outcome.won) return outcome;
   const unsigned score =
       LevelReward::winScore(first, targetMoney.getValue(), static_cast<int>(map));
   outcome.paid = LevelReward::payment(score, level < progress);

@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopJudge.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/DesktopSession.h"
 #include "desktop/GameCommandLine.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();
+  DesktopJudge::install(options.resDir);
 
   ov::Application application(options);
   AppDelegate game(options.configServer);

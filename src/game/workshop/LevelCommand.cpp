@@ -20,19 +20,21 @@ constexpr int kMaxSeeds = 1000;
 
 struct LevelOptions {
   std::string code;
+  std::string resDir;
   int seeds = kFairnessSeeds;
   bool progress = false;
   bool help = false;
 };
 
 const char* const kUsage =
-    "usage: orevault level --code CODE [--seeds N] [--progress]\n"
+    "usage: orevault level --code CODE [--seeds N] [--progress] [--res-dir DIR]\n"
     "  Reads a level code of the workshop and prints its fairness report as JSON: the win rate\n"
     "  of a casual, a skilled and an expert player with a new player's kit (and, when the expert\n"
     "  cannot win so, with the best kit), each with its 95 % interval and median margin, and\n"
     "  the verdict: gentle, fair, hard, only with props or cannot be won.\n"
     "  --seeds N     games per player, 1 to 1000 (default 100)\n"
-    "  --progress    a JSON line per game before the report\n";
+    "  --progress    a JSON line per game before the report\n"
+    "  --res-dir DIR find the game's resources there first\n";
 
 bool parse(const std::vector<std::string_view>& args, LevelOptions& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -41,7 +43,7 @@ bool parse(const std::vector<std::string_view>& args, LevelOptions& options, std
       options.help = true;
     } else if (option == "--progress") {
       options.progress = true;
-    } else if (option == "--code" || option == "--seeds") {
+    } else if (option == "--code" || option == "--seeds" || option == "--res-dir") {
       if (i + 1 >= args.size()) {
         error = std::string(option) + " wants a value";
         return false;
@@ -49,6 +51,10 @@ bool parse(const std::vector<std::string_view>& args, LevelOptions& options, std
       const std::string_view value = args[++i];
       if (option == "--code") {
         options.code = std::string(value);
+        continue;
+      }
+      if (option == "--res-dir") {
+        options.resDir = std::string(value);
         continue;
       }
       int seeds = 0;
@@ -122,7 +128,9 @@ int LevelCommand::run(const std::vector<std::string_view>& args) {
     std::fputs("orevault level: cannot make a scratch folder for the game data\n", stderr);
     return kExitGamesFailed;
   }
-  ov::FileUtils::getInstance()->setWritablePath(scratch.path());
+  ov::FileUtils* files = ov::FileUtils::getInstance();
+  files->setWritablePath(scratch.path());
+  if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   ov::AudioEngine::useNullDevice(true);
   const std::string broken = pictureRuleBroken(level);
   if (!broken.empty()) {

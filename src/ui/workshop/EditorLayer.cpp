@@ -28,6 +28,8 @@
 #include "game/workshop/LevelInPlay.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/workshop/EditorModel.h"
+#include "ui/workshop/JudgeView.h"
+#include "ui/workshop/LevelJudge.h"
 #include "ui/workshop/ToolButton.h"
 #include "ui/workshop/WorkshopDesk.h"
 
@@ -45,6 +47,13 @@ constexpr float kCellPitch = 64.0f, kFirstCellX = 120.0f, kCellSize = 62.0f;
 constexpr float kCellPicture = 50.0f;
 constexpr float kDragStart = 8.0f;  // points a press moves before it is a drag
 constexpr int kTargetStep = 50;
+constexpr float kJudgeX = 560.0f;
+// An edit restarts the judge only once the level has rested this long, so a run of quick edits
+// starts one judgement, not one each.
+constexpr float kRestBeforeJudging = 0.35f;
+// The message under the item it is about, or at the top of the field for the whole level.
+constexpr float kMessageBelowItem = 44.0f;
+constexpr float kLevelMessageY = 420.0f;
 
 enum LayerZ { Z_BACKDROP = 0, Z_FIELD = 1, Z_MARKS = 2, Z_BAND = 3, Z_MENUS = 4, Z_GHOST = 5 };
 
@@ -63,6 +72,13 @@ std::string text(const char* key) {
   return WQTextManager::getInstance()->getStringByName(key);
 }
 
+// Below the item, kept inside the window.
+ov::Vec2 reasonPlace(const WorkshopItem& item) {
+  const ov::Vec2 at =
+      EditorLayer::toWindow({static_cast<float>(item.x), static_cast<float>(item.y)});
+  return {std::clamp(at.x, 200.0f, kWindowW - 200.0f), std::max(at.y - kMessageBelowItem, 14.0f)};
+}
+
 ov::Sprite* itemPicture(int code) {
   const std::string frame = LayoutRules::pictureFrame(code);
   return frame.empty() ? nullptr : ov::Sprite::createWithSpriteFrameName(frame);
@@ -74,6 +90,9 @@ EditorLayer* EditorLayer::create() {
   if (WorkshopDesk::getInstance()->editor() == nullptr) return nullptr;
   return ov::create<EditorLayer>();
 }
+
+EditorLayer::EditorLayer() = default;
+EditorLayer::~EditorLayer() = default;
 
 EditorModel& EditorLayer::model() const {
   return *WorkshopDesk::getInstance()->editor();
@@ -115,11 +134,38 @@ bool EditorLayer::init() {
   buildPalette();
   buildTargetRow();
   message_ = label("", 0.72f);
-  message_->setAnchorPoint({0.0f, 0.5f});
-  message_->setPosition(560.0f, kTargetRowY);
-  addChild(message_, Z_MENUS);
+  addChild(message_, Z_GHOST);
+  judge_ = LevelJudge::make();
+  if (judge_ != nullptr) {
+    judgeView_ = JudgeView::create();
+    judgeView_->setPosition(kJudgeX, kTargetRowY);
+    addChild(judgeView_, Z_MENUS);
+    // The level as opened is judged at once.
+    judgedRevision_ = model().revision() + 1;
+  }
+  scheduleUpdate();
   refresh();
   return true;
+}
+
+void EditorLayer::update(float dt) {
+  if (judge_ == nullptr) return;
+  EditorModel& editing = model();
+  if (editing.revision() != seenRevision_) {
+    seenRevision_ = editing.revision();
+    restingSeconds_ = 0.0f;
+  }
+  restingSeconds_ += dt;
+  if (judgedRevision_ != seenRevision_ && restingSeconds_ >= kRestBeforeJudging &&
+      !editing.dragging()) {
+    judgedRevision_ = seenRevision_;
+    judging_ = LayoutRules::allBreaks(editing.level(), LayoutRules::loadedPictures()).empty();
+    if (judging_)
+      judge_->judge(editing.level());
+    else
+      judgeView_->showWaiting();
+  }
+  if (judging_) judgeView_->show(judge_->progress());
 }
 
 void EditorLayer::buildTools() {
@@ -446,6 +492,7 @@ void EditorLayer::keyPressed(ov::KeyCode key) {
 void EditorLayer::showMessage(const std::string& line) {
   lastDone_ = line;
   message_->setString(line);
+  message_->setPosition(0.5f * kWindowW, kLevelMessageY);
 }
 
 std::string EditorLayer::messageText() const {
@@ -468,6 +515,7 @@ void EditorLayer::refresh() {
   const std::vector<RuleBreak> broken =
       LayoutRules::allBreaks(level, LayoutRules::loadedPictures());
   std::string reason;
+  ov::Vec2 reasonAt(0.5f * kWindowW, kLevelMessageY);
   for (const RuleBreak& rule : broken) {
     for (const int index : {rule.item, rule.other}) {
       if (index < 0) continue;
@@ -477,8 +525,11 @@ void EditorLayer::refresh() {
       marks_->addChild(mark);
     }
     // The chosen item's reason first, else the first one broken.
-    if (reason.empty() || rule.item == editing.chosen())
+    if (reason.empty() || (rule.item >= 0 && rule.item == editing.chosen())) {
       reason = text(LayoutRules::textKey(rule.rule));
+      reasonAt = rule.item < 0 ? ov::Vec2(0.5f * kWindowW, kLevelMessageY)
+                               : reasonPlace(level.items[static_cast<std::size_t>(rule.item)]);
+    }
   }
   if (editing.chosen() != EditorModel::kNothing) {
     const WorkshopItem& item = level.items[static_cast<std::size_t>(editing.chosen())];
@@ -497,5 +548,6 @@ void EditorLayer::refresh() {
       chosen &&
       LayoutLimits::isAnimal(level.items[static_cast<std::size_t>(editing.chosen())].code));
   message_->setString(reason.empty() ? lastDone_ : reason);
+  message_->setPosition(reason.empty() ? ov::Vec2(0.5f * kWindowW, kLevelMessageY) : reasonAt);
   lastDone_.clear();
 }

@@ -7,6 +7,7 @@
 // removes, R turns, Z undoes, Y redoes, G switches the grid, C copies the code, P plays.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Touch;
 }  // namespace ov
 
 class EditorModel;
+class JudgeView;
+class LevelJudge;
 
 class EditorLayer : public BackKeyLayer {
  public:
@@ -34,9 +37,13 @@ class EditorLayer : public BackKeyLayer {
 
   // The editor of the level open on the workshop desk; null when none is open.
   static EditorLayer* create();
+  EditorLayer();
+  ~EditorLayer() override;
   bool init() override;
   void onEnter() override;
   void onExit() override;
+  // Starts the judge once the level has rested a moment after a change, and shows its progress.
+  void update(float dt) override;
 
   // Saves the level and goes back to the list of levels.
   void btnBackCallback() override;
@@ -67,6 +74,8 @@ class EditorLayer : public BackKeyLayer {
   static ov::Vec2 toDesign(ov::Vec2 window);
   // Where palette cell `index` of the page in view stands in the window.
   ov::Vec2 cellCentre(int index) const;
+  // The judge's figures as shown; null where no judge is installed.
+  const JudgeView* judgeView() const { return judgeView_; }
 
  private:
   enum class Gesture { None, FromPalette, Item };
@@ -104,6 +113,12 @@ class EditorLayer : public BackKeyLayer {
   ov::MenuItemSprite* gridButton_ = nullptr;
   ov::MenuItemSprite* turnButton_ = nullptr;
   ov::MenuItemSprite* removeButton_ = nullptr;
+  JudgeView* judgeView_ = nullptr;  // a child; null without a judge
+  std::unique_ptr<LevelJudge> judge_;
+  unsigned seenRevision_ = 0;
+  unsigned judgedRevision_ = 0;
+  float restingSeconds_ = 0.0f;
+  bool judging_ = false;
   std::string lastDone_;
   ov::RefPtr<ov::EventListenerTouchOneByOne> touches_;
 };
