@@ -9,7 +9,6 @@
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopJudge.h"
 #include "desktop/DesktopPlatform.h"
-#include "desktop/DesktopSession.h"
 #include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
@@ -20,6 +19,7 @@
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
 #include "game/workshop/LevelCommand.h"
+#include "host/DesktopSession.h"
 
 namespace {
 

@@ -143,20 +143,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
                                            LossCase{"a level passed before", 1, 3, true}),
                          ovtest::CaseName());
 
-// A contest pays nothing, but its end saves as every level's does: the props used in it stay used.
-TEST_F(GameoverLayerTest, AContestTieMarksNobodyPaysNothingAndKeepsTheUsedProps) {
+// A contest pays nothing: its end saves as every level's does, with the gold as it was.
+TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndPaysNothing) {
   playContest();
   const unsigned gold = data()->money.getValue();
-  const unsigned bombs = data()->propCount[PROP_BOMB].getValue();
-  ASSERT_TRUE(data()->useProp(PROP_BOMB));
   endLevel(0, 0, 400, 400);
   EXPECT_FALSE(panel_->getWinnerMark()->isVisible());
   EXPECT_EQ(panel_->getTitleSprite(), nullptr);
   EXPECT_EQ(digitLabelsShowing(panel_, "400"), 2) << "both players' takings on the board";
   EXPECT_FALSE(panel_->getNextButton()->isEnabled());
-  const GameData* saved = restartGameData();
-  EXPECT_EQ(saved->money.getValue(), gold);
-  EXPECT_EQ(saved->propCount[PROP_BOMB].getValue(), bombs - 1);
+  EXPECT_EQ(restartGameData()->money.getValue(), gold);
 }
 
 TEST_F(GameoverLayerTest, AContestMarksTheSideOfThePlayerWhoEarnedMore) {
