@@ -75,7 +75,7 @@ TEST_P(PanelTextFitTest, EveryTeachingStepFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextFitTest,
-                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"),
+                         ::testing::ValuesIn(ovtest::shippedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });
