@@ -129,7 +129,7 @@ TEST_F(GameHelpLayerTest, EachSampleStepReplacesTheSampleAndTheLastStepHasNone) 
 
 TEST_F(GameHelpLayerTest, TheAnimalsShownAreThoseOfTheCurrentMap) {
   GameScene::releaseInstance();
-  data()->currentMap = 2;
+  data()->chooseMap(2);
   GameScene::getInstance();
   GameHelpLayer* panel = showTeaching();
   for (int step = 12; step <= 14; ++step) {
