@@ -6,6 +6,7 @@
 #include "game/workshop/LevelInPlay.h"
 #include "game/workshop/WorkshopLevels.h"
 #include "support/DataFixture.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ class OwnLevelEconomyTest : public ovtest::DataFixture {};
 
 TEST_F(OwnLevelEconomyTest, AWinPaysNothingAndLeavesProgressAsItWas) {
   GameData* data = GameData::getInstance();
-  data->currentMap = 1u;
-  data->currentLevel = 4u;
-  data->mapProgress = {22, 6, -1, -1};
+  ovtest::setMapProgress({22, 6, -1, -1});
+  data->chooseMap(1);
+  data->chooseLevel(4);
   const unsigned moneyBefore = data->money.getValue();
 
   LevelInPlay::begin(workshoptest::firstLevel());

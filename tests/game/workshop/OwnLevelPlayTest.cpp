@@ -9,6 +9,7 @@
 #include "game/items/ValuableThing.h"
 #include "game/workshop/LevelInPlay.h"
 #include "game/workshop/WorkshopLevels.h"
+#include "support/GameDataBuilders.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -17,9 +18,10 @@ class OwnLevelPlayTest : public screentest::ScreenFixture {};
 
 TEST_F(OwnLevelPlayTest, TheFieldHoldsTheLevelAndItsEndLeadsBack) {
   GameData* data = GameData::getInstance();
-  data->currentMap = 2u;
-  data->currentLevel = 9u;
-  data->needTeaching = false;
+  ovtest::setMapProgress({22, 22, 9, -1});
+  data->chooseMap(2);
+  data->chooseLevel(9);
+  data->endTeaching();
   WorkshopLevel level = workshoptest::firstLevel();
   level.items.push_back({252, 1068, 300, true});
   LevelInPlay::begin(level, Screen::WorkshopEditor);
