@@ -94,11 +94,8 @@ int main(int argc, char** argv) {
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();
-<<<<<<< HEAD
   DesktopJudge::install(options.resDir);
-=======
   if (!options.headless) OptionsPanel::setDisplay(windowDisplay());
->>>>>>> main
 
   ov::Application application(options);
   AppDelegate game(options.configServer);
