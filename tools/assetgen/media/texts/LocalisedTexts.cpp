@@ -425,7 +425,7 @@ constexpr LocalisedText kTexts[] = {
       "Appuyez sur la nouvelle touche (Échap annule)", "Нажмите новую клавишу (Esc — отмена)",
       "새 키를 누르세요 (Esc 취소)", "新しいキーを押してね（Esc で取消）"}},
     {"options_key_taken",
-     {"已被占用：", "already does", "fait déjà :", "уже занята:", "이미 사용 중:", "使用中："}},
+     {"已被占用：", "taken by", "déjà prise par", "уже занята:", "이미 사용 중:", "使用中："}},
     {"options_key_reserved",
      {"这个按键不能设置", "this key cannot be bound", "cette touche ne peut pas servir",
       "эту клавишу нельзя назначить", "이 키는 지정할 수 없어요", "このキーは使えません"}},
