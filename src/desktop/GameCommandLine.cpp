@@ -34,6 +34,7 @@ struct SubcommandSpec {
 constexpr SubcommandSpec kSubcommands[] = {
     {"simulate", "play a level with a simulated player and print its result (simulate --help)"},
     {"levels", "report every level's layout, target and the players' win rates (levels --help)"},
+    {"level", "print the fairness report of a workshop level code as JSON (level --help)"},
 };
 
 constexpr OptionSpec kOptions[] = {
@@ -42,6 +43,7 @@ constexpr OptionSpec kOptions[] = {
     {"--lang", &GameOptions::language, "CODE", "language code (en, zh, ...)"},
     {"--config-server", &GameOptions::configServer, "URL", "configuration server (http or https)"},
     {"--browser", &GameOptions::browser, "CMD", "program that opens web links (xdg-open)"},
+    {"--level", &GameOptions::level, "CODE", "play a workshop level code at once"},
     {"--headless", &GameOptions::headless, "", "no visible window, no sound device"},
     {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},

@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopJudge.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
@@ -19,10 +20,12 @@
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
+#include "game/workshop/LevelCommand.h"
 #include "host/DesktopSession.h"
 #include "host/OptionsFile.h"
 #include "lib/options/CurrentOptions.h"
 #include "ui/options/OptionsPanel.h"
+#include "ui/workshop/LinkedLevel.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"simulate", &SimulateCommand::run},
     {"levels", &LevelsCommand::run},
+    {"level", &LevelCommand::run},
 };
 
 // Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
@@ -95,7 +99,9 @@ int main(int argc, char** argv) {
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();
+  DesktopJudge::install(options.resDir);
   if (!options.headless) OptionsPanel::setDisplay(windowDisplay());
+  if (!options.level.empty()) LinkedLevel::offer(options.level);
 
   ov::Application application(options);
   AppDelegate game(options.configServer);

@@ -176,7 +176,7 @@ TEST_F(OptionsPanelTest, AKeyIsReboundByPressingItAndATakenOneIsRefusedWithALine
 
   use(panel, Control::BackKeys);
   pressAndRelease(KeyCode::Space);
-  EXPECT_EQ(panel->status(), "Space: already does Claw (1 player)");
+  EXPECT_EQ(panel->status(), "Space: taken by Claw (1 player)");
   EXPECT_EQ(CurrentOptions::get().keysOf(KeyAction::Back), PlayerOptions::Keys{KeyCode::Backspace});
 
   use(panel, Control::DefaultKeys);
