@@ -34,7 +34,7 @@ function downloadSize() {
 
 async function waitForFrames(page, frames) {
   await page.waitForFunction(
-      (count) => window.Module && Module.calledRun && Module._ovFramesRun() >= count, frames,
+      (count) => window.Module && Module.calledRun && Module._ovStepsRun() >= count, frames,
       {timeout: 120000, polling: 'raf'});
 }
 

@@ -44,7 +44,7 @@ class Player {
   // Waits until the game has run this many seconds of game time since the page loaded.
   async at(seconds) {
     await this.page.waitForFunction(
-        (frames) => window.Module && Module.calledRun && Module._ovFramesRun() >= frames,
+        (frames) => window.Module && Module.calledRun && Module._ovStepsRun() >= frames,
         Math.round(seconds * FRAMES_PER_SECOND), {timeout: WAIT_LIMIT_MS, polling: 20});
   }
 
