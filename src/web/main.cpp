@@ -49,7 +49,7 @@ int main() {
   const std::string language = ov::web::pageParameter("lang");
   ov::setLanguageOverride(language.empty() ? ov::web::browserLanguage() : language);
   WebPlatform::install();
-  ov::web::setBrowserStorageFailureListener(&SaveNotice::reportRefusal);
+  ov::web::setBrowserStorageListener(&SaveNotice::reportRefusal);
   ov::web::mountBrowserStorage(kSaves, [server = configServer()](const std::string& problem) {
     if (!problem.empty()) SaveNotice::reportRefusal(problem);
     startGame(server);

@@ -3,7 +3,7 @@
 // page. Every screenshot must show a drawn screen that differs from the one before; any console
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
-// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (walk, refused-storage, hidden-tab)
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (a name of SCENARIOS below)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -30,7 +30,20 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab};
+const SCENARIOS = {
+  walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab,
+  'offline-reload': offlineReload, 'second-tab': secondTab, 'slow-display': slowDisplay,
+  'missing-file': missingFile,
+};
+// What a scenario asks of the browser before the page loads, beside the defaults.
+const CONTEXT_OPTIONS = {
+  // The service worker would fetch the page's files past the routes the scenario sets.
+  'missing-file': {serviceWorkers: 'block'},
+};
+const INIT_SCRIPTS = {
+  'refused-storage': refuseStorage,
+  'slow-display': animationFramesAt44Hz,
+};
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
 const SAVES_DATABASE = '/saves';
 const STORE_FILE = '/saves/settings.store';
@@ -188,6 +201,13 @@ async function refusedStorage(player, consoleErrors) {
   return notices;
 }
 
+// A browser keeping no data for the page (private mode).
+function refuseStorage() {
+  Object.defineProperty(window, 'indexedDB', {
+    get() { throw new DOMException('storage is off in this window', 'SecurityError'); },
+  });
+}
+
 // Whether an area is mostly the dark bubble of a notice.
 function isDark(picture, area) {
   let dark = 0, points = 0;
@@ -218,6 +238,127 @@ async function hiddenTab(player) {
 
 async function framesRun(page) {
   return page.evaluate(() => Module._ovFramesRun());
+}
+
+async function stepsRun(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? Module._ovStepsRun() : 0));
+}
+
+// The page's own panel (a file that could not be loaded, the game open elsewhere): its text, or
+// null while it is hidden.
+async function pageProblem(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('problem');
+    return panel && !panel.hidden ? panel.querySelector('.text').textContent : null;
+  });
+}
+
+async function waitForProblem(page, pattern, what) {
+  try {
+    await page.waitForFunction((source) => {
+      const panel = document.getElementById('problem');
+      return !panel.hidden && new RegExp(source).test(panel.textContent);
+    }, pattern.source, {timeout: WAIT_LIMIT_MS});
+  } catch (error) {
+    failures.push(`${what}: the page shows "${await pageProblem(page)}"`);
+    return false;
+  }
+  return true;
+}
+
+// A second visit with the network gone: the page and the game come from the service worker.
+async function offlineReload(player, consoleErrors) {
+  await player.shot(4.0, 'menu_online');
+  await player.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
+  });
+  await player.page.context().setOffline(true);
+  await player.page.reload();
+  await new Player(player.page).shot(4.0, 'menu_offline');
+  const reached = await player.page.evaluate(
+      () => fetch('no-such-file.png').then(() => true, () => false));
+  expect(!reached, 'the network was still there');
+  return consoleErrors.filter((line) => /Failed to load resource: net::ERR_/.test(line));
+}
+
+// A second tab of the page waits and offers to take over; taking over stops the first tab's
+// game, which then saves no more, and the second one plays.
+async function secondTab(player) {
+  await player.shot(4.0, 'menu_first_tab');
+  const second = await player.page.context().newPage();
+  await second.goto(url);
+  if (!await waitForProblem(second, /open in another tab/, 'the second tab')) return;
+  await second.waitForTimeout(500);
+  expect(await stepsRun(second) === 0, 'the second tab started the game beside the first');
+
+  await second.click('#problem button');
+  if (!await waitForProblem(player.page, /played in another tab/, 'the first tab')) return;
+  const stoppedAt = await stepsRun(player.page);
+  await player.page.evaluate(countStorageWrites);
+  await new Player(second).shot(4.0, 'menu_second_tab');
+  await setTabHidden(player.page, true);
+  await setTabHidden(player.page, false);
+  await player.page.waitForTimeout(500);
+  expect(await stepsRun(player.page) === stoppedAt, 'the first tab played on');
+  expect(await player.page.evaluate(() => window.ovStorageWrites) === 0,
+      'the first tab wrote to the browser\'s storage after it gave the game up');
+}
+
+// Counts this tab's writes to the browser's storage from now on, in window.ovStorageWrites.
+function countStorageWrites() {
+  window.ovStorageWrites = 0;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    ++window.ovStorageWrites;
+    return put.apply(this, args);
+  };
+}
+
+// Animation frames 44 times a second, as a phone's slow screen hands them out.
+function animationFramesAt44Hz() {
+  const interval = 1000 / 44;
+  let due = performance.now();
+  window.requestAnimationFrame = (callback) => {
+    due = Math.max(due + interval, performance.now());
+    return setTimeout(() => callback(performance.now()), due - performance.now());
+  };
+  window.cancelAnimationFrame = (id) => clearTimeout(id);
+}
+
+// On a 44 Hz display the game's clock keeps the wall clock's pace.
+async function slowDisplay(player) {
+  await player.shot(4.0, 'menu');
+  const sample = () => player.page.evaluate(
+      () => ({ms: performance.now(), steps: Module._ovStepsRun(), frames: Module._ovFramesRun()}));
+  const start = await sample();
+  await player.page.waitForTimeout(5000);
+  const end = await sample();
+  const seconds = (end.ms - start.ms) / 1000;
+  const gameSeconds = (end.steps - start.steps) / FRAMES_PER_SECOND;
+  const framesPerSecond = (end.frames - start.frames) / seconds;
+  expect(framesPerSecond < 46, `the display was not slow: ${framesPerSecond.toFixed(1)} frames a second`);
+  expect(gameSeconds > 0.9 * seconds && gameSeconds < 1.1 * seconds,
+      `${gameSeconds.toFixed(2)} s of game in ${seconds.toFixed(2)} s at ${framesPerSecond.toFixed(1)} frames a second`);
+}
+
+// A missing and a damaged resource file each say so on the page; its button reloads the page,
+// which then plays once the file is whole again.
+async function missingFile(player, consoleErrors) {
+  const page = player.page;
+  const cases = [
+    {what: 'missing', answer: {status: 404, body: 'not here'}, told: /orevault\.data could not be loaded/},
+    {what: 'damaged', answer: {status: 200, body: 'cut short'}, told: /orevault\.data is damaged/},
+  ];
+  for (const {what, answer, told} of cases) {
+    await page.route('**/orevault.data', (route) => route.fulfill(answer));
+    await page.reload();
+    await waitForProblem(page, told, `a ${what} orevault.data`);
+    await page.unroute('**/orevault.data');
+  }
+  await page.click('#problem button');
+  await player.shot(4.0, 'menu_after_reload');
+  return consoleErrors.filter((line) => /404/.test(line));
 }
 
 // Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
@@ -252,14 +393,8 @@ async function main() {
   const browser = await chromium.launch({executablePath: chromiumPath, args: CHROMIUM_FLAGS});
   try {
     const context = await browser.newContext(
-        {viewport: DESIGN, deviceScaleFactor: 1, hasTouch: true});
-    if (scenario === 'refused-storage') {
-      await context.addInitScript(() => {
-        Object.defineProperty(window, 'indexedDB', {
-          get() { throw new DOMException('storage is off in this window', 'SecurityError'); },
-        });
-      });
-    }
+        {viewport: DESIGN, deviceScaleFactor: 1, hasTouch: true, ...CONTEXT_OPTIONS[scenario]});
+    if (INIT_SCRIPTS[scenario]) await context.addInitScript(INIT_SCRIPTS[scenario]);
     const page = await context.newPage();
     const consoleErrors = [];
     page.on('console', (message) => {

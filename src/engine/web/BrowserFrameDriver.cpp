@@ -2,7 +2,8 @@
 // it, stepping the game as many fixed intervals as the page's clock has moved on: a 44 Hz
 // screen's frames take one or two steps, a 144 Hz screen's some none (those are skipped). A
 // hidden tab gets no animation frames, so the moment it is hidden the events are read at once:
-// the game hears it is in the background (and saves) before the browser may close the tab.
+// the game hears it is in the background (and saves) before the browser may close the tab. A tab
+// that hands the game to another of the page's tabs does the same, then runs no frame again.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -20,6 +21,7 @@ struct BrowserLoop {
   FrameSource* source = nullptr;
   std::function<void()> finished;
   FramePacer pacer;
+  bool handedOver = false;
 
   void animationFrame() {
     unsigned steps = 1;
@@ -46,6 +48,24 @@ struct BrowserLoop {
     }
   }
 
+  // Sends the game to the background as a hidden tab does (it saves), at once.
+  void hide() {
+    // The video layer posts the hidden window's event too; the game hears each change once.
+    SDL_Event hidden{};
+    hidden.type = SDL_WINDOWEVENT;
+    hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
+    SDL_PushEvent(&hidden);
+    run(1);
+  }
+
+  void handOver() {
+    if (handedOver) return;
+    handedOver = true;
+    hide();
+    emscripten_set_visibilitychange_callback(this, false, nullptr);
+    emscripten_pause_main_loop();
+  }
+
   void end() {
     emscripten_cancel_main_loop();
     emscripten_set_visibilitychange_callback(this, false, nullptr);
@@ -61,13 +81,7 @@ void onAnimationFrame(void* loop) {
 }
 
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
-  if (!event->hidden) return EM_FALSE;
-  // The video layer posts the hidden window's event too; the game hears each change once.
-  SDL_Event hidden{};
-  hidden.type = SDL_WINDOWEVENT;
-  hidden.window.event = SDL_WINDOWEVENT_HIDDEN;
-  SDL_PushEvent(&hidden);
-  static_cast<BrowserLoop*>(data)->run(1);
+  if (event->hidden) static_cast<BrowserLoop*>(data)->hide();
   return EM_FALSE;
 }
 
@@ -92,4 +106,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE unsigned ovFramesRun() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE unsigned ovStepsRun() {
   return ov::gStepsRun;
+}
+
+// The page's call when another of its tabs takes the game over: this tab's game saves, as when
+// it is hidden, and stops for good (the page waits for the save to reach the browser's storage
+// before it lets the other tab start).
+extern "C" EMSCRIPTEN_KEEPALIVE void ovStopForAnotherTab() {
+  ov::gLoop.handOver();
 }
