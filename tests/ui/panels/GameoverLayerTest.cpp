@@ -143,15 +143,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
                                            LossCase{"a level passed before", 1, 3, true}),
                          ovtest::CaseName());
 
-TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndSavesNothing) {
+// A contest pays nothing: its end saves as every level's does, with the gold as it was.
+TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndPaysNothing) {
   playContest();
-  data()->money = 999;  // unsaved: a save would keep it
+  const unsigned gold = data()->money.getValue();
   endLevel(0, 0, 400, 400);
   EXPECT_FALSE(panel_->getWinnerMark()->isVisible());
   EXPECT_EQ(panel_->getTitleSprite(), nullptr);
   EXPECT_EQ(digitLabelsShowing(panel_, "400"), 2) << "both players' takings on the board";
   EXPECT_FALSE(panel_->getNextButton()->isEnabled());
-  EXPECT_EQ(restartGameData()->money.getValue(), 200u);
+  EXPECT_EQ(restartGameData()->money.getValue(), gold);
 }
 
 TEST_F(GameoverLayerTest, AContestMarksTheSideOfThePlayerWhoEarnedMore) {
