@@ -49,9 +49,9 @@ int main() {
   const std::string language = ov::web::pageParameter("lang");
   ov::setLanguageOverride(language.empty() ? ov::web::browserLanguage() : language);
   WebPlatform::install();
-  ov::web::setBrowserStorageListener(&SaveNotice::reportRefusal);
+  ov::web::setBrowserStorageListener(&SaveNotice::reportHostSave);
   ov::web::mountBrowserStorage(kSaves, [server = configServer()](const std::string& problem) {
-    if (!problem.empty()) SaveNotice::reportRefusal(problem);
+    SaveNotice::reportHostSave(problem);
     startGame(server);
   });
   return 0;

@@ -59,8 +59,10 @@ TEST_F(InstallTest, TheInstalledGameIsCompleteValidAndFindsItsResources) {
 
 TEST_F(InstallTest, TheDebianPackagePassesLintianAndItsGameStartsFromAScratchRoot) {
   const std::string out = path("package");
-  ASSERT_EQ(run({"-G", "DEB", "-B", out, "--config", std::string(OREVAULT_BUILD_DIR) +
-                 "/CPackConfig.cmake"}, OREVAULT_CPACK_COMMAND), 0)
+  ASSERT_EQ(run({"-G", "DEB", "-B", out, "--config",
+                 std::string(OREVAULT_BUILD_DIR) + "/CPackConfig.cmake"},
+                OREVAULT_CPACK_COMMAND),
+            0)
       << stdoutText() << stderrText();
   std::string deb;
   for (const auto& entry : std::filesystem::directory_iterator(out)) {

@@ -19,10 +19,8 @@ struct DisplayCase {
 // Frames handed out for ten seconds at a display's rate; the steps run must stand for those ten
 // seconds to within a step, and no frame takes more than the rate needs.
 const DisplayCase kDisplays[] = {
-    {"SlowPhoneAt44Hz", 44.0, 0.0},
-    {"GameRate60HzWithJitter", 60.0, 0.2},
-    {"Fast144Hz", 144.0, 0.0},
-    {"HalfRate30Hz", 30.0, 0.1},
+    {"SlowPhoneAt44Hz", 44.0, 0.0}, {"GameRate60HzWithJitter", 60.0, 0.2},
+    {"Fast144Hz", 144.0, 0.0},      {"HalfRate30Hz", 30.0, 0.1},
     {"Odd50Hz", 50.0, 0.0},
 };
 

@@ -20,8 +20,10 @@ const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
 const WAIT_LIMIT_MS = 180000;
 
 const NOTICE_LOG = /progress cannot be saved/;
-// Beside the text of the notice in its bubble, low in the middle of the screen.
+// Beside the text of the notice in its bubble, low in the middle of the screen; and in its badge
+// at the top centre, left of the mark.
 const NOTICE_AREA = {left: 300, top: 528, right: 330, bottom: 548};
+const BADGE_AREA = {left: 556, top: 16, right: 564, bottom: 32};
 // The share of a screen's grid points that changes when the player moves to another screen, and
 // when something moves on one screen (the claw, a count going up).
 const SCREEN_CHANGE = 0.02;
@@ -33,7 +35,7 @@ const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
 const SCENARIOS = {
   walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab,
   'offline-reload': offlineReload, 'second-tab': secondTab, 'slow-display': slowDisplay,
-  'missing-file': missingFile,
+  'missing-file': missingFile, 'failing-save': failingSave,
 };
 // What a scenario asks of the browser before the page loads, beside the defaults.
 const CONTEXT_OPTIONS = {
@@ -43,6 +45,7 @@ const CONTEXT_OPTIONS = {
 const INIT_SCRIPTS = {
   'refused-storage': refuseStorage,
   'slow-display': animationFramesAt44Hz,
+  'failing-save': storageThatFailsOnRequest,
 };
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
 const SAVES_DATABASE = '/saves';
@@ -384,6 +387,36 @@ async function storeSavedAt(page) {
       reading.onerror = () => reject(reading.error);
     };
   }), [SAVES_DATABASE, STORE_FILE]);
+}
+
+// Lets the test make the browser's storage refuse every write from a moment on (a full disk).
+function storageThatFailsOnRequest() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.ovRefuseWrites) throw new DOMException('the disk is full', 'QuotaExceededError');
+    return put.apply(this, args);
+  };
+}
+
+// Saves refused after a good start are told at once, and until a save is kept again.
+async function failingSave(player, consoleErrors) {
+  await player.shot(4.0, 'menu');
+  await player.tap(4.2, 887, 208);  // store
+  await player.shot(4.8, 'store');
+  await player.tap(5.0, 280, 140);  // the strength potion's tile
+  await player.shot(6.7, 'item_panel');
+  await player.page.evaluate(() => { window.ovRefuseWrites = true; });
+  await player.tap(6.9, 416, 97);  // buy one: a save the browser refuses
+  const refused = await player.shot(7.9, 'bought_save_refused', DETAIL_CHANGE);
+  expect(isDark(refused, NOTICE_AREA), 'no notice at once that the save was refused');
+  const read = await player.shot(12.5, 'still_refused', DETAIL_CHANGE);
+  expect(isDark(read, BADGE_AREA), 'no badge once the notice was read');
+  await player.page.evaluate(() => { window.ovRefuseWrites = false; });
+  await player.tap(12.7, 416, 97);  // buy another: kept
+  const kept = await player.shot(13.7, 'bought_save_kept', DETAIL_CHANGE);
+  expect(differingShare(read, kept, BADGE_AREA, 1) > 0.5 && !isDark(kept, NOTICE_AREA),
+      'the notice stayed after a save was kept');
+  return consoleErrors.filter((line) => NOTICE_LOG.test(line));
 }
 
 async function main() {

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
