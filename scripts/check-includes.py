@@ -15,9 +15,9 @@ import pathlib
 import re
 import sys
 
-# Lowest first, one floor a row. The game reaches the screens and the app only through hook
+# Lowest first, one floor a row. The toolchain's gap fillers stand beneath everything. The game reaches the screens and the app only through hook
 # tables it owns; the desktop program and the web page both stand on what the host layer shares.
-FLOORS = [["engine"], ["lib"], ["data"], ["ops"], ["platform"], ["game"], ["ui"], ["app"],
+FLOORS = [["toolchain"], ["engine"], ["lib"], ["data"], ["ops"], ["platform"], ["game"], ["ui"], ["app"],
           ["host"], ["desktop", "web"]]
 LAYERS = [name for floor in FLOORS for name in floor]
 RANK = {name: rank for rank, floor in enumerate(FLOORS) for name in floor}

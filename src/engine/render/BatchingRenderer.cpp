@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 
@@ -43,8 +44,9 @@ void BatchingRenderer::drawTriangles(const Texture* texture, BlendMode blend,
   const int count = static_cast<int>(vertices.size());
   // A stray index would make the backend read past the vertices; such geometry is a bug in the
   // caller and is refused whole.
-  const bool valid = indices.size() % 3 == 0 &&
-                     std::ranges::all_of(indices, [count](int i) { return i >= 0 && i < count; });
+  const bool valid = indices.size() % 3 == 0 && toolchain::ranges::all_of(indices, [count](int i) {
+                       return i >= 0 && i < count;
+                     });
   if (!valid) {
     logErrorOnce("render", "refused triangles with indices outside their vertices");
     return;

@@ -15,6 +15,7 @@
 #include "game/SceneRouter.h"
 #include "ops/WQConfigManager.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -33,9 +34,9 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
   // Ends level `level` of map 0 (target 741 on level 0) with `earned` (and `earnedSecond` by the
   // second player of a contest), the map unlocked up to level `progress`.
   void endLevel(unsigned level, int progress, unsigned earned, unsigned earnedSecond = 0) {
-    data()->currentMap = 0;
-    data()->currentLevel = level;
-    data()->mapProgress[0] = progress;
+    data()->chooseMap(0);
+    data()->chooseLevel(level);
+    ovtest::setMapProgress(0, progress);
     data()->resetLevelData();
     data()->roundMoney = earned;
     data()->roundMoneySecond = earnedSecond;
@@ -46,7 +47,7 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
   // The game scene of a contest, rebuilt with the contest's sheets.
   static void playContest() {
     GameScene::releaseInstance();
-    data()->gameMode = 2;
+    data()->chooseMode(2);
     GameScene::getInstance();
   }
 
@@ -90,7 +91,7 @@ TEST_F(GameoverLayerTest, AFirstWinPaysRecordsUnlocksTheNextLevelAndSavesAtOnce)
 }
 
 TEST_F(GameoverLayerTest, ALaterWinWithTheSameTakingsPaysHalfAndKeepsTheBest) {
-  data()->levelScore[0] = 61;
+  ovtest::setBestResult(0, 61);
   endLevel(0, 1, 900);
   EXPECT_EQ(money(), 230u);
   EXPECT_EQ(panel_->getRewardLabel()->getString(), "30");
