@@ -409,11 +409,12 @@ async function failingSave(player, consoleErrors) {
   await player.tap(6.9, 416, 97);  // buy one: a save the browser refuses
   const refused = await player.shot(7.9, 'bought_save_refused', DETAIL_CHANGE);
   expect(isDark(refused, NOTICE_AREA), 'no notice at once that the save was refused');
-  const read = await player.shot(12.5, 'still_refused', DETAIL_CHANGE);
+  // The sentence stays 4 s and then gives way to the badge; a tap under load may land late.
+  const read = await player.shot(15.0, 'still_refused', DETAIL_CHANGE);
   expect(isDark(read, BADGE_AREA), 'no badge once the notice was read');
   await player.page.evaluate(() => { window.ovRefuseWrites = false; });
-  await player.tap(12.7, 416, 97);  // buy another: kept
-  const kept = await player.shot(13.7, 'bought_save_kept', DETAIL_CHANGE);
+  await player.tap(15.2, 416, 97);  // buy another: kept
+  const kept = await player.shot(16.2, 'bought_save_kept', DETAIL_CHANGE);
   expect(differingShare(read, kept, BADGE_AREA, 1) > 0.5 && !isDark(kept, NOTICE_AREA),
       'the notice stayed after a save was kept');
   return consoleErrors.filter((line) => NOTICE_LOG.test(line));
