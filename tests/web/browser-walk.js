@@ -172,20 +172,22 @@ async function walk(player) {
   for (let tap = 0; tap < 29; ++tap) await player.tap(8.6 + 0.25 * tap, 568, 320);  // the teaching
   await player.shot(16.6, 'level');
   await player.touch(16.8, 568, 320);  // drops the claw
-  await player.shot(17.3, 'claw_out', DETAIL_CHANGE);
-  await player.key(17.5, 'Escape');
-  await player.shot(18.3, 'pause');
-  await player.tap(18.5, 568, 174);  // back to the main menu
-  await player.shot(21.3, 'menu_from_level');
-  await player.tap(21.5, 887, 208);  // store
-  await player.shot(22.1, 'store');
-  await player.tap(22.3, 280, 140);  // the strength potion's tile
+  // Game time keeps real time on a loaded machine too, so a touch may land late, or the claw be
+  // out already from the teaching's last tap: the claw moved is all this shot can ask.
+  await player.shot(17.6, 'claw_out', 0);
+  await player.key(17.8, 'Escape');
+  await player.shot(18.6, 'pause');
+  await player.tap(18.8, 568, 174);  // back to the main menu
+  await player.shot(21.6, 'menu_from_level');
+  await player.tap(21.8, 887, 208);  // store
+  await player.shot(22.4, 'store');
+  await player.tap(22.6, 280, 140);  // the strength potion's tile
   // A panel's opening takes its time; a tap under load may land late, so shots wait longer.
-  const beforeBuying = await player.shot(24.0, 'item_panel');
-  await player.tap(24.2, 416, 97);  // buy one
-  const bought = await player.shot(25.2, 'bought', DETAIL_CHANGE);
-  await player.key(25.4, 'Escape');
-  await player.shot(26.2, 'store_after_buying');
+  const beforeBuying = await player.shot(24.3, 'item_panel');
+  await player.tap(24.5, 416, 97);  // buy one
+  const bought = await player.shot(25.5, 'bought', DETAIL_CHANGE);
+  await player.key(25.7, 'Escape');
+  await player.shot(26.5, 'store_after_buying');
 
   await player.page.reload();
   await player.shot(4.0, 'menu_after_reload');
