@@ -185,9 +185,9 @@ async function walk(player) {
   // A panel's opening takes its time; a tap under load may land late, so shots wait longer.
   const beforeBuying = await player.shot(24.3, 'item_panel');
   await player.tap(24.5, 416, 97);  // buy one
-  const bought = await player.shot(25.5, 'bought', DETAIL_CHANGE);
-  await player.key(25.7, 'Escape');
-  await player.shot(26.5, 'store_after_buying');
+  const bought = await player.shot(26.0, 'bought', DETAIL_CHANGE);
+  await player.key(26.2, 'Escape');
+  await player.shot(27.0, 'store_after_buying');
 
   await player.page.reload();
   await player.shot(4.0, 'menu_after_reload');
