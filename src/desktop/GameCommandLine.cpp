@@ -137,6 +137,13 @@ bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions&
     }
     if (!store(*spec, args[++i], parsed, error)) return false;
   }
+  // Nobody can see or end a headless run that has nothing to do.
+  if (parsed.headless && parsed.frames == 0 && parsed.script.empty() && parsed.screenshot.empty()) {
+    error =
+        "--headless shows nothing: give it --frames N, --script FILE or --screenshot FILE, e.g. "
+        "./play.sh --headless --frames 240 --screenshot menu.png";
+    return false;
+  }
   options = std::move(parsed);
   return true;
 }
@@ -166,4 +173,8 @@ std::string GameCommandLine::usage(std::string_view programName) {
       "  at 9.0 quit\n"
       "  at 0 seed 42   (only at 0; wins over --seed)\n";
   return text;
+}
+
+bool GameCommandLine::gives(std::span<const std::string_view> args, std::string_view option) {
+  return std::ranges::find(args, option) != args.end();
 }

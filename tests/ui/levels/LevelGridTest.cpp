@@ -9,10 +9,13 @@
 
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LabelAtlas.h"
 #include "engine/ui/MenuNavigator.h"
 #include "support/CaseNames.h"
 #include "support/GameDataBuilders.h"
+#include "support/PictureCover.h"
 #include "support/ScreenFixture.h"
+#include "support/TouchInput.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
 #include "ui/levels/StoreView.h"
@@ -32,12 +35,6 @@ class LevelGridTest : public screentest::ScreenFixture {
     EXPECT_NE(layer_, nullptr);
     forgetSounds();
     return layer_->getGrid();
-  }
-  // The same, turned back to the first page (the screen opens on the newest open level's).
-  StoreView* enterOnFirstPage(int progress) {
-    StoreView* grid = enter(progress);
-    grid->showPage(1);
-    return grid;
   }
   // Longer than the slowest settle.
   static void settle() { steps(30); }
@@ -59,7 +56,7 @@ void PrintTo(const TurnCase& c, std::ostream* out) {
 class LevelGridTurnTest : public LevelGridTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(LevelGridTurnTest, TurnsThePageOnlyForADragOfMoreThanEightyPoints) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   if (GetParam().dx > 0.0f) {
     drag(kOpenGround, -200.0f, 8.0f);
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, LevelGridTurnTest,
                          ovtest::CaseName());
 
 TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -104,7 +101,7 @@ TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
 }
 
 TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -121,7 +118,7 @@ TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
 }
 
 TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
-  enterOnFirstPage(22);
+  enter(22);
   dispatcher()->touchBegan(1, centreOf(0));
   EXPECT_TRUE(button(0)->isTouched());
   dispatcher()->touchMoved(1, centreOf(0) + ov::Vec2(11.0f, 0.0f));
@@ -132,7 +129,7 @@ TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
 }
 
 TEST_F(LevelGridTest, ASlowDragThatStartsOnAButtonStillOpensThatLevel) {
-  enterOnFirstPage(22);
+  enter(22);
   const ov::Vec2 start = centreOf(4);
   drag(start, 40.0f, 10.0f);
   ASSERT_EQ(screens_, std::vector<Screen>{Screen::Game});
@@ -140,42 +137,71 @@ TEST_F(LevelGridTest, ASlowDragThatStartsOnAButtonStillOpensThatLevel) {
   EXPECT_EQ(timesPlayed("button2.wav"), 1);
 }
 
-TEST_F(LevelGridTest, TheKeysStartOnTheNewestOpenLevelOnItsPage) {
+TEST_F(LevelGridTest, OpensOnTheFirstPageWithTheKeysOnItsNewestOpenLevel) {
   struct Case {
     int progress;
-    int page;
+    int start;
   };
-  for (const Case c : {Case{0, 1}, Case{11, 1}, Case{14, 2}, Case{22, 2}}) {
+  for (const Case c : {Case{0, 0}, Case{11, 11}, Case{14, 11}, Case{22, 11}}) {
     StoreView* grid = enter(c.progress);
-    EXPECT_EQ(grid->getCurrentPage(), c.page) << c.progress;
+    EXPECT_EQ(grid->getCurrentPage(), 1) << c.progress;
+    EXPECT_FLOAT_EQ(centreOf(0).x, 1136.0f * 262.0f / 1024.0f) << c.progress;
     ov::MenuNavigator navigator(
         *ov::Director::getInstance()->getEventDispatcher(), -10,
         [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
     steps(1);
     navigator.update();
-    EXPECT_EQ(navigator.highlighted(), button(c.progress)) << c.progress;
+    EXPECT_EQ(navigator.highlighted(), button(c.start)) << c.progress;
   }
 }
 
 TEST_F(LevelGridTest, LeftAndRightTurnThePageWhenNoLevelLiesThatWay) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   ov::MenuNavigator navigator(
       *ov::Director::getInstance()->getEventDispatcher(), -10,
       [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
   steps(1);
   for (int i = 0; i < 12 && grid->getCurrentPage() == 1; ++i)
-    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Right);
+    ovtest::pressAndRelease(ov::KeyCode::Right);
   EXPECT_EQ(grid->getCurrentPage(), 2);
   navigator.update();
   EXPECT_EQ(navigator.highlighted(), button(22)) << "the newest level, on this page";
   for (int i = 0; i < 12 && grid->getCurrentPage() == 2; ++i)
-    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Left);
+    ovtest::pressAndRelease(ov::KeyCode::Left);
   EXPECT_EQ(grid->getCurrentPage(), 1);
   // The highlight comes back to the level nearest to where the turned page took it.
   navigator.update();
   const auto* back = dynamic_cast<const LevelButton*>(navigator.highlighted());
   ASSERT_NE(back, nullptr);
   EXPECT_GT(back->getPosition().x, 568.0f) << "a level on the right of the first page";
+}
+
+TEST_F(LevelGridTest, APassedLevelsRibbonStaysClearOfItsNumber) {
+  const int levels[] = {0, 1, 11};  // one star on level 1, three on level 2, two on level 12
+  ovtest::setBestResult(0, 21);
+  ovtest::setBestResult(1, 90);
+  ovtest::setBestResult(11, 61);
+  enter(22);
+  const ovtest::SheetPixels pixels({"level_scene.png"});
+  for (int level : levels) {
+    const std::vector<ov::Sprite*> ribbons =
+        ovtest::spritesShowing(button(level), "level_pass_sign.png");
+    ASSERT_EQ(ribbons.size(), 1u) << level + 1;
+    ASSERT_TRUE(pixels.holds(*ribbons.front()));
+    const ov::LabelAtlas* number = nullptr;
+    for (const ov::Node* child : ribbons.front()->getParent()->getChildren()) {
+      if (const auto* digits = dynamic_cast<const ov::LabelAtlas*>(child)) number = digits;
+    }
+    ASSERT_NE(number, nullptr) << level + 1;
+    const ov::Rect box = ovtest::windowBox(*number);
+    int covered = 0;
+    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1.0f) {
+      for (float x = box.minX() + 0.5f; x < box.maxX(); x += 1.0f) {
+        covered += pixels.opacityAt(*ribbons.front(), {x, y}) > 128;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "the ribbon lies behind the number of level " << level + 1;
+  }
 }
 
 TEST_F(LevelGridTest, WithTheFirstLevelOpenOnlyItTakesTaps) {
