@@ -349,6 +349,12 @@ constexpr LocalisedText kTexts[] = {
       "Пробел/Вниз: крюк (слева S), P пауза, M звук",
       "스페이스/아래: 집게 (왼쪽 S), P 일시정지, M 소리",
       "スペース/下：フック（左はS）、P 一時停止、M 音"}},
+    // The same line once the player has bound other keys: "%s" stands for the one-player claw's,
+    // the left claw's and the pause keys, in this order.
+    {"help_desktop_keys_bound",
+     {"%s：抓钩（左边 %s），%s 暂停，M 声音", "%s: claw (left: %s)  %s: pause  M: sound",
+      "%s : pince (%s à gauche), %s pause, M son", "%s: крюк (слева %s), %s пауза, M звук",
+      "%s: 집게 (왼쪽 %s), %s 일시정지, M 소리", "%s：フック（左は%s）、%s 一時停止、M 音"}},
     // The caption of the help panel's reset button, written over its bare face.
     {"help_reset_button",
      {"重置教学", "RESET TIPS", "REVOIR L'AIDE", "СНОВА ОБУЧЕНИЕ", "팁 다시 보기",
@@ -419,7 +425,7 @@ constexpr LocalisedText kTexts[] = {
       "Appuyez sur la nouvelle touche (Échap annule)", "Нажмите новую клавишу (Esc — отмена)",
       "새 키를 누르세요 (Esc 취소)", "新しいキーを押してね（Esc で取消）"}},
     {"options_key_taken",
-     {"已被占用：", "already does", "fait déjà :", "уже занята:", "이미 사용 중:", "使用中："}},
+     {"已被占用：", "taken by", "déjà prise par", "уже занята:", "이미 사용 중:", "使用中："}},
     {"options_key_reserved",
      {"这个按键不能设置", "this key cannot be bound", "cette touche ne peut pas servir",
       "эту клавишу нельзя назначить", "이 키는 지정할 수 없어요", "このキーは使えません"}},
