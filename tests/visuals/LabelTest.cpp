@@ -7,6 +7,7 @@
 
 #include "VisualsTestSupport.h"
 #include "engine/LogCapture.h"
+#include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LabelTTF.h"
@@ -205,6 +206,27 @@ TEST_F(LabelBMFontTest, Utf8TextUsesGlyphsOfEveryPageAndSkipsMissingOnesOnce) {
   EXPECT_EQ(batches[0].vertices[0].color, (ov::Color4B{255, 0, 0, 128}));
   label->setString("?A");
   EXPECT_EQ(log.count("U+003F"), 1);
+}
+
+// Each page of a font holds one script's glyphs: a text loads the pages it needs and no others,
+// and a text set later in another script (the language switched while the game runs) loads its
+// page then and draws whole.
+TEST_F(LabelBMFontTest, PagesLoadWhenATextFirstNeedsThem) {
+  ov::Scene* scene = runScene();
+  ov::LabelBMFont* label = ov::LabelBMFont::create("AB", "test.fnt");
+  scene->addChild(label);
+  ov::BitmapFont* font = ov::BitmapFontCache::getInstance()->fontForFile("test.fnt");
+  ASSERT_NE(font, nullptr);
+  EXPECT_TRUE(font->pageLoaded(0));
+  EXPECT_FALSE(font->pageLoaded(1));
+  EXPECT_EQ(drawFrame().size(), 1u);
+
+  label->setString("B\xC3\xA9");
+  EXPECT_TRUE(font->pageLoaded(1));
+  const auto& batches = drawFrame();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[1].texture, font->page(1));
+  EXPECT_NE(batches[1].texture, nullptr);
 }
 
 TEST_F(LabelBMFontTest, MissingFontIsLoggedOnceByNameAndDrawsNothing) {

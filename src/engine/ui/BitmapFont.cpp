@@ -2,21 +2,34 @@
 
 #include <utility>
 
+#include "engine/render/TextureCache.h"
+
 namespace ov {
 
-BitmapFont* BitmapFont::create(BitmapFontData data, std::vector<RefPtr<Texture>> pages) {
-  return ov::create<BitmapFont>(std::move(data), std::move(pages));
+BitmapFont* BitmapFont::create(BitmapFontData data, std::string folder) {
+  return ov::create<BitmapFont>(std::move(data), std::move(folder));
 }
 
-bool BitmapFont::init(BitmapFontData data, std::vector<RefPtr<Texture>> pages) {
+bool BitmapFont::init(BitmapFontData data, std::string folder) {
   data_ = std::move(data);
-  pages_ = std::move(pages);
+  folder_ = std::move(folder);
+  pages_.assign(data_.pageFiles.size(), {});
   return true;
 }
 
-Texture* BitmapFont::page(int index) const {
+Texture* BitmapFont::page(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return nullptr;
-  return pages_[index].get();
+  Page& page = pages_[static_cast<std::size_t>(index)];
+  if (!page.tried) {
+    page.tried = true;
+    page.texture = TextureCache::getInstance()->addImage(folder_ + data_.pageFiles[index]);
+  }
+  return page.texture.get();
+}
+
+bool BitmapFont::pageLoaded(int index) const {
+  return index >= 0 && static_cast<std::size_t>(index) < pages_.size() &&
+         pages_[static_cast<std::size_t>(index)].tried;
 }
 
 }  // namespace ov
