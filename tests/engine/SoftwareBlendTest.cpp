@@ -46,7 +46,7 @@ TEST(SoftwareBlendTest, TintedTexelsLayOverAndAddUpAsSdlBlitsThem) {
   }
 }
 
-TEST(SoftwareBlendTest, TheSimdRowAddsExactlyLikeTheScalarRow) {
+TEST(SoftwareBlendTest, TheSimdRowsAddAndLayOverExactlyLikeTheScalarRows) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::uint32_t> any;
   // Lengths around the four-pixel step, so both the wide loop and the tail are covered.
@@ -59,7 +59,11 @@ TEST(SoftwareBlendTest, TheSimdRowAddsExactlyLikeTheScalarRow) {
     std::vector<std::uint32_t> simd = below, scalar = below;
     ov::software::addRow(simd.data(), texels.data(), count, tint);
     ov::software::addRowScalar(scalar.data(), texels.data(), count, tint);
-    EXPECT_EQ(simd, scalar) << count;
+    EXPECT_EQ(simd, scalar) << "added, " << count;
+    simd = scalar = below;
+    ov::software::blendRow(simd.data(), texels.data(), count, tint);
+    ov::software::blendRowScalar(scalar.data(), texels.data(), count, tint);
+    EXPECT_EQ(simd, scalar) << "laid over, " << count;
   }
 }
 

@@ -46,10 +46,13 @@ inline std::uint32_t addPixel(std::uint32_t below, std::uint32_t texel, PackedTi
   return result;
 }
 
-// Adds count tinted texels to count pixels: SSE2 on x86-64, the scalar loop elsewhere (the
-// browser build among them).
+// Adds count tinted texels to count pixels, or lays them over the pixels: SSE2 on x86-64, the
+// scalar loops elsewhere (the browser build among them).
 void addRow(std::uint32_t* below, const std::uint32_t* texels, int count, PackedTint tint);
-// The scalar loop alone, for comparing the two.
+void blendRow(std::uint32_t* below, const std::uint32_t* texels, int count, PackedTint tint);
+// The scalar loops alone, for comparing.
 void addRowScalar(std::uint32_t* below, const std::uint32_t* texels, int count, PackedTint tint);
+void blendRowScalar(std::uint32_t* below, const std::uint32_t* texels, int count,
+                    PackedTint tint);
 
 }  // namespace ov::software

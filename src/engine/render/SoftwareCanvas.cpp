@@ -32,9 +32,12 @@ std::uint32_t* rowOf(const SDL_Surface& surface, int y) {
                                           std::ptrdiff_t(y) * surface.pitch);
 }
 
-template <typename Lay>
+// Each covered row's texels are gathered first and then laid down as one row.
+using RowOperation = void (*)(std::uint32_t*, const std::uint32_t*, int, PackedTint);
+
 void mapRows(const PixelPicture& picture, const MappedQuad& quad, const SDL_Rect& clip,
-             const SDL_Surface& surface, Lay lay) {
+             const SDL_Surface& surface, RowOperation lay, PackedTint tint,
+             std::vector<std::uint32_t>& gathered) {
   const float det = quad.edgeS[0] * quad.edgeT[1] - quad.edgeS[1] * quad.edgeT[0];
   if (std::fabs(det) < 1e-6f || picture.width <= 0 || picture.height <= 0) return;
   // s and t of an output point, as base + step per column and per row.
@@ -68,13 +71,15 @@ void mapRows(const PixelPicture& picture, const MappedQuad& quad, const SDL_Rect
         (quad.texelOrigin[0] + s * quad.texelS[0] + t * quad.texelT[0]) * kFixedOne);
     auto v = static_cast<std::int32_t>(
         (quad.texelOrigin[1] + s * quad.texelS[1] + t * quad.texelT[1]) * kFixedOne);
-    std::uint32_t* out = rowOf(surface, y);
-    for (int x = byOther.first; x < byOther.end; ++x, u += uStep, v += vStep) {
+    const int count = byOther.end - byOther.first;
+    if (gathered.size() < std::size_t(count)) gathered.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i, u += uStep, v += vStep) {
       const int column = std::clamp(u >> 16, 0, lastColumn);
       const int line = std::clamp(v >> 16, 0, lastRow);
-      out[x] = lay(out[x], picture.pixels[std::size_t(line) * std::size_t(picture.width) +
-                                          std::size_t(column)]);
+      gathered[std::size_t(i)] =
+          picture.pixels[std::size_t(line) * std::size_t(picture.width) + std::size_t(column)];
     }
+    lay(rowOf(surface, y) + byOther.first, gathered.data(), count, tint);
   }
 }
 
@@ -125,16 +130,9 @@ void SoftwareCanvas::addPicture(const PixelPicture& picture, int x, int y, SDL_C
 void SoftwareCanvas::drawMapped(const PixelPicture& picture, const MappedQuad& quad,
                                 SDL_Color tint, BlendMode blend) {
   if (!surface_ || tint.a == 0) return;
-  const PackedTint packed = pack(tint);
-  if (blend == BlendMode::Additive) {
-    mapRows(picture, quad, clip_, *surface_, [packed](std::uint32_t below, std::uint32_t texel) {
-      return software::addPixel(below, texel, packed);
-    });
-  } else {
-    mapRows(picture, quad, clip_, *surface_, [packed](std::uint32_t below, std::uint32_t texel) {
-      return software::blendPixel(below, texel, packed);
-    });
-  }
+  mapRows(picture, quad, clip_, *surface_,
+          blend == BlendMode::Additive ? &software::addRow : &software::blendRow, pack(tint),
+          gathered_);
 }
 
 void SoftwareCanvas::keep(std::vector<std::uint32_t>& pixels) const {

@@ -66,6 +66,7 @@ class SoftwareCanvas {
   Uint32 pictureFormat_ = SDL_PIXELFORMAT_ARGB8888;
   bool redInLowByte_ = false;
   SDL_Rect clip_{};
+  std::vector<std::uint32_t> gathered_;  // one row's texels of a mapped picture
 };
 
 }  // namespace ov
