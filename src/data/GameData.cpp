@@ -209,14 +209,17 @@ LevelOutcome GameData::judgeLevel() const {
 
 LevelOutcome GameData::settleLevel() {
   const LevelOutcome outcome = judgeLevel();
-  if (outcome.contest || !outcome.won) return outcome;
-  const int map = static_cast<int>(currentMap.getValue());
-  const int level = static_cast<int>(currentLevel.getValue());
-  money += outcome.paid;
-  openLevel(map, level + 1);
-  WQEncryptData& best = levelScore[static_cast<std::size_t>(map * kLevelsPerMap + level)];
-  best = LevelReward::bestResult(best.getValue(), outcome.paid);
-  dataChanged();
+  if (!outcome.contest && outcome.won) {
+    const int map = static_cast<int>(currentMap.getValue());
+    const int level = static_cast<int>(currentLevel.getValue());
+    money += outcome.paid;
+    openLevel(map, level + 1);
+    WQEncryptData& best = levelScore[static_cast<std::size_t>(map * kLevelsPerMap + level)];
+    best = LevelReward::bestResult(best.getValue(), outcome.paid);
+    dataChanged();
+  }
+  // Whatever the level changed on the way (jewels, a map it opened, the props it used) is kept
+  // at its end, won or lost, so a stop before the next save point loses none of it.
   saveData();
   return outcome;
 }

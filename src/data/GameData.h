@@ -52,8 +52,8 @@ class GameData final : public WQGameData {
   // The verdict on the level just played, from its money and target; changes nothing.
   LevelOutcome judgeLevel() const;
   // Ends the level just played: judges it and, on a win in single or co-operative mode, pays the
-  // gold, opens the next level and keeps the best result, then notifies and saves. A loss or a
-  // contest changes nothing.
+  // gold, opens the next level and keeps the best result, then notifies. A loss or a contest
+  // changes nothing. Every end saves once, so what the level changed reaches the disk.
   LevelOutcome settleLevel();
   // Buys one store item for its gold price: takes the price, adds the item to the stock,
   // notifies and saves. Refused with the reason, nothing changed, when it cannot be bought.
@@ -63,15 +63,16 @@ class GameData final : public WQGameData {
   // Equips vehicle `index`, notifies and saves.
   void equipVehicle(int index);
   // Takes one of prop `index` out of the stock for use; false, nothing changed, when none is
-  // left. The prop's effect notifies; the stock reaches the store at the next save point.
+  // left. The prop's effect notifies; the stock reaches the store at the level's end.
   bool useProp(int index);
   // Lets `level` of `map` be played: the map's progress is raised to it, never lowered. Reaches
-  // the store at the next save point.
+  // the store at the next save point (the level's end).
   void openLevel(int map, int level);
-  // Opens a locked map at its first level. Reaches the store at the next save point.
+  // Opens a locked map at its first level. Reaches the store at the next save point (the
+  // level's end).
   void openMap(int map);
   // Marks jewel `slot` (0-7) of the current map collected; a contest collects none, and a slot
-  // or map outside the tables changes nothing. Reaches the store at the next save point.
+  // or map outside the tables changes nothing. Reaches the store at the level's end.
   void collectJewel(int slot);
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.

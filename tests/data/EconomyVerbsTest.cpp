@@ -122,13 +122,11 @@ TEST_P(SettleLevelTest, JudgesPaysAndRecordsAsTheLevelEndShowsIt) {
   EXPECT_EQ(data()->money.getValue(), goldBefore + c.paid);
   EXPECT_EQ(data()->mapProgress[0], c.progressAfter);
   EXPECT_EQ(data()->levelScore[static_cast<std::size_t>(c.level)].getValue(), c.bestAfter);
-  // Only a paid win changes anything; it tells the listeners once and saves once.
+  // Only a paid win changes anything and tells the listeners, once; every end saves once.
   const bool paidWin = c.won && c.gameMode != kContestMode;
   EXPECT_EQ(listener_.calls, paidWin ? 1 : 0);
-  EXPECT_EQ(writes, paidWin ? 1 : 0);
-  if (paidWin) {
-    EXPECT_EQ(restart()->money.getValue(), goldBefore + c.paid);
-  }
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(restart()->money.getValue(), goldBefore + c.paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SettleLevelTest, testing::ValuesIn(kSettleCases),

@@ -4,7 +4,8 @@
 // a seeded random delay and starts the game on what it left. The progress must read back as one
 // whole state the child announced, never one older than its last returned save, and the store
 // must need no mending.
-// The first launch on a new device is killed the same way.
+// The first launch on a new device is killed the same way, and so is a game stopped right after
+// a lost level.
 //   OREVAULT_KILL_SEED=n OREVAULT_KILL_ROUNDS=n replay other delays or run longer.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -155,6 +156,21 @@ class KilledWhileSavingTest : public paneltest::LevelPanelFixture {
     ::close(ends[0]);
   }
 
+  // Forks a child that runs `body` to its own end, which kills it, and waits for it.
+  template <typename Body>
+  static void runChildToItsEnd(Body body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      body();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child did not stop as killed: " << status;
+  }
+
   // Deletes the store and its backup, as on a device the game has never run on.
   static void removeTheStore() {
     for (const char* name : {"settings.store", "settings.store.bak"}) {
@@ -252,6 +268,43 @@ TEST_F(KilledWhileSavingTest, KilledDuringTheFirstLaunchTheNextStartsFromTheWhol
   std::cout << "first launch: " << killedInTheLaunch << " of " << kFirstLaunchRounds
             << " rounds killed before it ended" << std::endl;
   EXPECT_GT(killedInTheLaunch, 0);
+}
+
+// A lost level pays nothing, but what was won on the way is the player's: the jewels it
+// collected, the map their fourth one opened and the props it used reach the disk at the level's
+// end, so a stop right after the panel shows keeps them.
+TEST_F(KilledWhileSavingTest, KilledRightAfterALostLevelItsJewelsMapAndPropsAreKept) {
+  constexpr int kJewelsThatOpenAMap = 4;
+  GameData* before = launchAgain();
+  before->currentMap = 0;
+  before->mapProgress[1] = -1;
+  before->bijouCollected[0] = {};
+  before->saveData();
+  const unsigned propsBefore = before->propCount[kPropBought].getValue();
+
+  ASSERT_NO_FATAL_FAILURE(runChildToItsEnd([] {
+    GameData* data = GameData::getInstance();
+    data->currentMap = 0;
+    data->currentLevel = 0;
+    data->resetLevelData();
+    ASSERT_TRUE(data->useProp(kPropBought));
+    for (int slot = 0; slot < kJewelsThatOpenAMap; ++slot) data->collectJewel(slot);
+    data->openMap(1);
+    data->roundMoney = 0;  // short of the target: lost
+    GameoverLayer* panel = GameoverLayer::create();
+    panel->showPanel();
+    ::raise(SIGKILL);
+  }));
+
+  const GameData* after = launchAgain();
+  EXPECT_EQ(after->mapProgress[1], 0) << "the opened map";
+  EXPECT_EQ(after->propCount[kPropBought].getValue(), propsBefore - 1) << "the used prop";
+  for (int slot = 0; slot < kBijouSlotsPerMap; ++slot) {
+    EXPECT_EQ(after->bijouCollected[0][static_cast<std::size_t>(slot)].getValue(),
+              slot < kJewelsThatOpenAMap ? 1u : 0u)
+        << "jewel " << slot;
+  }
+  EXPECT_EQ(setAsideFiles(), std::vector<std::string>());
 }
 
 }  // namespace

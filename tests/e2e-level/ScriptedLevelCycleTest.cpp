@@ -79,6 +79,22 @@ std::string levelCycleScript() {
   return script.str();
 }
 
+// A short session: the first level won (with the teaching tapped through and props used), then
+// one strength potion bought in the store the level end panel leads to.
+std::string winAndBuyScript() {
+  std::ostringstream script;
+  script << "at 3 tap 820 335\nat 5 tap 224 290\nat 7 tap 560 330\nat 9 tap 290 95\n";
+  for (int step = 0; step < 16; ++step) script << "at " << 14.0 + 0.3 * step << " tap 600 300\n";
+  for (double jewel : {19.1, 34.6, 50.1, 65.6}) script << "at " << jewel << " tap 40 291\n";
+  for (double power : {19.3, 29.5, 39.7, 49.9}) script << "at " << power << " tap 1100 192\n";
+  for (int claw = 20; claw < 78; claw += 2) script << "at " << claw << " tap 600 300\n";
+  script << "at 81.5 tap 736 78\n"     // next, through the store
+         << "at 84 tap 280 140\n"      // the strength potion's tile
+         << "at 85 tap 416 97\n"       // buy one
+         << "at 86 quit\n";
+  return script.str();
+}
+
 class ScriptedLevelCycleTest : public ::testing::Test {
  protected:
   void TearDown() override { ovtest::resetServices(); }
@@ -118,6 +134,23 @@ TEST_F(ScriptedLevelCycleTest, AWonLevelGoesThroughTheStoreToTheNextLevelAndItsP
   EXPECT_EQ(saved->levelScore[0].getValue(), 100u);
   EXPECT_FALSE(saved->needTeaching);
   EXPECT_FALSE(saved->soundOn) << "the music was switched off in the second level";
+}
+
+// The store file is the players' progress: whatever is rebuilt inside the game, the same session
+// leaves the same bytes as the recorded file. A change that means to change the saved form
+// records the file again (run the session, copy data/settings.store over the fixture).
+TEST_F(ScriptedLevelCycleTest, AWonLevelAndAPurchaseWriteTheStoreByteForByteAsRecorded) {
+  std::ofstream(path("win-and-buy.txt")) << winAndBuyScript();
+  const int exitCode = spinetest::runProgram(
+      {"--headless", "--lang", "en", "--data-dir", path("data/"), "--script",
+       path("win-and-buy.txt")},
+      path("stderr.txt"));
+  ASSERT_EQ(exitCode, 0) << spinetest::readText(path("stderr.txt"));
+  const std::string recorded = OREVAULT_TEST_FIXTURES_DIR "/store/won-and-bought.store";
+  const std::string expected = spinetest::readText(recorded);
+  ASSERT_FALSE(expected.empty()) << recorded;
+  EXPECT_EQ(spinetest::readText(path("data/settings.store")), expected)
+      << "the session's store differs from " << recorded;
 }
 
 }  // namespace

@@ -143,15 +143,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
                                            LossCase{"a level passed before", 1, 3, true}),
                          ovtest::CaseName());
 
-TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndSavesNothing) {
+// A contest pays nothing, but its end saves as every level's does: the props used in it stay used.
+TEST_F(GameoverLayerTest, AContestTieMarksNobodyPaysNothingAndKeepsTheUsedProps) {
   playContest();
-  data()->money = 999;  // unsaved: a save would keep it
+  const unsigned gold = data()->money.getValue();
+  const unsigned bombs = data()->propCount[PROP_BOMB].getValue();
+  ASSERT_TRUE(data()->useProp(PROP_BOMB));
   endLevel(0, 0, 400, 400);
   EXPECT_FALSE(panel_->getWinnerMark()->isVisible());
   EXPECT_EQ(panel_->getTitleSprite(), nullptr);
   EXPECT_EQ(digitLabelsShowing(panel_, "400"), 2) << "both players' takings on the board";
   EXPECT_FALSE(panel_->getNextButton()->isEnabled());
-  EXPECT_EQ(restartGameData()->money.getValue(), 200u);
+  const GameData* saved = restartGameData();
+  EXPECT_EQ(saved->money.getValue(), gold);
+  EXPECT_EQ(saved->propCount[PROP_BOMB].getValue(), bombs - 1);
 }
 
 TEST_F(GameoverLayerTest, AContestMarksTheSideOfThePlayerWhoEarnedMore) {
