@@ -132,9 +132,9 @@ class BackdropRecorder : public ov::BatchingRenderer {
 };
 
 // Frame after frame: a backdrop of two batches (its second one moving in some frames), frozen
-// or not, and a batch over it. The backdrop is kept once it stood still for two frames, shown
-// from the picture while the same geometry arrives, drawn again when it changes, and let go
-// when no frame freezes it any more.
+// or not, and a batch over it. Frames after a frozen one are watched; the backdrop is kept once
+// it stood still for two of them, shown from the picture while the same geometry arrives, drawn
+// again when it changes, and let go when no frame freezes it any more.
 TEST(BackdropTest, AStillBackdropIsKeptShownAgainAndDrawnAnewWhenItChanges) {
   struct Frame {
     const char* what;
@@ -144,6 +144,7 @@ TEST(BackdropTest, AStillBackdropIsKeptShownAgainAndDrawnAnewWhenItChanges) {
   };
   const Frame frames[] = {
       {"first frozen frame", 0, true, 3, 0, 0, 0},
+      {"second: its geometry is known from now on", 0, true, 3, 0, 0, 0},
       {"still: kept", 0, true, 3, 1, 0, 0},
       {"still: shown", 0, true, 1, 0, 1, 0},
       {"still again", 0, true, 1, 0, 1, 0},

@@ -221,10 +221,11 @@ class SoftwareCopyTest : public ovtest::VisualsTest {
     GeometryRenderer before(device, width, height);
     const SurfacePtr today = drawn(before, device, *surface);
     ov::SdlRenderer now(device, {1136, 640}, surface.get());
-    // Three times: the second frame draws from the copies the first one made and keeps the
-    // still scene under the dim, the third shows it from the kept picture.
+    // Four times: the second frame draws from the copies the first one made and watches the
+    // still scene under the dim, the third keeps it, the fourth shows it from the kept picture.
     drawn(now, device, *surface);
     const int everyDrawCall = now.lastFrameStats().drawCalls;
+    drawn(now, device, *surface);
     drawn(now, device, *surface);
     SDL_FillRect(surface.get(), nullptr, 0xFF123456);
     const SurfacePtr copied = drawn(now, device, *surface);

@@ -21,8 +21,9 @@ void BatchingRenderer::beginFrame(Color4B clearColor) {
   stats_ = {};
   startFrame(clearColor);
   applyClip(nullptr);
-  hashing_ = keepsBackdrops();
-  holding_ = hashing_ && frozeLastFrame_;
+  // Only a frame after one that froze its backdrop pays for hashing and holding back.
+  hashing_ = frozeLastFrame_ && keepsBackdrops();
+  holding_ = hashing_;
   frozeThisFrame_ = false;
   heldCount_ = 0;
   geometryHash_ = kHashSeed;
@@ -113,9 +114,13 @@ void BatchingRenderer::setClip(const Rect* worldRect) {
 
 void BatchingRenderer::freezeBelow() {
   // Only the first freeze of a frame, and only one outside every clip, stands for a backdrop.
-  if (!hashing_ || frozeThisFrame_ || !clips_.empty()) return;
-  flush();
+  if (frozeThisFrame_ || !clips_.empty() || !keepsBackdrops()) return;
   frozeThisFrame_ = true;
+  if (!hashing_) {
+    lastFreezeHash_ = 0;  // not known: this frame came after one without a freeze
+    return;
+  }
+  flush();
   const bool held = holding_;
   holding_ = false;
   if (held && kept_ && keptHash_ == geometryHash_ && showBackdrop()) {

@@ -79,8 +79,13 @@ void addRow(std::uint32_t* below, const std::uint32_t* texels, int count, Packed
       _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
   const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
   int i = 0;
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= count; i += 4) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+    // Four clear texels (most of a star's corners) add nothing.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(four, alphaBytes), zero)) == 0xFFFF) {
+      continue;
+    }
     const __m128i low = lightOf(_mm_unpacklo_epi8(four, zero), tintLanes, colourLanes);
     const __m128i high = lightOf(_mm_unpackhi_epi8(four, zero), tintLanes, colourLanes);
     __m128i* target = reinterpret_cast<__m128i*>(below + i);
