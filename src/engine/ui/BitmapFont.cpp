@@ -13,23 +13,22 @@ BitmapFont* BitmapFont::create(BitmapFontData data, std::string folder) {
 bool BitmapFont::init(BitmapFontData data, std::string folder) {
   data_ = std::move(data);
   folder_ = std::move(folder);
-  pages_.assign(data_.pageFiles.size(), {});
+  pages_.assign(data_.pageFiles.size(), nullptr);
   return true;
 }
 
-Texture* BitmapFont::page(int index) {
+Texture* BitmapFont::page(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return nullptr;
-  Page& page = pages_[static_cast<std::size_t>(index)];
-  if (!page.tried) {
-    page.tried = true;
-    page.texture = TextureCache::getInstance()->addImage(folder_ + data_.pageFiles[index]);
-  }
-  return page.texture.get();
+  return pages_[static_cast<std::size_t>(index)].get();
 }
 
-bool BitmapFont::pageLoaded(int index) const {
-  return index >= 0 && static_cast<std::size_t>(index) < pages_.size() &&
-         pages_[static_cast<std::size_t>(index)].tried;
+Texture* BitmapFont::loadPage(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= pages_.size()) return nullptr;
+  RefPtr<Texture>& page = pages_[static_cast<std::size_t>(index)];
+  if (!page) {
+    page = TextureCache::getInstance()->addImage(folder_ + data_.pageFiles[std::size_t(index)]);
+  }
+  return page.get();
 }
 
 }  // namespace ov

@@ -25,21 +25,17 @@ class BitmapFont : public Ref {
   bool init(BitmapFontData data, std::string folder);
 
   const BitmapFontData& data() const { return data_; }
-  // The page's texture, loaded through the texture cache on first use; null when the page is
-  // unknown or its picture is missing (reported once by the texture cache, not tried again).
-  Texture* page(int index);
-  // Whether the page was loaded (or tried): for tests and memory accounting.
-  bool pageLoaded(int index) const;
+  // The page's texture as loaded so far: null when the page is unknown, not loaded yet or its
+  // picture was missing. Drawing reads this; it never touches a file.
+  Texture* page(int index) const;
+  // Loads the page through the texture cache unless it is loaded; a page whose picture was
+  // missing is looked for again (a page fetched later then draws), reported once by the cache.
+  Texture* loadPage(int index);
 
  private:
-  struct Page {
-    bool tried = false;
-    RefPtr<Texture> texture;
-  };
-
   BitmapFontData data_;
   std::string folder_;
-  std::vector<Page> pages_;
+  std::vector<RefPtr<Texture>> pages_;  // parallel to data_.pageFiles, empty until loaded
 };
 
 }  // namespace ov
