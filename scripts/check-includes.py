@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Holds the include order of src/: a folder includes only itself and the folders below it.
 
-Every #include "..." under src/ names a path from src/. Its first folder must not sit above the
-including file's folder in LAYERS; no file may reach itself again through its includes; and above
+Every #include "..." under src/ names a path from src/. Its first folder must sit below the
+including file's folder in LAYERS, or be that folder (folders on one floor, as the two programs,
+never include each other); no file may reach itself again through its includes; and above
 the engine no class (a header with its source) may reach itself again through the headers its
 files include. Each offence is printed as file:line: what, and the exit
 status is 1 when there is any.
@@ -14,9 +15,12 @@ import pathlib
 import re
 import sys
 
-# Lowest first. The game reaches the screens and the app only through hook tables it owns.
-LAYERS = ["engine", "lib", "data", "ops", "platform", "game", "ui", "app", "desktop", "web"]
-RANK = {name: rank for rank, name in enumerate(LAYERS)}
+# Lowest first, one floor a row. The toolchain's gap fillers stand beneath everything. The game reaches the screens and the app only through hook
+# tables it owns; the desktop program and the web page both stand on what the host layer shares.
+FLOORS = [["toolchain"], ["engine"], ["lib"], ["data"], ["ops"], ["platform"], ["game"], ["ui"], ["app"],
+          ["host"], ["desktop", "web"]]
+LAYERS = [name for floor in FLOORS for name in floor]
+RANK = {name: rank for rank, floor in enumerate(FLOORS) for name in floor}
 SOURCE_SUFFIXES = {".h", ".cpp", ".in"}
 # Folders whose classes may use each other both ways (never their headers, though).
 MUTUAL_BY_DESIGN = ("engine/", "game/")
@@ -51,6 +55,9 @@ def layer_problems(includes):
         elif RANK[target_layer] > RANK[source_layer]:
             yield (f"{file}:{number}: {source_layer} includes \"{target}\" of {target_layer}, "
                    f"which sits above it")
+        elif RANK[target_layer] == RANK[source_layer] and target_layer != source_layer:
+            yield (f"{file}:{number}: {source_layer} includes \"{target}\" of {target_layer}, "
+                   f"which stands beside it")
 
 
 def find_loops(edges):
@@ -109,7 +116,7 @@ def main():
         print(problem)
     if problems:
         return 1
-    print(f"includes go one way: {' <- '.join(LAYERS)}")
+    print(f"includes go one way: {' <- '.join('/'.join(floor) for floor in FLOORS)}")
     return 0
 
 

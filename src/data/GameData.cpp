@@ -270,6 +270,30 @@ void GameData::collectJewel(int slot) {
   bijouCollected[map][static_cast<std::size_t>(slot)] = 1;
 }
 
+void GameData::chooseMode(int mode) {
+  gameMode = mode;
+}
+
+void GameData::chooseMap(int map) {
+  currentMap = static_cast<unsigned>(map);
+}
+
+void GameData::chooseLevel(int level) {
+  currentLevel = static_cast<unsigned>(level);
+}
+
+void GameData::advanceLevel() {
+  currentLevel += 1u;
+}
+
+void GameData::endTeaching() {
+  needTeaching = false;
+}
+
+void GameData::restartTeaching() {
+  needTeaching = true;
+}
+
 void GameData::prepareTrial(int map, int level, int vehicle, unsigned props) {
   carOwned[static_cast<std::size_t>(vehicle)] = 1;
   equippedCar = static_cast<unsigned>(vehicle);

@@ -27,6 +27,13 @@ inline constexpr int kEquipStateEquipped = 0;
 inline constexpr int kEquipStateOwned = 1;
 inline constexpr int kEquipStateNotOwned = 2;
 
+// A new game's stock of every prop, from the props' table.
+constexpr std::array<WQEncryptData, kPropCount> startingPropStock() {
+  std::array<WQEncryptData, kPropCount> stock{};
+  for (std::size_t i = 0; i < stock.size(); ++i) stock[i] = kProps[i].startingStock;
+  return stock;
+}
+
 class GameData final : public WQGameData {
  public:
   // The one game data object; the first call creates it with the defaults and loads the store.
@@ -74,6 +81,17 @@ class GameData final : public WQGameData {
   // Marks jewel `slot` (0-7) of the current map collected; a contest collects none, and a slot
   // or map outside the tables changes nothing. Reaches the store at the level's end.
   void collectJewel(int slot);
+  // The player's choices on the way to a level: the game mode, the map, the level of the current
+  // map, taken as given. Each reaches the store at the next save point.
+  void chooseMode(int mode);
+  void chooseMap(int map);
+  void chooseLevel(int level);
+  // Moves on from the level just played to the next one of the same map.
+  void advanceLevel();
+  // The teaching of a first level: ended once it has been shown, started again from the help
+  // panel. Reaches the store at the next save point.
+  void endTeaching();
+  void restartTeaching();
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.
   void prepareTrial(int map, int level, int vehicle, unsigned props);
@@ -88,7 +106,7 @@ class GameData final : public WQGameData {
   WQEncryptData money = 200;
   std::array<std::array<WQEncryptData, kBijouSlotsPerMap>, kMapCount> bijouCollected{};
   std::array<WQEncryptData, kVehicleCount> carOwned = {1, 0, 0, 0, 0, 0};
-  std::array<WQEncryptData, kPropCount> propCount = {4, 4, 4, 4, 4};
+  std::array<WQEncryptData, kPropCount> propCount = startingPropStock();
   std::array<WQEncryptData, kLevelScoreSlots> levelScore{};
   WQEncryptData equippedCar = 0;
   WQEncryptData currentMap = 0;

@@ -1,38 +1,41 @@
 // What the store sells: per row (StoreItemType) and index, the picture, the text keys and the
-// gold price. Each row has room for 20 items; entries past the filled ones are empty.
+// gold price. Each row has room for 20 items; entries past the filled ones are empty. The props'
+// row is read from their table (data/PropType.h).
 #pragma once
 
 #include <array>
 
+#include "data/PropType.h"
+#include "data/StoreItemInfo.h"
 #include "data/StoreItemType.h"
 
 inline constexpr int kStoreItemsPerType = 20;
 inline constexpr int kVehicleCount = 6;
 inline constexpr int kGoldPackCount = 6;
 
-struct StoreItemInfo {
-  const char* picture = nullptr;  // sprite frame name
-  const char* nameKey = nullptr;  // localised text keys
-  const char* infoKey = nullptr;
-  // Gold packs only: the localised price text, the count drawn with the digit atlas whose
-  // glyphs start at '/', and the gold a completed purchase adds.
-  const char* priceTextKey = nullptr;
-  const char* countText = nullptr;
-  int packGold = 0;
-};
-
 using StoreRow = std::array<StoreItemInfo, kStoreItemsPerType>;
+using StorePrices = std::array<int, kStoreItemsPerType>;
+
+namespace store_catalogue_detail {
+
+constexpr StoreRow propsRow() {
+  StoreRow row{};
+  for (std::size_t i = 0; i < kProps.size(); ++i) row[i] = kProps[i].store;
+  return row;
+}
+
+constexpr StorePrices propPrices() {
+  StorePrices prices{};
+  for (std::size_t i = 0; i < kProps.size(); ++i) prices[i] = kProps[i].price;
+  return prices;
+}
+
+}  // namespace store_catalogue_detail
 
 // clang-format off
 inline constexpr std::array<StoreRow, kStoreItemTypeCount> storeCatalogue = {{
     // STORE_ITEM_PROP, by PropType
-    {{
-        {"prop_power.png", "prop1_name", "prop1_info"},
-        {"prop_time.png", "prop2_name", "prop2_info"},
-        {"prop_luck.png", "prop3_name", "prop3_info"},
-        {"prop_dimon.png", "prop4_name", "prop4_info"},
-        {"prop_bomb.png", "prop5_name", "prop5_info"},
-    }},
+    store_catalogue_detail::propsRow(),
     // STORE_ITEM_EQUIPMENT, by vehicle index
     {{
         {"item_car_0.png", "car0_name", "car0_info"},
@@ -54,8 +57,8 @@ inline constexpr std::array<StoreRow, kStoreItemTypeCount> storeCatalogue = {{
 }};
 
 // Gold prices; gold packs are paid with real money and have none.
-inline constexpr std::array<std::array<int, kStoreItemsPerType>, kStoreItemTypeCount> storePrice = {{
-    {{30, 15, 25, 40, 10}},
+inline constexpr std::array<StorePrices, kStoreItemTypeCount> storePrice = {{
+    store_catalogue_detail::propPrices(),
     {{0, 500, 1000, 3000, 10000, 10000}},
     {{}},
 }};

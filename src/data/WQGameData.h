@@ -47,6 +47,8 @@ class WQGameData {
   virtual void playSoundBG(const char* file);
 
   std::vector<ListenerEntry> listeners;
+
+  // Saved with the game data.
   bool soundOn = true;
   bool rated = false;
   bool reservedFlag = false;

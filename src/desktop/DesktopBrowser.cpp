@@ -5,12 +5,11 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <mutex>
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "ops/WQConfigUtils.h"
+#include "host/OpenableLink.h"
 
 extern char** environ;
 
@@ -20,11 +19,6 @@ constexpr const char* kLog = "browser";
 
 std::mutex commandMutex;
 std::string browserCommand = DesktopBrowser::kDefaultCommand;
-
-bool isControlCharacter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
 
 }  // namespace
 
@@ -38,13 +32,8 @@ std::string DesktopBrowser::command() {
   return browserCommand;
 }
 
-bool DesktopBrowser::isOpenable(const std::string& url) {
-  return url.size() <= kMaxUrlBytes && WQConfigUtils::isWebLink(url) &&
-         std::none_of(url.begin(), url.end(), isControlCharacter);
-}
-
 bool DesktopBrowser::open(const std::string& url) {
-  if (!isOpenable(url)) return false;
+  if (!isOpenableLink(url)) return false;
   std::string program = command();
   std::string link = url;
   char* argv[] = {program.data(), link.data(), nullptr};

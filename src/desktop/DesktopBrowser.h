@@ -3,13 +3,11 @@
 // from the remote document is ever run as a command.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 class DesktopBrowser {
  public:
   static constexpr const char* kDefaultCommand = "xdg-open";
-  static constexpr std::size_t kMaxUrlBytes = 4096;
 
   DesktopBrowser() = delete;
 
@@ -18,11 +16,8 @@ class DesktopBrowser {
   static void setCommand(const std::string& command);
   static std::string command();
 
-  // True for the links a browser may be given: http or https, at most kMaxUrlBytes, and no
-  // control characters (which no valid link holds and which some openers treat as separators).
-  static bool isOpenable(const std::string& url);
-
   // Starts the command with url and returns at once; the finished command is reaped in the
-  // background. False when the link is refused or the command could not be started.
+  // background. False when the link is refused (see isOpenableLink) or the command could not be
+  // started.
   static bool open(const std::string& url);
 };

@@ -8,7 +8,6 @@
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
-#include "desktop/DesktopSession.h"
 #include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
@@ -18,6 +17,7 @@
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
+#include "host/DesktopSession.h"
 
 namespace {
 

@@ -303,7 +303,7 @@ void GameMainLayer::nextLevel() {
   data->dataChanged();
   if (level >= kLevelsPerMap) {
     if (map <= 2) {
-      data->currentMap = static_cast<unsigned>(map + 1);
+      data->chooseMap(map + 1);
       data->openMap(map + 1);
     }
     if (GameScene* scene = GameScene::peekInstance()) scene->backToLevelScene();

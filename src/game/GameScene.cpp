@@ -170,7 +170,7 @@ void GameScene::drawFog() {
 
 void GameScene::nextLevel() {
   GameData* data = GameData::getInstance();
-  data->currentLevel += 1;
+  data->advanceLevel();
   data->resetLevelData();
   gameStarted = false;
   if (topLayer != nullptr) topLayer->resetLayer();

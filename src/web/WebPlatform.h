@@ -1,11 +1,11 @@
-// The web page's side of the platform: the desktop's dialogs and toasts drawn in the game, with
+// The web page's side of the platform: the dialogs and toasts it shares with the desktop, with
 // links opened in a new tab of the browser. A page is left through the browser, so the quit
 // question is never asked.
 #pragma once
 
-#include "desktop/DesktopPlatform.h"
+#include "host/HostPlatform.h"
 
-class WebPlatform : public DesktopPlatform {
+class WebPlatform : public HostPlatform {
  public:
   // Makes a web side the platform's.
   static void install();

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "desktop/DesktopSession.h"
-#include "desktop/SaveNotice.h"
 #include "engine/base/Log.h"
 #include "engine/net/UrlText.h"
 #include "engine/platform/Application.h"
@@ -14,6 +12,8 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserStorage.h"
+#include "host/DesktopSession.h"
+#include "host/SaveNotice.h"
 #include "web/WebPlatform.h"
 
 namespace {

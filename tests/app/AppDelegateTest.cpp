@@ -12,6 +12,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/ProgressTimer.h"
 #include "support/DataFixture.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(AppDelegateTest, HandsTheConfigurationManagerTheDocumentOnTheConfiguredSe
 TEST_F(AppDelegateTest, BackgroundSavesTheGameDataEveryTimeAlsoOnTheStartUpScreen) {
   launch();
   for (int money : {777, 778}) {
-    GameData::getInstance()->money = money;
+    ovtest::setGold(money);
     delegate_.applicationDidEnterBackground();
     EXPECT_EQ(restartGameData()->money.getValue(), static_cast<unsigned>(money));
     delegate_.applicationWillEnterForeground();
@@ -126,7 +127,7 @@ class ForegroundTest : public AppDelegateTest,
 
 TEST_P(ForegroundTest, ResumesTheEngineAndTheAudioOnlyWhenTheSwitchIsOn) {
   launch();
-  GameData::getInstance()->soundOn = GetParam().soundOn;
+  ovtest::setSoundOn(GetParam().soundOn);
   ov::AudioEngine::getInstance()->playBackgroundMusic("menu_bg.mp3");
   ASSERT_TRUE(ov::AudioEngine::getInstance()->isBackgroundMusicPlaying());
   delegate_.applicationDidEnterBackground();

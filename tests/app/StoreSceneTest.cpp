@@ -48,7 +48,7 @@ TEST_F(StoreSceneTest, OnlyAStoreOpenedFromTheGameMovesOnToTheNextLevel) {
       {ENTER_STORE_FROM_GAME, 4},
   };
   for (const auto& c : cases) {
-    GameData::getInstance()->currentLevel = 3;
+    GameData::getInstance()->chooseLevel(3);
     ov::Scene* beneath = screenBeneath(c.from);
     visitStore(c.from);
     EXPECT_EQ(runningScene(), beneath) << c.from;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "lib/text/GameLanguages.h"
+
 namespace media_test {
 
 std::filesystem::path resourcePath(const std::string& name) {
@@ -13,7 +15,11 @@ std::filesystem::path resourcePath(const std::string& name) {
 }
 
 const std::vector<std::string>& shippedLanguages() {
-  static const std::vector<std::string> tags = {"zh", "en", "fr", "ru", "ko", "ja"};
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> codes;
+    for (const GameLanguage& language : kGameLanguages) codes.emplace_back(language.code);
+    return codes;
+  }();
   return tags;
 }
 

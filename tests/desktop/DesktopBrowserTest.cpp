@@ -8,6 +8,7 @@
 #include "desktop/DesktopBrowser.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/StandInBrowser.h"
+#include "host/OpenableLink.h"
 #include "platform/PlatformSides.h"
 #include "platform/WQPlatformHandler.h"
 #include "support/ScratchFolder.h"
@@ -57,10 +58,9 @@ TEST_F(DesktopBrowserTest, OnlyWebLinksAreOpened) {
       {"", false},
   };
   for (const LinkCase& c : cases) {
-    EXPECT_EQ(DesktopBrowser::isOpenable(c.url), c.openable) << c.url;
+    EXPECT_EQ(isOpenableLink(c.url), c.openable) << c.url;
   }
-  EXPECT_FALSE(DesktopBrowser::isOpenable("https://example.com/" +
-                                          std::string(DesktopBrowser::kMaxUrlBytes, 'a')));
+  EXPECT_FALSE(isOpenableLink("https://example.com/" + std::string(kMaxOpenableLinkBytes, 'a')));
 }
 
 TEST_F(DesktopBrowserTest, ARefusedLinkNeverStartsTheCommand) {

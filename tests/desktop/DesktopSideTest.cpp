@@ -8,11 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/DesktopDialog.h"
-#include "desktop/DesktopOverlays.h"
 #include "desktop/DesktopPlatform.h"
-#include "desktop/DesktopToast.h"
-#include "desktop/SaveNotice.h"
 #include "desktop/StandInBrowser.h"
 #include "engine/LogCapture.h"
 #include "engine/input/EventDispatcher.h"
@@ -22,6 +18,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/SettingsStore.h"
+#include "host/DesktopDialog.h"
+#include "host/DesktopOverlays.h"
+#include "host/DesktopToast.h"
+#include "host/SaveNotice.h"
 #include "lib/text/WQTextManager.h"
 #include "platform/GameFixture.h"
 #include "platform/ToastText.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "desktop/SaveNotice.h"
 #include "engine/LogCapture.h"
+#include "host/SaveNotice.h"
 #include "support/EngineFixture.h"
 
 namespace {

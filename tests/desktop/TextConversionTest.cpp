@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/WrappedText.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/SystemFontCache.h"
+#include "host/WrappedText.h"
 #include "platform/ToastText.h"
 #include "platform/java/JniText.h"
 #include "support/ServiceReset.h"

@@ -27,6 +27,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "ops/WQConfigManager.h"
+#include "support/GameDataBuilders.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/store/ItemInfoPanel.h"
@@ -52,8 +53,8 @@ int fromEnvironment(const char* name, int fallback) {
 // The next level not yet won on the first map, or its last level once all are won.
 void winALevel() {
   GameData* data = GameData::getInstance();
-  data->currentMap = 0;
-  data->currentLevel = static_cast<unsigned>(std::min(data->mapProgress[0], kLevelsPerMap - 1));
+  data->chooseMap(0);
+  data->chooseLevel(std::min(data->mapProgress[0], kLevelsPerMap - 1));
   data->resetLevelData();
   data->roundMoney = data->targetMoney.getValue() * kEarnedPerTarget;
   GameoverLayer* panel = GameoverLayer::create();
@@ -69,7 +70,7 @@ void buyAProp() {
 
 // A prop used in a level is kept in memory until the next save point, here the background.
 void useAPropAndLeave(AppDelegate& app, killtest::ProgressReporter& reporter) {
-  GameData::getInstance()->propCount[kPropBought] -= 1u;
+  GameData::getInstance()->useProp(kPropBought);
   reporter.announce();
   app.applicationDidEnterBackground();
   app.applicationWillEnterForeground();
@@ -276,16 +277,16 @@ TEST_F(KilledWhileSavingTest, KilledDuringTheFirstLaunchTheNextStartsFromTheWhol
 TEST_F(KilledWhileSavingTest, KilledRightAfterALostLevelItsJewelsMapAndPropsAreKept) {
   constexpr int kJewelsThatOpenAMap = 4;
   GameData* before = launchAgain();
-  before->currentMap = 0;
-  before->mapProgress[1] = -1;
-  before->bijouCollected[0] = {};
+  before->chooseMap(0);
+  ovtest::setMapProgress(1, -1);
+  ovtest::clearJewels(0);
   before->saveData();
   const unsigned propsBefore = before->propCount[kPropBought].getValue();
 
   ASSERT_NO_FATAL_FAILURE(runChildToItsEnd([] {
     GameData* data = GameData::getInstance();
-    data->currentMap = 0;
-    data->currentLevel = 0;
+    data->chooseMap(0);
+    data->chooseLevel(0);
     data->resetLevelData();
     ASSERT_TRUE(data->useProp(kPropBought));
     for (int slot = 0; slot < kJewelsThatOpenAMap; ++slot) data->collectJewel(slot);

@@ -82,8 +82,8 @@ class LevelCycleTest : public ovtest::DataFixture {
 
 TEST_F(LevelCycleTest, ALevelPlayedToItsEndGoesThroughTheStoreToTheNextLevel) {
   GameData* data = GameData::getInstance();
-  data->currentMap = 0;
-  data->currentLevel = 0;
+  data->chooseMap(0);
+  data->chooseLevel(0);
   ASSERT_TRUE(SceneRouter::replaceWith(Screen::Game));
   steps(1);
   GameScene* level = GameScene::peekInstance();

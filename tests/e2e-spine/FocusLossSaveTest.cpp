@@ -16,6 +16,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsStore.h"
 #include "ops/WQConfigManager.h"
+#include "support/GameDataBuilders.h"
 #include "support/ProgramRun.h"
 #include "support/ScratchFolder.h"
 #include "support/ServiceReset.h"
@@ -97,7 +98,7 @@ class FocusLossSaveTest : public ::testing::Test {
 
 TEST_F(FocusLossSaveTest, FocusLossSavesTheGameAndLaterStartsReadItBack) {
   ObservedGame first([] {
-    GameData::getInstance()->money = 4321;
+    ovtest::setGold(4321);
     sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   });

@@ -484,6 +484,7 @@ def main():
     parser.add_argument("--res", required=True, help="the built resources folder (sprite sheets)")
     parser.add_argument("--check", action="store_true", help="only check the layouts file")
     args = parser.parse_args()
+    rules.load_tables(args.res)
     sizes = rules.picture_sizes(args.res)
     if not sizes:
         sys.exit("no sprite sheets in %s" % args.res)

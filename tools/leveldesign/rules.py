@@ -1,5 +1,6 @@
 # The rules every designed layout keeps: codes of its map, counts, positions, overlaps and a
 # field worth enough to reach the target. Shared by the generator and its --check.
+import json
 import re
 import struct
 from pathlib import Path
@@ -40,27 +41,26 @@ FIELD_TOP = 440
 ALIKE = 0.6
 
 # code: (value, weight); lucky bags counted at their least, explosives and baffles at nothing.
-COMMON = {1: (15, 40), 2: (0, 0), 3: (25, 250), 4: (20, 200), 5: (15, 150), 6: (10, 100),
-          7: (0, 0), 8: (0, 0)}
-MAP_VALUABLES = (
-    {21: (40, 40), 22: (50, 40), 23: (100, 80), 24: (200, 40), 25: (300, 40), 26: (100, 40),
-     27: (200, 60)},
-    {41: (100, 60), 42: (50, 80), 43: (50, 40), 44: (100, 60), 45: (50, 60), 46: (50, 200),
-     47: (300, 120)},
-    {61: (20, 40), 62: (100, 60), 63: (100, 60), 64: (100, 40), 65: (20, 40), 66: (80, 60),
-     67: (50, 100), 68: (100, 40), 69: (150, 60)},
-    {81: (100, 60), 82: (50, 60), 83: (20, 80), 84: (200, 40), 85: (50, 60), 86: (100, 80),
-     87: (150, 100)},
-)
-TREASURE = ((300, 200), (250, 120), (200, 80), (100, 60))
-DIAMONDS = {c: (600, 10) for c in (141, 142, 143, 144)}
+# They and the animals (type: (name, value)) are the game's own table, which the build writes to
+# <build>/tables/valuables.json; load_tables() reads it before any rule is asked.
+COMMON, MAP_VALUABLES, TREASURE, DIAMONDS, ANIMALS = {}, (), (), {}, {}
 BIJOUX_BY_MAP = ((151, 154, 155, 157), (152, 153, 156, 158), (151, 152, 156, 157), ())
-ANIMALS = {0: ("kangaroo", 10), 1: ("kangaroo_dimon", 610), 2: ("kangaroo_car", 10),
-           3: ("pig", 10), 4: ("pig_dimon", 610), 5: ("pig_car", 10),
-           6: ("seal", 10), 7: ("seal_dimon", 610), 8: ("seal_car", 10),
-           9: ("cat", 10), 10: ("cat_dimon", 610), 11: ("cat_car", 10)}
 # Types 0 and 3 are only the teaching panel's pictures; levels never use them.
 UNUSED_ANIMAL_TYPES = (0, 3)
+
+
+def load_tables(res_dir):
+    """Reads the valuables and animals of the build whose resources are in res_dir."""
+    global COMMON, MAP_VALUABLES, TREASURE, DIAMONDS, ANIMALS
+    tables = json.loads((Path(res_dir).resolve().parent / "tables" / "valuables.json").read_text())
+    rows = {int(code): (row["value"], row["weight"]) for code, row in tables["valuables"].items()}
+    kinds = {int(code): row["kind"] for code, row in tables["valuables"].items()}
+    COMMON = {c: row for c, row in rows.items() if c < 20}
+    MAP_VALUABLES = tuple({c: row for c, row in rows.items() if 20 * (m + 1) < c < 20 * (m + 2)}
+                          for m in range(MAPS))
+    TREASURE = tuple(rows[101 + i] for i in range(4))
+    DIAMONDS = {c: row for c, row in rows.items() if kinds[c] == "diamond"}
+    ANIMALS = {t: (animal["name"], animal["value"]) for t, animal in enumerate(tables["animals"])}
 
 
 def single(value):

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 
@@ -303,7 +304,7 @@ void EventDispatcher::keyReleased(KeyCode key, int device) {
 }
 
 bool EventDispatcher::hasSwallowingTouchListener(const Node* node) const {
-  return std::ranges::any_of(listeners_, [node](const RefPtr<EventListener>& listener) {
+  return toolchain::ranges::any_of(listeners_, [node](const RefPtr<EventListener>& listener) {
     if (listener->node_ != node || listener->getType() != EventListener::Type::TouchOneByOne)
       return false;
     return static_cast<const EventListenerTouchOneByOne*>(listener.get())->isSwallowTouches();

@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 
@@ -25,7 +27,8 @@ int ControllerSlots::open(int deviceIndex) {
     return 0;
   }
   int slot = 1;
-  while (std::ranges::any_of(byInstance_, [slot](const auto& e) { return e.second.slot == slot; }))
+  while (toolchain::ranges::any_of(byInstance_,
+                                   [slot](const auto& e) { return e.second.slot == slot; }))
     ++slot;
   byInstance_.emplace(instanceId,
                       Entry{slot, std::unique_ptr<_SDL_GameController, Close>(controller)});

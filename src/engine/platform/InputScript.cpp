@@ -9,6 +9,8 @@
 
 #include "engine/platform/JoinText.h"
 #include "engine/platform/ScriptScreenshot.h"
+#include "toolchain/FromChars.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 namespace {
@@ -73,7 +75,7 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 bool readNumber(std::string_view word, float& out) {
-  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), out);
+  const auto [end, status] = toolchain::fromChars(word.data(), word.data() + word.size(), out);
   return status == std::errc() && end == word.data() + word.size() && std::isfinite(out);
 }
 
@@ -129,7 +131,7 @@ bool readPad(std::span<const std::string_view> args, ScriptCommand& command, std
     error = joinText({"'", args[0], "' is not a controller from 1 to 8"});
     return false;
   }
-  const auto it = std::ranges::find(kPadActions, args[1], &PadActionName::name);
+  const auto it = toolchain::ranges::find(kPadActions, args[1], &PadActionName::name);
   if (it == std::end(kPadActions)) {
     error = joinText({"unknown controller action '", args[1], "'"});
     return false;
@@ -239,7 +241,7 @@ bool parseLine(std::string_view line, ScriptCommand& command, std::string& error
     error = joinText({"'", words[1], "' is not a time in seconds"});
     return false;
   }
-  const auto spec = std::ranges::find(kCommands, words[2], &CommandSpec::word);
+  const auto spec = toolchain::ranges::find(kCommands, words[2], &CommandSpec::word);
   if (spec == std::end(kCommands)) {
     error = joinText({"unknown command '", words[2], "'"});
     return false;
@@ -271,13 +273,13 @@ bool InputScript::parse(std::string_view text, std::vector<ScriptCommand>& comma
     }
     parsed.push_back(std::move(command));
   }
-  std::ranges::stable_sort(parsed, {}, &ScriptCommand::at);
+  toolchain::ranges::stable_sort(parsed, {}, &ScriptCommand::at);
   commands = std::move(parsed);
   return true;
 }
 
 KeyCode InputScript::keyNamed(std::string_view name) {
-  const auto it = std::ranges::find(kKeyNames, name, &KeyName::name);
+  const auto it = toolchain::ranges::find(kKeyNames, name, &KeyName::name);
   if (it != std::end(kKeyNames)) return it->key;
   for (const KeyRun& run : kKeyRuns) {
     if (name.size() == 1 && name[0] >= run.first && name[0] < run.first + run.count) {
@@ -293,7 +295,7 @@ KeyCode InputScript::keyNamed(std::string_view name) {
 }
 
 std::string InputScript::keyName(KeyCode key) {
-  const auto it = std::ranges::find(kKeyNames, key, &KeyName::key);
+  const auto it = toolchain::ranges::find(kKeyNames, key, &KeyName::key);
   if (it != std::end(kKeyNames)) return std::string(it->name);
   const int code = static_cast<int>(key);
   for (const KeyRun& run : kKeyRuns) {

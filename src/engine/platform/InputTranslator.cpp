@@ -10,6 +10,7 @@
 
 #include "engine/input/EventKeyboard.h"
 #include "engine/scene/Director.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 namespace {
@@ -41,7 +42,7 @@ constexpr KeyMapping kControllerMap[] = {
 };
 
 KeyCode lookUp(std::span<const KeyMapping> table, int code) {
-  const auto it = std::ranges::find(table, code, &KeyMapping::sdl);
+  const auto it = toolchain::ranges::find(table, code, &KeyMapping::sdl);
   return it == table.end() ? KeyCode::None : it->key;
 }
 
@@ -149,8 +150,8 @@ int InputTranslator::fingerTouchId(long long fingerId, bool allocate) {
   if (!allocate) return -1;
   // The lowest id not in use, so ids stay small like on a phone.
   int id = kMouseTouchId + 1;
-  while (std::ranges::any_of(fingers_,
-                             [id](const auto& entry) { return entry.second.touchId == id; })) {
+  while (toolchain::ranges::any_of(
+      fingers_, [id](const auto& entry) { return entry.second.touchId == id; })) {
     ++id;
   }
   fingers_[fingerId] = {id, {}};

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "toolchain/Ranges.h"
+
 namespace ov {
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<RendererChoice> parseRendererChoice(std::string_view text) {
 
 bool hasGraphicsDevice() {
 #if defined(__linux__)
-  return std::ranges::any_of(kGraphicsDevices, [](const char* path) {
+  return toolchain::ranges::any_of(kGraphicsDevices, [](const char* path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
   });
@@ -44,9 +46,9 @@ bool hasGraphicsDevice() {
 
 bool isSoftwareRasteriser(std::string_view openGlRenderer) {
   std::string lower(openGlRenderer);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::ranges::any_of(kSoftwareRasterisers, [&lower](std::string_view name) {
+  toolchain::ranges::transform(lower, lower.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return toolchain::ranges::any_of(kSoftwareRasterisers, [&lower](std::string_view name) {
     return lower.find(name) != std::string::npos;
   });
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 namespace {
@@ -77,7 +78,7 @@ void VirtualPads::disconnect(int pad) {
 
 void VirtualPads::setButton(int pad, ScriptCommand::PadAction button, bool pressed) {
   const auto it = pads_.find(pad);
-  const auto mapping = std::ranges::find(kButtons, button, &ButtonMapping::action);
+  const auto mapping = toolchain::ranges::find(kButtons, button, &ButtonMapping::action);
   if (it == pads_.end() || mapping == std::end(kButtons)) return;
   SDL_JoystickSetVirtualButton(it->second.get(), mapping->button, pressed ? 1 : 0);
 }

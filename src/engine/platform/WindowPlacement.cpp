@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "toolchain/Ranges.h"
+
 namespace ov {
 namespace {
 
@@ -32,7 +34,7 @@ WindowPlacement placeOnScreens(const WindowState& remembered, std::span<const Sc
   state.fullscreen = false;
   const std::int64_t centreX = std::int64_t(remembered.x) + remembered.width / 2;
   const std::int64_t centreY = std::int64_t(remembered.y) + remembered.height / 2;
-  const auto home = std::ranges::find_if(
+  const auto home = toolchain::ranges::find_if(
       screens, [&](const ScreenArea& screen) { return contains(screen, centreX, centreY); });
   if (home == screens.end()) {
     placement.centred = true;

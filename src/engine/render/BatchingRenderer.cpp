@@ -3,11 +3,12 @@
 #include "engine/render/BatchingRenderer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 
@@ -66,8 +67,9 @@ void BatchingRenderer::drawTriangles(const Texture* texture, BlendMode blend,
   const int count = static_cast<int>(vertices.size());
   // A stray index would make the backend read past the vertices; such geometry is a bug in the
   // caller and is refused whole.
-  const bool valid = indices.size() % 3 == 0 &&
-                     std::ranges::all_of(indices, [count](int i) { return i >= 0 && i < count; });
+  const bool valid = indices.size() % 3 == 0 && toolchain::ranges::all_of(indices, [count](int i) {
+                       return i >= 0 && i < count;
+                     });
   if (!valid) {
     logErrorOnce("render", "refused triangles with indices outside their vertices");
     return;
@@ -159,7 +161,9 @@ void BatchingRenderer::releaseHeld() {
 }
 
 void BatchingRenderer::mixIntoHash(float value) {
-  mixIntoHash(std::bit_cast<std::uint32_t>(value));
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  mixIntoHash(bits);
 }
 
 void BatchingRenderer::mixIntoHash(const Vertex& vertex) {

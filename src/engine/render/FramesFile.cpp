@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "toolchain/FromChars.h"
 
 namespace ov {
 namespace {
@@ -38,7 +39,7 @@ bool readNumbers(const tinyxml2::XMLElement* value, std::array<float, N>& out) {
       continue;
     }
     if (count == N) return false;
-    const auto [next, error] = std::from_chars(p, end, out[count]);
+    const auto [next, error] = toolchain::fromChars(p, end, out[count]);
     if (error != std::errc()) return false;
     ++count;
     p = next;

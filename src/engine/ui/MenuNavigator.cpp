@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "toolchain/Ranges.h"
 
 namespace ov {
 namespace {
@@ -95,13 +96,13 @@ Node* nextTarget(const std::vector<Node*>& targets, Vec2 from, Vec2 towards) {
 // The first of the targets marked as a start target of the rank; null when there is none.
 Node* startTarget(const std::vector<Node*>& targets, MenuNavigator::StartRank rank) {
   const auto start =
-      std::ranges::find(targets, kStartTargetNames[static_cast<int>(rank)], &Node::getName);
+      toolchain::ranges::find(targets, kStartTargetNames[static_cast<int>(rank)], &Node::getName);
   return start == targets.end() ? nullptr : *start;
 }
 
 // The target nearest the point; null when there is none.
 Node* nearestTarget(const std::vector<Node*>& targets, Vec2 point) {
-  const auto nearest = std::ranges::min_element(
+  const auto nearest = toolchain::ranges::min_element(
       targets, {}, [point](const Node* target) { return centreOf(target).distance(point); });
   return nearest == targets.end() ? nullptr : *nearest;
 }
@@ -174,7 +175,8 @@ Node* MenuNavigator::highlighted() {
 
 Node* MenuNavigator::highlightedAmong(const std::vector<Node*>& targets) {
   if (!highlighted_) return nullptr;
-  if (std::ranges::find(targets, highlighted_.get()) != targets.end()) return highlighted_.get();
+  if (toolchain::ranges::find(targets, highlighted_.get()) != targets.end())
+    return highlighted_.get();
   highlight(nullptr);
   return nullptr;
 }
@@ -190,9 +192,9 @@ void MenuNavigator::update() {
   // highlight to the one of its siblings nearest to where it went.
   if (!next && previous && previous->isRunning() && !isInWindow(centreOf(previous.get()))) {
     std::vector<Node*> siblings;
-    std::ranges::copy_if(targets, std::back_inserter(siblings), [&previous](const Node* target) {
-      return target->getParent() == previous->getParent();
-    });
+    toolchain::ranges::copy_if(
+        targets, std::back_inserter(siblings),
+        [&previous](const Node* target) { return target->getParent() == previous->getParent(); });
     next = nearestTarget(siblings, centreOf(previous.get()));
   }
   if (!next) next = startTarget(targets, StartRank::Fallback);
@@ -204,7 +206,7 @@ bool MenuNavigator::press(KeyCode key) {
   if (!scene) return false;
   const std::vector<Node*> targets = reachableTargets(*scene);
   Node* current = highlightedAmong(targets);
-  if (std::ranges::find(kActivateKeys, key) != std::end(kActivateKeys)) {
+  if (toolchain::ranges::find(kActivateKeys, key) != std::end(kActivateKeys)) {
     // A lone target (a panel that takes a tap anywhere) needs no highlight first.
     if (!current && targets.size() == 1 && !dynamic_cast<MenuItem*>(targets.front())) {
       current = targets.front();
@@ -213,7 +215,7 @@ bool MenuNavigator::press(KeyCode key) {
     activate(current);
     return true;
   }
-  const auto direction = std::ranges::find(kDirections, key, &Direction::key);
+  const auto direction = toolchain::ranges::find(kDirections, key, &Direction::key);
   if (direction == std::end(kDirections)) return false;
   Node* next =
       current ? nextTarget(targets, centreOf(current), direction->towards) : centralTarget(targets);

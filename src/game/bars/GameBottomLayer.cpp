@@ -11,10 +11,12 @@
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "game/bars/PropButton.h"
-#include "game/bars/PropTable.h"
 #include "platform/PlatformHandler.h"
 
 namespace {
+
+// Prop i's button is the layer's child with this tag + i.
+constexpr int kPropButtonTag = 0x0b70;
 
 ov::Sprite* frameSprite(const char* frameName) {
   ov::Sprite* sprite = ov::Sprite::createWithSpriteFrameName(frameName);
@@ -48,10 +50,10 @@ bool GameBottomLayer::init() {
     PropButton* button = PropButton::create();
     if (button == nullptr) continue;
     button->setPropIndex(i);
-    const ov::Vec2 place = propButtonPlaces[i];
+    const ov::Vec2 place = kProps[static_cast<std::size_t>(i)].buttonPlace;
     button->setPosition(win.width * place.x - 0.5f * button->getButtonSize().width,
                         win.height * place.y);
-    addChild(button, 0, PROP_BUTTON_TAG + i);
+    addChild(button, 0, kPropButtonTag + i);
   }
   return true;
 }
@@ -88,7 +90,7 @@ void GameBottomLayer::pauseBtnCallback() {
 
 PropButton* GameBottomLayer::getPropButton(int i) const {
   if (i < 0 || i >= kPropCount) return nullptr;
-  return dynamic_cast<PropButton*>(getChildByTag(PROP_BUTTON_TAG + i));
+  return dynamic_cast<PropButton*>(getChildByTag(kPropButtonTag + i));
 }
 
 void GameBottomLayer::pause() {

@@ -8,7 +8,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "game/bars/DigitAtlasLabel.h"
 #include "game/bars/PropEffects.h"
-#include "game/bars/PropTable.h"
 #include "lib/tools/WQTools.h"
 
 namespace {
@@ -34,7 +33,7 @@ PropButton* PropButton::create() {
 
 bool PropButton::init() {
   if (!ov::Node::init()) return false;
-  icon = frameSprite(propPictures[PROP_POWER].normal);
+  icon = frameSprite(kProps[PROP_POWER].button);
   addChild(icon);
   const ov::Size size = getButtonSize();
   touchRect = ov::Rect(-0.5f * size.width, -0.5f * size.height, size.width, size.height);
@@ -86,7 +85,7 @@ void PropButton::onExit() {
 void PropButton::setPropIndex(int i) {
   if (i < 0 || i >= kPropCount) return;
   propIndex = i;
-  duration = propDurations[i];
+  duration = kProps[static_cast<std::size_t>(i)].seconds;
   updatePropState();
 }
 
@@ -112,13 +111,13 @@ void PropButton::datachangeHandler() {
 
 void PropButton::normalHandler() {
   disabled = false;
-  icon->setSpriteFrame(propPictures[propIndex].normal);
+  icon->setSpriteFrame(kProps[static_cast<std::size_t>(propIndex)].button);
   countBg->setSpriteFrame(kCountBgNormal);
 }
 
 void PropButton::disableHanler() {
   disabled = true;
-  icon->setSpriteFrame(propPictures[propIndex].disabled);
+  icon->setSpriteFrame(kProps[static_cast<std::size_t>(propIndex)].buttonDisabled);
   countBg->setSpriteFrame(kCountBgDisabled);
 }
 

@@ -1,5 +1,5 @@
 // Strength and luck tell the players at once, since their hooks read the rates on notification.
-// The jewel prop notifies nobody: payments read valueRate as they happen. The clock's extra
+// The doubled value notifies nobody: payments read valueRate as they happen. The clock's extra
 // seconds are taken up by the top bar on the notification.
 #include "game/bars/PropEffects.h"
 
@@ -12,14 +12,15 @@ namespace {
 
 constexpr unsigned kClockExtraSeconds = 5;
 
-struct PropEffect {
+struct PropEffectSteps {
   void (*apply)(GameData& data);
   void (*undo)(GameData& data);
 };
 
 void nothing(GameData&) {}
 
-constexpr std::array<PropEffect, kPropCount> propEffects = {{
+// By PropEffect: ReelFaster, MoreTime, LuckierBags, DoubleValue, BlastTheLoad.
+constexpr std::array<PropEffectSteps, kPropEffectCount> propEffects = {{
     {[](GameData& data) {
        data.powerRate += 1.0f;
        data.dataChanged();
@@ -50,12 +51,16 @@ bool validProp(int propIndex) {
   return propIndex >= 0 && propIndex < kPropCount;
 }
 
+const PropEffectSteps& stepsOf(int propIndex) {
+  return propEffects[static_cast<std::size_t>(kProps[static_cast<std::size_t>(propIndex)].effect)];
+}
+
 }  // namespace
 
 void applyPropEffect(int propIndex) {
-  if (validProp(propIndex)) propEffects[propIndex].apply(*GameData::getInstance());
+  if (validProp(propIndex)) stepsOf(propIndex).apply(*GameData::getInstance());
 }
 
 void undoPropEffect(int propIndex) {
-  if (validProp(propIndex)) propEffects[propIndex].undo(*GameData::getInstance());
+  if (validProp(propIndex)) stepsOf(propIndex).undo(*GameData::getInstance());
 }

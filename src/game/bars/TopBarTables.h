@@ -6,13 +6,12 @@
 
 #include "data/LevelTargets.h"
 #include "engine/base/Vec2.h"
+#include "game/items/ValuableTable.h"
 
 // Seconds of a level on maps 0 to 3.
 inline constexpr std::array<int, kMapCount> timeLimitByMap = {58, 54, 52, 50};
 
 inline constexpr int kBijouSlotCount = 4;
-// The first bijou code; codes 151 to 158 are the bijou slots 0 to 7 of a map's record.
-inline constexpr int kFirstBijouCode = 151;
 
 inline constexpr std::array<std::array<int, kBijouSlotCount>, kMapCount> bijouCodesByMap = {{
     {151, 154, 155, 157},

@@ -11,6 +11,7 @@
 #include "game/GameScene.h"
 #include "game/bars/GameBottomLayer.h"
 #include "game/player/Player.h"
+#include "toolchain/Ranges.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ LevelKeys::~LevelKeys() {
 
 std::optional<int> LevelKeys::playerFor(int gameMode, int device, KeyCode key) {
   const Players players = gameMode == 0 ? Players::One : Players::Two;
-  const auto row = std::ranges::find_if(kKeyTaps, [&](const KeyTap& tap) {
+  const auto row = toolchain::ranges::find_if(kKeyTaps, [&](const KeyTap& tap) {
     return tap.players == players && tap.device == device && tap.key == key;
   });
   if (row == std::end(kKeyTaps)) return std::nullopt;
@@ -110,7 +111,7 @@ bool LevelKeys::press(KeyCode key, int device) {
       return true;
     }
   }
-  const auto row = std::ranges::find(kKeyCommands, key, &KeyCommand::key);
+  const auto row = toolchain::ranges::find(kKeyCommands, key, &KeyCommand::key);
   if (row == std::end(kKeyCommands)) return false;
   GameScene* level = runningLevel();
   if (row->onlyInLevel && !level) return false;

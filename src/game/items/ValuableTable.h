@@ -14,6 +14,8 @@ struct ValuableRow {
 };
 
 inline constexpr int kValuableCodeCount = 160;
+// The first jewel code; codes 151 to 158 are the jewel slots 0 to 7 of a map's record.
+inline constexpr int kFirstBijouCode = 151;
 inline constexpr ValuableRow kNotAValuable = {-1, -1, -1};
 
 namespace valuable_table_detail {

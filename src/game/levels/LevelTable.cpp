@@ -12,6 +12,7 @@
 #include "game/items/AnimalTypes.h"
 #include "game/items/ValuableTable.h"
 #include "game/levels/LevelData.h"
+#include "toolchain/FromChars.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::optional<int> toInt(std::string_view word) {
 
 std::optional<float> toFloat(std::string_view word) {
   float value = 0.0f;
-  const auto [end, status] = std::from_chars(word.data(), word.data() + word.size(), value);
+  const auto [end, status] = toolchain::fromChars(word.data(), word.data() + word.size(), value);
   if (status != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
     return std::nullopt;
   return value;

@@ -11,6 +11,7 @@
 #include "game/items/Animal.h"
 #include "game/items/ItemKind.h"
 #include "game/items/LuckyBag.h"
+#include "game/items/ValuableTable.h"
 #include "game/player/GameSceneField.h"
 #include "game/player/Hero.h"
 #include "game/player/MoneyAdd.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-// Jewel codes start here; code - kFirstBijouCode is the jewel's slot on its map.
-constexpr int kFirstBijouCode = 151;
 // A stone caught by vehicle 4 becomes code + this + 10 x map: stones 3 to 6 give 101 to 104 on
 // map 0, 111 to 114 on map 1, and so on.
 constexpr int kStoneToTreasureOffset = 98;

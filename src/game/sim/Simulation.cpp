@@ -26,13 +26,13 @@ constexpr int kMaxFrames = 60 * 60 * 10;
 
 void prepareGameData(const SimulateOptions& options) {
   GameData* data = GameData::getInstance();
-  data->gameMode = options.gameMode;
-  data->currentMap = static_cast<unsigned>(options.map);
-  data->currentLevel = static_cast<unsigned>(options.level);
+  data->chooseMode(options.gameMode);
+  data->chooseMap(options.map);
+  data->chooseLevel(options.level);
   data->prepareTrial(options.map, options.level, options.vehicle,
                      static_cast<unsigned>(options.props));
   // The teaching panel belongs to a person's first level, not to a measurement.
-  data->needTeaching = false;
+  data->endTeaching();
 }
 
 // Loads that came home: a hook that held something and now swings again has been paid for.
@@ -67,7 +67,7 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   // A player meets a level by moving on from the one before it, which is when the game draws
   // its fog; only the first level of a map is always entered from level selection.
   const bool movedOn = options.level > 0;
-  if (movedOn) GameData::getInstance()->currentLevel = static_cast<unsigned>(options.level - 1);
+  if (movedOn) GameData::getInstance()->chooseLevel(options.level - 1);
 
   bool ended = false;
   const LevelPanels previousPanels = LevelPanels::installed();

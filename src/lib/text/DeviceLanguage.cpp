@@ -1,28 +1,7 @@
-// Maps system language codes to the game's languages through one table.
+// Maps system language codes to the game's languages through their one list.
 #include "lib/text/DeviceLanguage.h"
 
-#include <array>
-
 #include "engine/platform/SystemLanguage.h"
-
-namespace {
-
-struct LanguageEntry {
-  LanguageType language;
-  std::string_view code;
-  std::string_view fileTag;
-};
-
-constexpr std::array<LanguageEntry, 6> kLanguages = {{
-    {LanguageType::ENGLISH, "en", "_en."},
-    {LanguageType::CHINESE, "zh", "_zh."},
-    {LanguageType::FRENCH, "fr", "_fr."},
-    {LanguageType::RUSSIAN, "ru", "_ru."},
-    {LanguageType::KOREAN, "ko", "_ko."},
-    {LanguageType::JAPANESE, "ja", "_ja."},
-}};
-
-}  // namespace
 
 std::string DeviceLanguage::code() {
   return ov::systemLanguageCode();
@@ -33,15 +12,16 @@ LanguageType DeviceLanguage::current() {
 }
 
 LanguageType DeviceLanguage::fromCode(std::string_view code) {
-  for (const LanguageEntry& entry : kLanguages) {
-    if (entry.code == code) return entry.language;
+  for (const GameLanguage& language : kGameLanguages) {
+    if (language.code == code) return language.type;
   }
   return LanguageType::ENGLISH;
 }
 
-std::string_view DeviceLanguage::fileTag(LanguageType language) {
-  for (const LanguageEntry& entry : kLanguages) {
-    if (entry.language == language) return entry.fileTag;
+std::string DeviceLanguage::fileTag(LanguageType language) {
+  std::string_view code = "en";
+  for (const GameLanguage& shipped : kGameLanguages) {
+    if (shipped.type == language) code = shipped.code;
   }
-  return kLanguages.front().fileTag;
+  return "_" + std::string(code) + ".";
 }

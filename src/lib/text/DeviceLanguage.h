@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-enum class LanguageType { ENGLISH, CHINESE, FRENCH, RUSSIAN, KOREAN, JAPANESE };
+#include "lib/text/GameLanguages.h"
 
 class DeviceLanguage {
  public:
@@ -15,10 +15,10 @@ class DeviceLanguage {
 
   // The current language as a two-letter lower-case code ("en", "zh", "de", ...).
   static std::string code();
-  // The language of the text files for code(): one of the six, English for any other.
+  // The language of the text files for code(): one of kGameLanguages, English for any other.
   static LanguageType current();
   // The language a two-letter system code stands for; unknown codes are English.
   static LanguageType fromCode(std::string_view code);
   // The tag put in place of the dot of a language file name: "_zh.", "_en.", ...
-  static std::string_view fileTag(LanguageType language);
+  static std::string fileTag(LanguageType language);
 };

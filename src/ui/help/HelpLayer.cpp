@@ -54,7 +54,7 @@ bool HelpLayer::init() {
 }
 
 void HelpLayer::btnResetTeach(ov::Ref*) {
-  GameData::getInstance()->needTeaching = true;
+  GameData::getInstance()->restartTeaching();
   Hint* hint = Hint::getInstance();
   if (hint == nullptr) return;
   const ov::Size window = ov::Director::getInstance()->getWinSize();

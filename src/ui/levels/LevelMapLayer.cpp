@@ -93,6 +93,6 @@ void LevelMapLayer::levelSelectCallback(LevelButton* button) {
   if (button == nullptr) return;
   GameData* data = GameData::getInstance();
   data->playSoundEffect("button2.wav");
-  data->currentLevel = static_cast<unsigned>(button->getCurLevelIndex());
+  data->chooseLevel(button->getCurLevelIndex());
   SceneRouter::replaceWith(Screen::Game);
 }

@@ -56,6 +56,6 @@ void MapLayer::mapCallback(int) {
 void MapLayer::mapClickCallback(MapNode* card) {
   GameData* data = GameData::getInstance();
   data->playSoundEffect("button.wav");
-  data->currentMap = static_cast<unsigned>(card->getMapIndex());
+  data->chooseMap(card->getMapIndex());
   SceneRouter::replaceWith(Screen::Level);
 }

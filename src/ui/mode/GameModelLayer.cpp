@@ -46,7 +46,7 @@ constexpr StarFlashSpot kButtonFlashes[] = {
 void chooseMode(int mode) {
   GameData* data = GameData::getInstance();
   data->playSoundEffect("button.wav");
-  data->gameMode = mode;
+  data->chooseMode(mode);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void GameHelpLayer::showHelpLayer() {
   GameHelpLayer* panel = create();
   ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   if (panel && scene) scene->addChild(panel, kZOrder);
-  GameData::getInstance()->needTeaching = false;
+  GameData::getInstance()->endTeaching();
 }
 
 GameHelpLayer* GameHelpLayer::create() {

@@ -8,6 +8,7 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/OffscreenLevelFixture.h"
 #include "game/bars/PropButton.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ TEST_P(BarsLookTest, RunningLevelShowsItsBarsAndCountdowns) {
   const int gameMode = GetParam();
   enterLevel(gameMode, 0);
   GameData* data = GameData::getInstance();
-  data->needTeaching = false;
+  data->endTeaching();
   GameScene* scene = GameScene::getInstance();
   ov::Director::getInstance()->replaceScene(scene);
   seconds(4.0f);
   ASSERT_TRUE(scene->checkIsGameStart());
   data->roundMoney = 1234;
   data->roundMoneySecond = 56;
-  data->bijouCollected[0][0] = 1;
+  ovtest::setJewelsCollected(0, {0});
   data->dataChanged();
   if (GameBottomLayer* bottom = scene->getBottomLayer()) {
     if (PropButton* power = bottom->getPropButton(PROP_POWER)) power->activeHandler();

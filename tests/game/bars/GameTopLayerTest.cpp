@@ -8,7 +8,9 @@
 
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/LevelBarsFixture.h"
+#include "game/items/ValuableTable.h"
 #include "game/particles/ParticleBijo.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ class GameTopLayerTest : public barstest::LevelBarsFixture {
   }
 
   static void collect(int map, const std::vector<int>& codes) {
-    for (int code : codes) GameData::getInstance()->bijouCollected[map][code - 151] = 1;
+    for (int code : codes) ovtest::setJewelsCollected(map, {code - kFirstBijouCode});
   }
 
   static int countChildren(const ov::Node* panel, const char* prefix) {
@@ -205,7 +207,7 @@ TEST_P(MapUnlockTest, FourBijouxOpenALockedNextMapOnceAndOnlyFromThisBar) {
   const UnlockCase& c = GetParam();
   GameScene* scene = GameScene::getInstance();
   GameData* data = GameData::getInstance();
-  if (c.map < 3) data->mapProgress[c.map + 1] = c.nextMapProgress;
+  if (c.map < 3) ovtest::setMapProgress(c.map + 1, c.nextMapProgress);
   collect(c.map, c.collected);
   GameTopLayer* bar = makeTopBar(c.gameMode, c.map);
   ASSERT_NE(bar, nullptr);

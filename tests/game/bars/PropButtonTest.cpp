@@ -8,6 +8,7 @@
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "game/bars/LevelBarsFixture.h"
 #include "game/bars/PropButton.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(PropButtonTest, RunningPropIgnoresTapsWhateverItsStock) {
 
 TEST_F(PropButtonTest, EmptyStockDimsTheButtonAndANewStockLightsItAgain) {
   GameData* data = GameData::getInstance();
-  data->propCount[PROP_LUCK] = 0;
+  ovtest::setPropStock(PROP_LUCK, 0);
   PropButton* button = makeButton(PROP_LUCK);
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->isDisabled());
@@ -142,7 +143,7 @@ TEST_F(PropButtonTest, EmptyStockDimsTheButtonAndANewStockLightsItAgain) {
   EXPECT_FALSE(data->luckyBag);
 
   // Bought in the store between levels; the next level's reset shows it.
-  data->propCount[PROP_LUCK] = 2;
+  ovtest::setPropStock(PROP_LUCK, 2);
   button->reset();
   EXPECT_FALSE(button->isDisabled());
   EXPECT_TRUE(shows(button->getIcon(), "btn_prop_luck_nor.png"));

@@ -17,6 +17,7 @@
 #include "game/levels/LevelTable.h"
 #include "game/player/Player.h"
 #include "game/scene/GameSceneFixture.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(GameSceneFixture, TheCollisionQueryPrefersAnimalsAndSkipsHeldItems) {
 
 TEST_F(GameSceneFixture, PassingAMapsLastLevelOpensTheNextMapAndLeaves) {
   GameData* data = GameData::getInstance();
-  data->mapProgress = {22, 22, 5, -1};
+  ovtest::setMapProgress({22, 22, 5, -1});
   GameScene* scene = playLevel(0, 1, 22);
   scene->nextLevel();
   EXPECT_EQ(GameScene::peekInstance(), nullptr);
@@ -202,7 +203,7 @@ TEST_F(GameSceneFixture, PassingAMapsLastLevelOpensTheNextMapAndLeaves) {
 
 TEST_F(GameSceneFixture, PassingTheLastMapStaysOnIt) {
   GameData* data = GameData::getInstance();
-  data->mapProgress = {22, 22, 22, 22};
+  ovtest::setMapProgress({22, 22, 22, 22});
   GameScene* scene = playLevel(0, 3, 22);
   scene->nextLevel();
   EXPECT_EQ(static_cast<int>(data->currentMap), 3);
@@ -210,9 +211,9 @@ TEST_F(GameSceneFixture, PassingTheLastMapStaysOnIt) {
 
 TEST_F(GameSceneFixture, PassingALevelOpensTheNextOneAndLaysItOut) {
   GameData* data = GameData::getInstance();
-  data->mapProgress = {0, -1, -1, -1};
+  ovtest::setMapProgress({0, -1, -1, -1});
   GameScene* scene = playLevel(0, 0, 0);
-  GameData::getInstance()->currentLevel = 2;
+  GameData::getInstance()->chooseLevel(2);
   scene->nextLevel();
   EXPECT_EQ(data->mapProgress[0], 3);
   EXPECT_FALSE(field()->isLogicRunning()) << "the start panel runs again";

@@ -13,13 +13,13 @@ class FogLookTest : public barstest::OffscreenLevelFixture {};
 TEST_F(FogLookTest, BanksBrightenTheFieldBeneathThem) {
   enterLevel(0, 0);
   GameData* data = GameData::getInstance();
-  data->needTeaching = false;
-  data->currentLevel = 6;
+  data->endTeaching();
+  data->chooseLevel(6);
   GameScene* scene = GameScene::getInstance();
   ov::Director::getInstance()->replaceScene(scene);
   steps(1);
   for (int tries = 0; tries < 40 && scene->getFogLayer() == nullptr; ++tries) {
-    data->currentLevel = 6;
+    data->chooseLevel(6);
     scene->nextLevel();
   }
   GameFogLayer* fog = scene->getFogLayer();

@@ -130,7 +130,7 @@ class FogBlowTest : public GameFogLayerTest, public ::testing::WithParamInterfac
 TEST_P(FogBlowTest, EveryTapOfABlowingVehiclePushesTheFogAwayAndStillReachesTheField) {
   const int vehicle = GetParam();
   const bool blows = vehicle == 2 || vehicle == 4 || vehicle == 5;
-  GameData::getInstance()->equippedCar = static_cast<unsigned>(vehicle);
+  GameData::getInstance()->equiptWeaponByIndex(vehicle);
   GameFogLayer* layer = makeFog(11);
   ASSERT_NE(layer, nullptr);
   stopDrifting(layer);

@@ -27,10 +27,10 @@ class LevelSheetsTest : public barstest::OffscreenLevelFixture {
  protected:
   GameScene* enterGame(int map, int level) {
     GameData* data = GameData::getInstance();
-    data->gameMode = 0;
-    data->currentMap = static_cast<unsigned>(map);
-    data->currentLevel = static_cast<unsigned>(level);
-    data->needTeaching = false;
+    data->chooseMode(0);
+    data->chooseMap(map);
+    data->chooseLevel(level);
+    data->endTeaching();
     GameScene* scene = GameScene::getInstance();
     ov::Director::getInstance()->runWithScene(scene);
     for (int step = 0; step < kMaxStartFrames && !scene->checkIsGameStart(); ++step) steps(1);

@@ -6,6 +6,7 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/OffscreenLevelFixture.h"
 #include "game/particles/ParticleMoreValue.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class BurstLookTest : public barstest::OffscreenLevelFixture {
  protected:
   GameScene* runLevel() {
     enterLevel(0, 0);
-    GameData::getInstance()->needTeaching = false;
+    GameData::getInstance()->endTeaching();
     GameScene* scene = GameScene::getInstance();
     ov::Director::getInstance()->replaceScene(scene);
     seconds(4.0f);
@@ -27,7 +28,7 @@ TEST_F(BurstLookTest, UnlockSparkleLightsUpTheBijouPanel) {
   ASSERT_NE(bar, nullptr);
   const ov::Vec2 panel = bar->getBijouPanel()->getPosition();
   const barstest::SurfacePtr before = frame("unlock_before.png");
-  for (int slot : {0, 3, 4, 6}) GameData::getInstance()->bijouCollected[0][slot] = 1;
+  ovtest::setJewelsCollected(0, {0, 3, 4, 6});
   GameData::getInstance()->dataChanged();
   EXPECT_EQ(unlockShown_, 1);
   steps(12);

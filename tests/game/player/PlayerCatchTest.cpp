@@ -139,7 +139,7 @@ TEST_F(PlayerCatchTest, VehicleFourTurnsACaughtStoneIntoTheMapsTreasure) {
     int map, stone, treasure, value, weight;
   };
   for (const Case c : {Case{0, 3, 101, 300, 200}, Case{1, 6, 114, 100, 60}}) {
-    data()->currentMap = static_cast<unsigned>(c.map);
+    data()->chooseMap(c.map);
     Player* player = addPlayer(4);
     Hook* hook = firstHook(player);
     ov::RefPtr<ValuableThing> stone(ValuableThing::create());
@@ -182,8 +182,8 @@ class PlayerBijouTest : public PlayerCatchTest, public ::testing::WithParamInter
 
 TEST_P(PlayerBijouTest, AJewelIsCarriedForNothingAndRecordedOutsideContests) {
   const BijouCase c = GetParam();
-  data()->gameMode = c.gameMode;
-  data()->currentMap = 1;
+  data()->chooseMode(c.gameMode);
+  data()->chooseMap(1);
   Player* player = addPlayer(0);
   Hook* hook = firstHook(player);
   ov::RefPtr<ItemCatch> bijou = itemUnderClaw(hook, ITEM_BIJOU, 0, 10, 154);
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PlayerBijouTest,
                          ovtest::CaseName());
 
 TEST_F(PlayerCatchTest, ACaughtCartHangsFromTheHookAndItsJewelIsRecorded) {
-  data()->currentMap = 0;
+  data()->chooseMap(0);
   Player* player = addPlayer(0);
   Hook* hook = firstHook(player);
   ov::RefPtr<Animal> cart(Animal::create());
@@ -356,7 +356,7 @@ class PlayerSplitTest : public PlayerCatchTest, public ::testing::WithParamInter
 
 TEST_P(PlayerSplitTest, OnlyTheRightHandContestPlayerPaysIntoTheSecondMoney) {
   const SplitCase c = GetParam();
-  data()->gameMode = c.gameMode;
+  data()->chooseMode(c.gameMode);
   Player* player = addPlayer(0);
   player->setPlayerStandType(c.stand);
   struct Listener : WQDataChangeListener {

@@ -223,7 +223,7 @@ TEST_F(PlayerTest, ANewlyEquippedVehicleRebuildsTheVehicleAndResetsTheHooks) {
   Hook* hook = player->getHooks()[0].get();
   ASSERT_TRUE(tap(player, 300.0f, 300.0f));
   steps(10);
-  data()->equippedCar = 2;
+  data()->equiptWeaponByIndex(2);
   data()->dataChanged();
   EXPECT_EQ(player->getVehicleType(), 2);
   EXPECT_EQ(player->getCar()->getCarIndex(), CAR_TYPE_2);

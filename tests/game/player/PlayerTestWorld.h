@@ -61,7 +61,7 @@ class PlayerTestWorld : public hooktest::HookTestWorld {
   // A player of the vehicle (also equipped, as the play field builds them) at (x, y), playing
   // on the test field; not yet on the stage.
   Player* makePlayer(int vehicle, float x = 568.0f, float y = 534.4f) {
-    data()->equippedCar = static_cast<unsigned>(vehicle);
+    data()->equiptWeaponByIndex(vehicle);
     Player* player = Player::create();
     player->setField(&field);
     player->setPlayerIndex(vehicle);

@@ -27,11 +27,11 @@ class GameSceneFixture : public ovtest::LevelFixture {
   // The game scene for the level, built and on stage, its start panel just begun.
   GameScene* enterLevel(int gameMode, int map, int level, int vehicle = 0) {
     GameData* data = GameData::getInstance();
-    data->gameMode = gameMode;
-    data->currentMap = static_cast<unsigned>(map);
-    data->currentLevel = static_cast<unsigned>(level);
-    data->equippedCar = static_cast<unsigned>(vehicle);
-    data->needTeaching = false;
+    data->chooseMode(gameMode);
+    data->chooseMap(map);
+    data->chooseLevel(level);
+    data->equiptWeaponByIndex(vehicle);
+    data->endTeaching();
     GameScene* scene = GameScene::getInstance();
     ov::Director::getInstance()->runWithScene(scene);
     steps(1);

@@ -36,7 +36,7 @@ std::uint32_t seedFoldingTo(int k) {
 
 // Goes on to `level` of the map through nextLevel(), with the fog draw folding to k.
 void stepIntoLevel(GameScene* scene, int level, int k) {
-  GameData::getInstance()->currentLevel = static_cast<unsigned>(level - 1);
+  GameData::getInstance()->chooseLevel(level - 1);
   GameRandom::seed(seedFoldingTo(k));
   scene->nextLevel();
 }

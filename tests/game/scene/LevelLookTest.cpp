@@ -18,11 +18,11 @@ class LevelLookTest : public barstest::OffscreenLevelFixture {
  protected:
   GameScene* enterGame(int map, int level, int gameMode = 0, int vehicle = 0) {
     GameData* data = GameData::getInstance();
-    data->gameMode = gameMode;
-    data->equippedCar = static_cast<unsigned>(vehicle);
-    data->currentMap = static_cast<unsigned>(map);
-    data->currentLevel = static_cast<unsigned>(level);
-    data->needTeaching = false;
+    data->chooseMode(gameMode);
+    data->equiptWeaponByIndex(vehicle);
+    data->chooseMap(map);
+    data->chooseLevel(level);
+    data->endTeaching();
     GameScene* scene = GameScene::getInstance();
     ov::Director::getInstance()->runWithScene(scene);
     steps(1);
@@ -80,7 +80,7 @@ TEST_F(LevelLookTest, AFogLevelWithTheFogBetweenTheFieldAndTheButtons) {
   GameScene* scene = enterGame(3, 5);
   seconds(3.1f);
   for (std::uint32_t seed = 1; scene->getFogLayer() == nullptr && seed < 100; ++seed) {
-    GameData::getInstance()->currentLevel = 5;
+    GameData::getInstance()->chooseLevel(5);
     GameRandom::seed(seed);
     scene->nextLevel();
   }

@@ -80,7 +80,7 @@ TEST_P(HelpPanelLayoutTest, TheTeamLinesStandInsideTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpPanelLayoutTest,
-                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"),
+                         ::testing::ValuesIn(ovtest::shippedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

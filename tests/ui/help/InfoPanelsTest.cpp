@@ -50,7 +50,7 @@ TEST_F(InfoPanelsTest, PressingBackTwiceClicksOnceAndClosesThePanelOnce) {
 }
 
 TEST_F(InfoPanelsTest, ResettingTheTeachingShowsTheHintEachTimeAndKeepsThePanelOpen) {
-  GameData::getInstance()->needTeaching = false;
+  GameData::getInstance()->endTeaching();
   HelpLayer* help = open<HelpLayer>();
   const std::string said = WQTextManager::getInstance()->getStringByName("teach_reseted");
   ASSERT_FALSE(said.empty());

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/MenuNavigator.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "support/ScreenFixture.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
@@ -25,8 +26,8 @@ class LevelGridTest : public screentest::ScreenFixture {
  protected:
   // Level selection of map 0 with the given highest open level.
   StoreView* enter(int progress) {
-    GameData::getInstance()->mapProgress = {progress, -1, -1, -1};
-    GameData::getInstance()->currentMap = 0u;
+    ovtest::setMapProgress({progress, -1, -1, -1});
+    GameData::getInstance()->chooseMap(0);
     layer_ = layerOf<LevelMapLayer>(show<LevelScene>());
     EXPECT_NE(layer_, nullptr);
     forgetSounds();
@@ -202,7 +203,7 @@ void PrintTo(const StarCase& c, std::ostream* out) {
 class LevelStarsTest : public LevelGridTest, public ::testing::WithParamInterface<StarCase> {};
 
 TEST_P(LevelStarsTest, ABestResultEarnsItsPassSignAndStars) {
-  GameData::getInstance()->levelScore[3] = GetParam().score;
+  ovtest::setBestResult(3, GetParam().score);
   enter(22);
   EXPECT_EQ(button(3)->getStarCount(), GetParam().stars);
   EXPECT_EQ(button(2)->getStarCount(), 0);

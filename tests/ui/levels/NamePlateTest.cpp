@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelScene.h"
+#include "support/GameDataBuilders.h"
 #include "support/PictureCover.h"
 #include "support/ScreenFixture.h"
 #include "ui/levels/LevelButton.h"
@@ -20,8 +21,8 @@ class NamePlateTest : public screentest::ScreenFixture {
 
   // Level selection of the map, its levels open up to index `progress`.
   ov::Sprite* enter(unsigned map, int progress) {
-    GameData::getInstance()->mapProgress = {progress, progress, progress, progress};
-    GameData::getInstance()->currentMap = map;
+    ovtest::setMapProgress({progress, progress, progress, progress});
+    GameData::getInstance()->chooseMap(map);
     // A screen between, so the last level selection lets its sheet go before this one loads it.
     if (runningScene() != nullptr) {
       ov::Director::getInstance()->replaceScene(ov::Scene::create());

@@ -9,6 +9,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/ScrollView.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "support/ScreenFixture.h"
 #include "ui/map/MapLayer.h"
 #include "ui/map/MapNode.h"
@@ -23,8 +24,8 @@ class MapCarouselTest : public screentest::ScreenFixture {
   // The map screen entered with the given current map and progress of maps 1-3.
   ScrollPage* enter(unsigned currentMap, std::array<int, kMapCount> progress = {0, 5, -1, -1}) {
     GameData* data = GameData::getInstance();
-    data->currentMap = currentMap;
-    data->mapProgress = progress;
+    data->chooseMap(currentMap);
+    ovtest::setMapProgress(progress);
     layer_ = layerOf<MapLayer>(show<MapScene>());
     EXPECT_NE(layer_, nullptr);
     steps(1);
@@ -82,7 +83,7 @@ TEST_F(MapCarouselTest, FirstMapHidesThePreviousArrowAndLastMapTheNextArrow) {
 }
 
 TEST_F(MapCarouselTest, EnteringPlaysOneClickInTheFirstFrame) {
-  GameData::getInstance()->currentMap = 0u;
+  GameData::getInstance()->chooseMap(0);
   show<MapScene>();
   EXPECT_EQ(timesPlayed("button.wav"), 1);
   steps(30);

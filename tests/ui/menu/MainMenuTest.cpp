@@ -12,6 +12,7 @@
 #include "engine/ui/MenuItemToggle.h"
 #include "game/input/LevelKeys.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "support/ScreenFixture.h"
 #include "ui/WQExitableTags.h"
 #include "ui/help/HelpLayer.h"
@@ -79,7 +80,7 @@ TEST_F(MainMenuTest, StartsTheMenuMusicWhenBuilt) {
 
 TEST_F(MainMenuTest, TheMusicSwitchFlipsTheAudioSwitchAfterItsClickAndTellsTheListeners) {
   GameData* data = GameData::getInstance();
-  data->soundOn = false;
+  ovtest::setSoundOn(false);
   MenuScene* menu = enter();
   ov::MenuItemToggle* music = layerOf<MenuBottomLayer>(menu)->getMusicToggle();
   EXPECT_EQ(music->getSelectedIndex(), 1u);
@@ -110,7 +111,7 @@ TEST_F(MainMenuTest, TheMusicSwitchFlipsTheAudioSwitchAfterItsClickAndTellsTheLi
 
 TEST_F(MainMenuTest, TheMusicSwitchFollowsTheSoundKey) {
   GameData* data = GameData::getInstance();
-  data->soundOn = true;
+  ovtest::setSoundOn(true);
   ov::MenuItemToggle* music = layerOf<MenuBottomLayer>(enter())->getMusicToggle();
   LevelKeys keys(*ov::Director::getInstance()->getEventDispatcher(), -20);
   EXPECT_TRUE(keys.press(ov::KeyCode::M, ov::EventKeyboard::kKeyboard));

@@ -7,6 +7,7 @@
 #include "app/GameModelScene.h"
 #include "app/LevelScene.h"
 #include "app/MapScene.h"
+#include "support/GameDataBuilders.h"
 #include "support/PictureCover.h"
 #include "support/ScreenFixture.h"
 
@@ -20,8 +21,8 @@ class CornerClearanceTest : public screentest::ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist");
-    GameData::getInstance()->mapProgress = {0, -1, -1, -1};
-    GameData::getInstance()->currentMap = 0u;
+    ovtest::setMapProgress({0, -1, -1, -1});
+    GameData::getInstance()->chooseMap(0);
   }
 
   // Each button picture and each ornament of the running screen cover no point in common.

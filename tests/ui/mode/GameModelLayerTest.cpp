@@ -25,7 +25,7 @@ void PrintTo(const ModeCase& c, std::ostream* out) {
 class ModeButtonTest : public GameModelLayerTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ModeButtonTest, StoresItsModeAndGoesOnToMapSelection) {
-  GameData::getInstance()->gameMode = 7;
+  GameData::getInstance()->chooseMode(7);
   show<GameModelScene>();
   forgetSounds();
   tap({1136.0f * GetParam().x, 640.0f * 0.45572916f});

@@ -10,6 +10,7 @@
 #include "engine/ui/MenuNavigator.h"
 #include "game/input/LevelKeys.h"
 #include "game/items/Animal.h"
+#include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
 
@@ -70,7 +71,7 @@ TEST_F(GameHelpLayerTest, SixteenTapsEndTheTeachingAndTheLevelRunsAgain) {
 
 TEST_F(GameHelpLayerTest, EveryStepSaysHowToGoOnInEveryLanguage) {
   const ov::Rect window(ov::Vec2(), ov::Director::getInstance()->getWinSize());
-  for (const char* language : {"zh", "en", "fr", "ru", "ko", "ja"}) {
+  for (const char* language : ovtest::shippedLanguageCodes()) {
     ovtest::useTextLanguage(language);
     const std::string goOn = WQTextManager::getInstance()->getStringByName("game_help_item_go_on");
     EXPECT_NE(goOn, "game_help_item_go_on") << language;
@@ -128,7 +129,7 @@ TEST_F(GameHelpLayerTest, EachSampleStepReplacesTheSampleAndTheLastStepHasNone) 
 
 TEST_F(GameHelpLayerTest, TheAnimalsShownAreThoseOfTheCurrentMap) {
   GameScene::releaseInstance();
-  data()->currentMap = 2;
+  data()->chooseMap(2);
   GameScene::getInstance();
   GameHelpLayer* panel = showTeaching();
   for (int step = 12; step <= 14; ++step) {

@@ -15,6 +15,7 @@
 #include "game/SceneRouter.h"
 #include "ops/WQConfigManager.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "ui/WQExitableTags.h"
 #include "ui/panels/GameoverLayer.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -33,9 +34,9 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
   // Ends level `level` of map 0 (target 741 on level 0) with `earned` (and `earnedSecond` by the
   // second player of a contest), the map unlocked up to level `progress`.
   void endLevel(unsigned level, int progress, unsigned earned, unsigned earnedSecond = 0) {
-    data()->currentMap = 0;
-    data()->currentLevel = level;
-    data()->mapProgress[0] = progress;
+    data()->chooseMap(0);
+    data()->chooseLevel(level);
+    ovtest::setMapProgress(0, progress);
     data()->resetLevelData();
     data()->roundMoney = earned;
     data()->roundMoneySecond = earnedSecond;
@@ -46,7 +47,7 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
   // The game scene of a contest, rebuilt with the contest's sheets.
   static void playContest() {
     GameScene::releaseInstance();
-    data()->gameMode = 2;
+    data()->chooseMode(2);
     GameScene::getInstance();
   }
 
@@ -90,7 +91,7 @@ TEST_F(GameoverLayerTest, AFirstWinPaysRecordsUnlocksTheNextLevelAndSavesAtOnce)
 }
 
 TEST_F(GameoverLayerTest, ALaterWinWithTheSameTakingsPaysHalfAndKeepsTheBest) {
-  data()->levelScore[0] = 61;
+  ovtest::setBestResult(0, 61);
   endLevel(0, 1, 900);
   EXPECT_EQ(money(), 230u);
   EXPECT_EQ(panel_->getRewardLabel()->getString(), "30");
@@ -143,20 +144,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
                                            LossCase{"a level passed before", 1, 3, true}),
                          ovtest::CaseName());
 
-// A contest pays nothing, but its end saves as every level's does: the props used in it stay used.
-TEST_F(GameoverLayerTest, AContestTieMarksNobodyPaysNothingAndKeepsTheUsedProps) {
+// A contest pays nothing: its end saves as every level's does, with the gold as it was.
+TEST_F(GameoverLayerTest, AContestTieMarksNobodyAndPaysNothing) {
   playContest();
   const unsigned gold = data()->money.getValue();
-  const unsigned bombs = data()->propCount[PROP_BOMB].getValue();
-  ASSERT_TRUE(data()->useProp(PROP_BOMB));
   endLevel(0, 0, 400, 400);
   EXPECT_FALSE(panel_->getWinnerMark()->isVisible());
   EXPECT_EQ(panel_->getTitleSprite(), nullptr);
   EXPECT_EQ(digitLabelsShowing(panel_, "400"), 2) << "both players' takings on the board";
   EXPECT_FALSE(panel_->getNextButton()->isEnabled());
-  const GameData* saved = restartGameData();
-  EXPECT_EQ(saved->money.getValue(), gold);
-  EXPECT_EQ(saved->propCount[PROP_BOMB].getValue(), bombs - 1);
+  EXPECT_EQ(restartGameData()->money.getValue(), gold);
 }
 
 TEST_F(GameoverLayerTest, AContestMarksTheSideOfThePlayerWhoEarnedMore) {

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "game/GameScene.h"
 #include "support/DataFixture.h"
+#include "support/GameDataBuilders.h"
 #include "support/OffscreenDevice.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
@@ -38,8 +39,8 @@ class PanelLookTest : public ovtest::DataFixture {
   // Level 1 of map 0 in the mode, running past its start panel.
   static GameScene* playLevel(int gameMode) {
     GameData* data = GameData::getInstance();
-    data->gameMode = gameMode;
-    data->needTeaching = false;
+    data->chooseMode(gameMode);
+    data->endTeaching();
     GameScene* level = GameScene::getInstance();
     ov::Director::getInstance()->runWithScene(level);
     for (int i = 0; i < 6 * 60 && !level->checkIsGameStart(); ++i) steps(1);
@@ -125,7 +126,7 @@ TEST_F(PanelLookTest, TeachingPanelPointsAtTheSampleAnimal) {
 
 TEST_F(PanelLookTest, UnlockPanelNamesTheMapJustOpened) {
   GameScene* level = playLevel(0);
-  GameData::getInstance()->mapProgress[1] = 0;
+  ovtest::setMapProgress(1, 0);
   const int beneath = levelBrightnessAt("panel_unlock_beneath.png", kDimmedCorner);
   level->gamePause();
   runningScene()->addChild(Unlock::create(), Unlock::kZOrder);

@@ -6,6 +6,7 @@
 
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Utf8.h"
+#include "support/GameDataBuilders.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/GameHelpLayer.h"
 #include "ui/panels/GameoverLayer.h"
@@ -60,8 +61,8 @@ TEST_P(PanelTextFitTest, LossHintFitsTheBoard) {
 
 TEST_P(PanelTextFitTest, UnlockTextsFitTheBoardForEveryMap) {
   for (int map = 1; map <= 3; ++map) {
-    data()->mapProgress = {0, -1, -1, -1};
-    for (int open = 1; open <= map; ++open) data()->mapProgress[open] = 0;
+    ovtest::setMapProgress({0, -1, -1, -1});
+    for (int open = 1; open <= map; ++open) ovtest::setMapProgress(open, 0);
     expectTextsFit(Unlock::create(), "unlock panel, map " + std::to_string(map));
   }
 }
@@ -75,7 +76,7 @@ TEST_P(PanelTextFitTest, EveryTeachingStepFitsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelTextFitTest,
-                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"),
+                         ::testing::ValuesIn(ovtest::shippedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

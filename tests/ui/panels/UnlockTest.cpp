@@ -9,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/LabelBMFont.h"
 #include "support/CaseNames.h"
+#include "support/GameDataBuilders.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/LevelPanelFixture.h"
 #include "ui/panels/Unlock.h"
@@ -36,7 +37,7 @@ class UnlockTest : public paneltest::LevelPanelFixture {
 };
 
 TEST_F(UnlockTest, UnlockingTheLastMapShowsItsName) {
-  data()->mapProgress = {5, 0, 0, 0};
+  ovtest::setMapProgress({5, 0, 0, 0});
   Unlock* panel = openPanel();
   WQTextManager* texts = WQTextManager::getInstance();
   EXPECT_TRUE(showsText(panel, texts->getStringByName("map3")));
@@ -45,7 +46,7 @@ TEST_F(UnlockTest, UnlockingTheLastMapShowsItsName) {
 }
 
 TEST_F(UnlockTest, GoesAtTheEndOfTheFirstTapAndTheLevelRunsAgain) {
-  data()->mapProgress = {5, 0, -1, -1};
+  ovtest::setMapProgress({5, 0, -1, -1});
   ov::RefPtr<Unlock> panel(openPanel());
   EXPECT_TRUE(showsText(panel.get(), WQTextManager::getInstance()->getStringByName("map1")));
   ov::EventDispatcher* dispatcher = ov::Director::getInstance()->getEventDispatcher();

@@ -13,6 +13,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
+#include "support/GameDataBuilders.h"
 #include "ui/store/BuySuccess.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
@@ -78,7 +79,7 @@ TEST_F(ItemInfoPanelTest, TwoHundredGoldBuysSixPowerPropsAndTheSeventhShowsNoGol
 
 TEST_F(ItemInfoPanelTest, AVehicleForFiveHundredWithSixHundredGoldLeavesAHundredAndCelebrates) {
   GameData* data = GameData::getInstance();
-  data->money = 600;
+  ovtest::setGold(600);
   ItemInfoPanel* panel = showItem(STORE_ITEM_EQUIPMENT, 1);
   EXPECT_FALSE(panel->getCountLabel()->isVisible());
   EXPECT_EQ(panel->getPriceLabel()->getString(), "500");
@@ -102,7 +103,7 @@ TEST_F(ItemInfoPanelTest, AVehicleForFiveHundredWithSixHundredGoldLeavesAHundred
 
 TEST_F(ItemInfoPanelTest, AVehicleTheGoldDoesNotCoverStaysLockedAndThePanelOpen) {
   GameData* data = GameData::getInstance();
-  data->money = 999;
+  ovtest::setGold(999);
   ItemInfoPanel* panel = showItem(STORE_ITEM_EQUIPMENT, 2);
   tap(panel->getActionButton());
   EXPECT_EQ(Hint::getInstance()->getText(), text("no_gold"));
@@ -162,7 +163,9 @@ TEST_F(ItemInfoPanelTest, ClosingIsAClickAndReopeningShowsTheStockAsItIsNow) {
   EXPECT_EQ(sounds("button.wav"), clicks + 1);
   steps(kPanelQuitFrames);
   ASSERT_EQ(openPanel(), nullptr);
-  GameData::getInstance()->propCount[PROP_LUCK] -= 2;  // used up in a level meanwhile
+  for (int used = 0; used < 2; ++used) {  // used up in a level meanwhile
+    ASSERT_TRUE(GameData::getInstance()->useProp(PROP_LUCK));
+  }
   panel = showItem(STORE_ITEM_PROP, PROP_LUCK);
   EXPECT_EQ(panel->getCountLabel()->getString(), "3");
   EXPECT_EQ(panel->getNameLabel()->getString(), text("prop3_name"));

@@ -88,7 +88,7 @@ TEST_P(StoreLanguagesTest, EveryItemsPanelTextIsWholeAndStaysOnTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLanguages, StoreLanguagesTest,
-                         ::testing::Values("en", "zh", "fr", "ru", "ko", "ja"),
+                         ::testing::ValuesIn(ovtest::shippedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

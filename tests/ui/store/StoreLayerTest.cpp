@@ -12,6 +12,7 @@
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "support/GameDataBuilders.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
 #include "ui/store/StoreTags.h"
@@ -145,7 +146,7 @@ TEST_F(StoreLayerTest, TheBackButtonLeavesTheStoreAndTellsTheListenersBeneath) {
 
 TEST_F(StoreLayerTest, GoldAndVehicleMarksFollowTheGameDataWithoutARebuild) {
   GameData* data = GameData::getInstance();
-  data->money = 1600;
+  ovtest::setGold(1600);
   StoreLayer* layer = openStore();
   EXPECT_EQ(layer->getMoneyLabel()->getString(), "1600");
   tap(layer->getTab(STORE_ITEM_EQUIPMENT));
@@ -154,7 +155,7 @@ TEST_F(StoreLayerTest, GoldAndVehicleMarksFollowTheGameDataWithoutARebuild) {
   EXPECT_NE(firstCar->getTileBg()->getChildByTag(ITEM_EQUIPPED_TAG), nullptr);
   EXPECT_NE(secondCar->getTileBg()->getChildByTag(ITEM_LOCK_TAG), nullptr);
 
-  data->money -= 500;
+  ovtest::setGold(data->money.getValue() - 500);
   data->buyItemByTypeAndIndex(STORE_ITEM_EQUIPMENT, 1);
   data->dataChanged();
   EXPECT_EQ(layer->getMoneyLabel()->getString(), "1100");
@@ -167,7 +168,7 @@ TEST_F(StoreLayerTest, GoldAndVehicleMarksFollowTheGameDataWithoutARebuild) {
   EXPECT_EQ(firstCar->getTileBg()->getChildByTag(ITEM_EQUIPPED_TAG), nullptr);
   EXPECT_EQ(storeLayer(), layer);
 
-  data->money = 3000000000u;  // past the signed range: still plain digits
+  ovtest::setGold(3000000000u);  // past the signed range: still plain digits
   data->dataChanged();
   EXPECT_EQ(layer->getMoneyLabel()->getString(), "3000000000");
 }

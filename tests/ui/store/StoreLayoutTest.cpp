@@ -93,7 +93,7 @@ TEST_P(ItemPanelTitlesTest, EachTitleEndsBeforeWhatIsWrittenBesideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ItemPanelTitlesTest,
-                         ::testing::Values("zh", "en", "fr", "ru", "ko", "ja"),
+                         ::testing::ValuesIn(ovtest::shippedLanguageCodes()),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param);
                          });

@@ -11,6 +11,7 @@
 #include "engine/LogCapture.h"
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "support/GameDataBuilders.h"
 #include "support/OffscreenDevice.h"
 #include "support/TextLanguage.h"
 #include "ui/store/ScorllView.h"
@@ -57,8 +58,7 @@ class StoreScreenshotTest : public storetest::StoreFixture {
 TEST_F(StoreScreenshotTest, EveryTabPanelAndTheCelebrationDrawWithNothingMissing) {
   ovtest::LogCapture log;
   platformSellsGoldPacks(true);
-  GameData* data = GameData::getInstance();
-  data->money = 600;
+  ovtest::setGold(600);
   StoreLayer* layer = openStore();
   steps(20);
   shoot("tab_props");

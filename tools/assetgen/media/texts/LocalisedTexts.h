@@ -6,17 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "lib/text/GameLanguages.h"
+
 namespace assetgen::media {
 
-inline constexpr std::size_t kLanguageCount = 6;
-
-// File tags in column order; the files are named "wqgameinfo_<tag>.plist".
-inline constexpr std::array<std::string_view, kLanguageCount> kLanguageTags = {"zh", "en", "fr",
-                                                                               "ru", "ko", "ja"};
+// The columns are the game's languages, in the order of its list.
+inline constexpr std::size_t kLanguageCount = kGameLanguages.size();
 
 struct LocalisedText {
   std::string_view key;
-  std::array<std::string_view, kLanguageCount> values;  // same order as kLanguageTags
+  std::array<std::string_view, kLanguageCount> values;  // in the order of kGameLanguages
 };
 
 std::span<const LocalisedText> localisedTexts();

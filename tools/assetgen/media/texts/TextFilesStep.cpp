@@ -1,5 +1,5 @@
-// Generation step: one text file per language, "wqgameinfo_<tag>.plist". No untagged file is
-// written: the game always opens a tagged name and falls back to the English one.
+// Generation step: one text file per language of the game, "wqgameinfo_<code>.plist". No untagged
+// file is written: the game always opens a tagged name and falls back to the English one.
 #include <cstdio>
 #include <string>
 
@@ -16,7 +16,7 @@ bool run(const std::filesystem::path& outDir) {
     for (const LocalisedText& text : localisedTexts()) {
       entries.emplace_back(text.key, text.values[language]);
     }
-    const std::string name = "wqgameinfo_" + std::string(kLanguageTags[language]) + ".plist";
+    const std::string name = "wqgameinfo_" + std::string(kGameLanguages[language].code) + ".plist";
     if (!writePlistDictionary(outDir / name, entries)) {
       std::fprintf(stderr, "cannot write %s\n", name.c_str());
       return false;

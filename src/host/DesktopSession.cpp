@@ -1,6 +1,6 @@
 // The save notice and the menus' highlight are looked at every frame by a timer of the director's
 // scheduler, which the session owns as the timer's target.
-#include "desktop/DesktopSession.h"
+#include "host/DesktopSession.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"

@@ -1,11 +1,9 @@
 // The desktop dialog panel and its buttons.
-#include "desktop/DesktopDialog.h"
+#include "host/DesktopDialog.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "desktop/DesktopOverlays.h"
-#include "desktop/WrappedText.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/RoundedPanel.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuNavigator.h"
+#include "host/DesktopOverlays.h"
+#include "host/WrappedText.h"
 #include "lib/text/TextCut.h"
 
 namespace {

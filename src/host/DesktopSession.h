@@ -1,12 +1,12 @@
-// The game as the desktop program runs it: the game's own delegate, and around it what only a
-// desktop has: the keys and controllers of a level, menus driven by arrows and the D-pad, the
-// seed of the random draws, and the notice when progress cannot be saved.
+// The game as the desktop program and the web page run it: the game's own delegate, and around it
+// what a phone has not: the keys and controllers of a level, menus driven by arrows and the D-pad,
+// the seed of the random draws, and the notice when progress cannot be saved.
 #pragma once
 
 #include <memory>
 
-#include "desktop/SaveNotice.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "host/SaveNotice.h"
 
 namespace ov {
 class MenuNavigator;

@@ -1,15 +1,15 @@
 // A probe file beside the store shows whether the folder takes new files, which is what a save
 // needs (it writes a new file and renames it into place).
-#include "desktop/SaveNotice.h"
+#include "host/SaveNotice.h"
 
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "desktop/DesktopToast.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
+#include "host/DesktopToast.h"
 #include "lib/text/WQTextManager.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // The desktop toast bubble.
-#include "desktop/DesktopToast.h"
+#include "host/DesktopToast.h"
 
 #include <algorithm>
 
-#include "desktop/DesktopOverlays.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
@@ -12,6 +11,7 @@
 #include "engine/render/RoundedPanel.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LabelTTF.h"
+#include "host/DesktopOverlays.h"
 
 namespace {
 

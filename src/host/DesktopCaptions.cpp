@@ -1,6 +1,6 @@
 // The desktop dialog captions are keys of the game's text files, so they speak every language
 // the game ships.
-#include "desktop/DesktopCaptions.h"
+#include "host/DesktopCaptions.h"
 
 #include "lib/text/WQTextManager.h"
 

@@ -1,5 +1,5 @@
 // Adding and finding the desktop side's overlays on the running scene.
-#include "desktop/DesktopOverlays.h"
+#include "host/DesktopOverlays.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

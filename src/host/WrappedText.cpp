@@ -1,6 +1,6 @@
 // Greedy wrapping, measured with the label that will draw the text, so the breaks match what
 // the player sees whatever font the system picks for the script.
-#include "desktop/WrappedText.h"
+#include "host/WrappedText.h"
 
 #include <vector>
 
