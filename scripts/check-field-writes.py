@@ -3,8 +3,8 @@
 
 The saved fields are the members declared in the blocks of src/data/GameData.h and
 src/data/WQGameData.h that a "// Saved ..." comment opens (up to the next blank line). No file
-under src/ outside data/, and none under tests/ outside data/ (the data layer's own tests) and
-support/ (where the fixture ladder's builders live), may assign one, step it with ++ or --, bind a non-const reference to it or fill
+under src/ outside data/, and none under tests/ outside support/ (where the fixture ladder's
+builders live), may assign one, step it with ++ or --, bind a non-const reference to it or fill
 it; reading is free. A file's game data are reached through GameData::getInstance(), the tests'
 data() and restartGameData(), or a name the file declares as a GameData pointer or reference or
 sets from one of those. Each offence is printed as file:line: what, and the exit status is 1
@@ -18,9 +18,9 @@ import re
 import sys
 
 DECLARING_HEADERS = ["src/data/GameData.h", "src/data/WQGameData.h"]
-# (folder, its parts that may write the fields): the data layer, its own tests, and the
-# builders of the fixture ladder.
-CHECKED = [("src", {"data"}), ("tests", {"data", "support"})]
+# (folder, its parts that may write the fields): the data layer and the builders of the fixture
+# ladder.
+CHECKED = [("src", {"data"}), ("tests", {"support"})]
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
 SAVED_BLOCK = re.compile(r"^\s*// Saved\b")

@@ -10,6 +10,7 @@
 #include "data/GameDataKeys.h"
 #include "data/GameDataTestEnvironment.h"
 #include "lib/tools/WQTools.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(DamagedStoreTest, ASavedGameWithoutItsMarkerIsReadNotWipedAndKeptAside) {
 
 TEST_F(DamagedStoreTest, AnIntactStoreIsNeitherMendedNorCopied) {
   GameData* data = GameData::getInstance();
-  data->levelScore[3] = 61;
+  ovtest::setBestResult(3, 61);
   data->saveData();
   EXPECT_EQ(restart()->levelScore[3].getValue(), 61u);
   EXPECT_EQ(damagedCopies(folder()), 0);

@@ -10,6 +10,7 @@
 #include "data/GameDataTestEnvironment.h"
 #include "data/SavedNumber.h"
 #include "engine/storage/FileUtils.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ class EconomyVerbsTest : public GameDataTestEnvironment {
   static void endLevel(int gameMode, int level, unsigned earned, unsigned earnedSecond,
                        int progress) {
     GameData* played = data();
-    played->gameMode = gameMode;
-    played->currentMap = 0;
-    played->currentLevel = static_cast<unsigned>(level);
-    played->mapProgress[0] = progress;
+    played->chooseMode(gameMode);
+    played->chooseMap(0);
+    played->chooseLevel(level);
+    ovtest::setMapProgress(0, progress);
     played->resetLevelData();
     played->roundMoney = earned;
     played->roundMoneySecond = earnedSecond;
@@ -106,7 +107,7 @@ class SettleLevelTest : public EconomyVerbsTest, public testing::WithParamInterf
 TEST_P(SettleLevelTest, JudgesPaysAndRecordsAsTheLevelEndShowsIt) {
   const SettleCase& c = GetParam();
   endLevel(c.gameMode, c.level, c.earned, c.earnedSecond, c.progress);
-  data()->levelScore[static_cast<std::size_t>(c.level)] = c.oldBest;
+  ovtest::setBestResult(c.level, c.oldBest);
   const unsigned goldBefore = data()->money.getValue();
   const LevelOutcome judged = data()->judgeLevel();
 
@@ -153,7 +154,7 @@ TEST_F(EconomyVerbsTest, PropsAreBoughtUntilTheGoldRunsShort) {
 }
 
 TEST_F(EconomyVerbsTest, AVehicleIsBoughtOwnedButNotEquippedAndGoldPacksAreNotSoldForGold) {
-  data()->money = 600;
+  ovtest::setGold(600);
   EXPECT_EQ(writesDuring([] {
               EXPECT_EQ(data()->buyStoreItem(STORE_ITEM_EQUIPMENT, 1), PurchaseResult::Bought);
             }),
@@ -179,8 +180,8 @@ TEST_F(EconomyVerbsTest, ASaveWritesTheFileOnceAndTheBackupIsThePreviousSaveWhol
   // Writing the library's part and the game's part in two flushes left a backup whose sound
   // switch was one save ahead of its gold.
   GameData* game = data();
-  game->soundOn = false;
-  game->money = 500;
+  ovtest::setSoundOn(false);
+  ovtest::setGold(500);
   EXPECT_EQ(writesDuring([game] { game->saveData(); }), 1);
   const ov::SettingsStore backup(store().backupPath());
   EXPECT_TRUE(backup.getBool(save_keys::kSoundOn, false));
@@ -188,17 +189,17 @@ TEST_F(EconomyVerbsTest, ASaveWritesTheFileOnceAndTheBackupIsThePreviousSaveWhol
 }
 
 TEST_F(EconomyVerbsTest, APropIsUsedOnlyWhileOneIsInStock) {
-  data()->propCount[3] = 1;
+  ovtest::setPropStock(3, 1);
   EXPECT_TRUE(data()->useProp(3));
   EXPECT_FALSE(data()->useProp(3));
   EXPECT_EQ(data()->propCount[3], 0u);
 }
 
 TEST_F(EconomyVerbsTest, AJewelIsCollectedOnTheCurrentMapButNotInAContest) {
-  data()->currentMap = 2;
+  data()->chooseMap(2);
   data()->collectJewel(5);
   data()->collectJewel(kBijouSlotsPerMap);  // no such jewel
-  data()->gameMode = kContestMode;
+  data()->chooseMode(kContestMode);
   data()->collectJewel(6);
   EXPECT_EQ(data()->bijouCollected[2][5], 1u);
   EXPECT_EQ(data()->bijouCollected[2][6], 0u);
@@ -209,7 +210,7 @@ TEST_F(EconomyVerbsTest, ProgressIsOnlyEverRaised) {
   data()->openLevel(0, 5);
   data()->openLevel(0, 2);
   data()->openMap(1);
-  data()->mapProgress[2] = 4;
+  ovtest::setMapProgress(2, 4);
   data()->openMap(2);
   EXPECT_EQ(data()->mapProgress, (std::array<int, 4>{5, 0, 4, -1}));
 }

@@ -7,6 +7,7 @@
 #include "data/GameDataKeys.h"
 #include "data/GameDataTestEnvironment.h"
 #include "lib/tools/WQTools.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -75,19 +76,18 @@ TEST_F(GameDataSaveTest, SecondRunFillsTheEmptyIdentityFromThePlatform) {
 
 TEST_F(GameDataSaveTest, SavedProgressComesBackAfterARestart) {
   GameData* data = GameData::getInstance();
-  data->money = 3'000'000'000u;  // beyond the signed range the stored text uses
-  data->mapProgress = {23, 23, 4, -1};
-  data->carOwned[3] = 1;
-  data->propCount[PROP_CLOCK] = 0;
-  data->levelScore[45] = 80;
-  data->levelScore[109] = 7;
-  data->equippedCar = 3;
-  data->currentLevel = 4;
-  data->gameMode = 2;
-  data->needTeaching = false;
-  data->reservedFlag2 = true;
-  data->soundOn = false;
-  data->reservedNumber = -12;
+  ovtest::setGold(3'000'000'000u);  // beyond the signed range the stored text uses
+  ovtest::setMapProgress({23, 23, 4, -1});
+  ovtest::setVehicleOwned(3, true);
+  ovtest::setPropStock(PROP_CLOCK, 0);
+  ovtest::setBestResult(45, 80);
+  ovtest::setBestResult(109, 7);
+  data->equiptWeaponByIndex(3);
+  data->chooseLevel(4);
+  data->chooseMode(2);
+  data->endTeaching();
+  ovtest::setReservedValues(true, -12);
+  ovtest::setSoundOn(false);
   data->saveData();
 
   const GameData* loaded = restart();
@@ -109,10 +109,10 @@ TEST_F(GameDataSaveTest, SavedProgressComesBackAfterARestart) {
 
 TEST_F(GameDataSaveTest, OnlyTheCurrentMapsJewelsSurviveARestart) {
   GameData* data = GameData::getInstance();
-  data->bijouCollected[0][1] = 1;
-  data->currentMap = 2;
-  data->bijouCollected[2][0] = 1;
-  data->bijouCollected[2][7] = 1;
+  ovtest::setJewelsCollected(0, {1});
+  data->chooseMap(2);
+  ovtest::setJewelsCollected(2, {0});
+  ovtest::setJewelsCollected(2, {7});
   data->saveData();
 
   const GameData* loaded = restart();
@@ -136,8 +136,8 @@ TEST_F(GameDataSaveTest, PerLevelValuesAreNeverStored) {
 TEST_F(GameDataSaveTest, MissingEntriesReadAsTheirDefaults) {
   // Both switches saved off, so that only the missing entries can turn them back on.
   GameData* data = GameData::getInstance();
-  data->needTeaching = false;
-  data->soundOn = false;
+  data->endTeaching();
+  ovtest::setSoundOn(false);
   data->saveData();
   // An entry holding nothing readable is what a missing key reads like.
   store().setString(save_keys::kMoney, "");
@@ -219,8 +219,8 @@ TEST_F(GameDataSaveTest, DamagedIndicesAreBroughtBackIntoTheTables) {
 
 TEST_F(GameDataSaveTest, SavingWithAnOutOfRangeMapStoresTheFirstMapsRow) {
   GameData* data = GameData::getInstance();
-  data->bijouCollected[0][2] = 1;
-  data->currentMap = 9;  // written by a caller by mistake
+  ovtest::setJewelsCollected(0, {2});
+  data->chooseMap(9);  // chosen by a caller by mistake
   data->saveData();
   EXPECT_EQ(storedText(familyKey(save_keys::kBijouPrefix, 2)), "1");
 }

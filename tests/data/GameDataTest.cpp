@@ -3,6 +3,7 @@
 
 #include "data/GameData.h"
 #include "data/GameDataTestEnvironment.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(GameDataTest, FirstRunStartsFromTheDefaults) {
 TEST_F(GameDataTest, SameObjectUntilReleased) {
   GameData* first = GameData::getInstance();
   EXPECT_EQ(GameData::getInstance(), first);
-  first->money = 5;
+  ovtest::setGold(5);
   EXPECT_EQ(restart()->money, 200u);  // never saved, so the stored default comes back
 }
 
@@ -53,20 +54,20 @@ TEST_F(GameDataTest, ResetLevelDataSetsTheTargetAndClearsPropEffects) {
   EXPECT_EQ(data->roundMoneySecond, 0u);
   EXPECT_EQ(data->heldItemCount, 0);
 
-  data->currentMap = 1;
-  data->currentLevel = 22;
+  data->chooseMap(1);
+  data->chooseLevel(22);
   data->resetLevelData();
   EXPECT_EQ(data->targetMoney, 8887u);
-  data->currentMap = 3;
-  data->currentLevel = 5;
+  data->chooseMap(3);
+  data->chooseLevel(5);
   data->resetLevelData();
   EXPECT_EQ(data->targetMoney, 13680u);
 }
 
 TEST_F(GameDataTest, LevelPastTheLastOneOfTheLastMapHasNoTarget) {
   GameData* data = GameData::getInstance();
-  data->currentMap = 3;
-  data->currentLevel = 23;  // the controller's next level after map 3, level 22
+  data->chooseMap(3);
+  data->chooseLevel(23);  // the controller's next level after map 3, level 22
   data->powerRate = 2.0f;
   data->resetLevelData();
   EXPECT_EQ(data->targetMoney, 0u);
@@ -83,7 +84,7 @@ TEST_F(GameDataTest, CurrentMapIsTheLastUnlockedOne) {
                {{23, 23, 23, 5}, 3},
                {{4, -1, 0, 0}, 0}};  // the first locked map decides
   for (const auto& c : cases) {
-    data->mapProgress = c.progress;
+    ovtest::setMapProgress(c.progress);
     EXPECT_EQ(data->getCurrentMap(), c.lastUnlocked);
   }
 }

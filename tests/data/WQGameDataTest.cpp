@@ -9,6 +9,7 @@
 #include "data/WQGameData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Ref.h"
+#include "support/GameDataBuilders.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(WQGameDataTest, AudioSwitchGatesEffectsAndMusic) {
   data->playSoundBG("menu_bg.mp3");
   EXPECT_TRUE(audio->isBackgroundMusicPlaying());
 
-  data->soundOn = false;
+  ovtest::setSoundOn(false);
   audio->clearRecordedCalls();
   data->playSoundEffect("button.wav");
   EXPECT_EQ(audioCallsMentioning("button.wav"), 0);

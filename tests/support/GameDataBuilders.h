@@ -1,7 +1,7 @@
 // Builders of a test's game data, on the data rung of the fixture ladder: they set a saved value
 // straight, as a game saved earlier would hold it, where no verb of the game sets it that way
 // (the verbs keep the game's rules, a test needs its starting point). Tests call these and the
-// verbs; only this folder and the data layer's own tests write the game data's saved fields.
+// verbs; nothing else in the tests writes the game data's saved fields.
 #pragma once
 
 #include <array>
@@ -41,6 +41,16 @@ inline void setJewelsCollected(int map, std::initializer_list<int> slots) {
 }
 inline void clearJewels(int map) {
   GameData::getInstance()->bijouCollected[static_cast<std::size_t>(map)] = {};
+}
+
+inline void setVehicleOwned(int vehicle, bool owned) {
+  GameData::getInstance()->carOwned[static_cast<std::size_t>(vehicle)] = owned ? 1u : 0u;
+}
+
+// The saved entries no screen uses, kept so a store round-trips whole.
+inline void setReservedValues(bool flag2, int number) {
+  GameData::getInstance()->reservedFlag2 = flag2;
+  GameData::getInstance()->reservedNumber = number;
 }
 
 // The audio switch alone, without the music that setMusic() starts.

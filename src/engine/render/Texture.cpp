@@ -66,12 +66,17 @@ Texture* Texture::createWithFile(const std::string& fullPath) {
   std::string problem = "it cannot be read or is too large";
   if (FileUtils::getInstance()->readFile(fullPath, bytes, kMaxPictureFileBytes)) {
     // Without a device only the size is kept, and the checked file tells it.
+    Texture* texture = nullptr;
     if (!registry().device) {
       if (const std::optional<PictureLayout> layout = checkPicture(bytes, {}, problem)) {
-        return createEmpty(layout->size.width, layout->size.height);
+        texture = createEmpty(layout->size.width, layout->size.height);
       }
     } else if (const SurfacePtr surface = decodePicture(bytes, {}, problem)) {
-      return ov::create<Texture>(surface.get());
+      texture = ov::create<Texture>(surface.get());
+    }
+    if (texture != nullptr) {
+      texture->sourcePath_ = fullPath;
+      return texture;
     }
   }
   logErrorOnce(kLog, "cannot read picture " + fullPath + ": " + problem);

@@ -39,6 +39,9 @@ class Texture : public Ref {
   Size getContentSize() const;
   // The device copy; null in size-only mode.
   SDL_Texture* backendTexture() const { return backend_; }
+  // The file the picture was loaded from, for code that must know what it really shows (where it
+  // is see-through) even without a device; empty for a texture made from a surface or a size.
+  const std::string& getSourcePath() const { return sourcePath_; }
   // Whether every pixel of the device copy is opaque, so it may be drawn without blending.
   bool isOpaque() const { return opaque_; }
   // Never the same for two textures of one run, even when one is made where another was
@@ -54,6 +57,7 @@ class Texture : public Ref {
  private:
   void releaseBackend();
 
+  std::string sourcePath_;
   int pixelsWide_ = 0;
   int pixelsHigh_ = 0;
   SDL_Texture* backend_ = nullptr;

@@ -44,6 +44,11 @@ int LevelSummary::fieldValueOf(const LevelTable& table, int slot) {
   return value;
 }
 
+void LevelSummary::add(std::size_t column, bool won, double margin, bool underFog) {
+  results[column].add(won, margin);
+  (underFog ? fogged : clear)[column].add(won, margin);
+}
+
 std::string LevelSummary::toJson() const {
   std::ostringstream out;
   const auto row = static_cast<std::size_t>(slot);
@@ -62,12 +67,19 @@ std::string LevelSummary::toJson() const {
     out << ",\"" << plain.key << "\":" << results[plain.column].winRate();
   for (std::size_t i = 0; i < kReportColumns.size(); ++i) {
     const std::string name = std::string(kReportColumns[i].setup) + "_" + kReportColumns[i].player;
-    const WinStatistics::Interval interval = results[i].interval();
-    out << ",\"win_" << name << "\":" << results[i].winRate();
-    out.precision(3);
-    out << ",\"ci_" << name << "\":[" << interval.low << "," << interval.high << "]";
-    out.precision(2);
+    auto rate = [&out](const std::string& key, const WinStatistics& games) {
+      const WinStatistics::Interval interval = games.interval();
+      out << ",\"win_" << key << "\":" << games.winRate();
+      out.precision(3);
+      out << ",\"ci_" << key << "\":[" << interval.low << "," << interval.high << "]";
+      out.precision(2);
+    };
+    rate(name, results[i]);
     out << ",\"margin_" << name << "\":" << results[i].medianMargin();
+    rate("clear_" + name, clear[i]);
+    rate("fog_" + name, fogged[i]);
+    out << ",\"fog_share_" << name << "\":"
+        << (results[i].games > 0 ? static_cast<double>(fogged[i].games) / results[i].games : 0.0);
   }
   out << "}";
   return out.str();

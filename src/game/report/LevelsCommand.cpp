@@ -50,8 +50,10 @@ std::optional<double> numberAt(const std::string& line, const std::string& key) 
   return std::strtod(line.c_str() + at + key.size() + 3, nullptr);
 }
 
-// Adds the games of one child to the summary; the number of games that did not run to an end.
-int collect(const ProcessPool::Outcome& outcome, int seeds, WinStatistics& result) {
+// Adds the games of one child to its column of the summary; the number of games that did not
+// run to an end.
+int collect(const ProcessPool::Outcome& outcome, int seeds, std::size_t column,
+            LevelSummary& summary) {
   if (!outcome.started || outcome.exitCode != 0) return seeds;
   int counted = 0;
   std::size_t start = 0;
@@ -63,8 +65,9 @@ int collect(const ProcessPool::Outcome& outcome, int seeds, WinStatistics& resul
     const std::optional<double> money = numberAt(line, "money");
     const std::optional<double> target = numberAt(line, "target");
     if (!money || !target || line.find("\"finished\":true") == std::string::npos) continue;
-    result.add(line.find("\"won\":true") != std::string::npos,
-               *target > 0.0 ? *money / *target : 0.0);
+    summary.add(column, line.find("\"won\":true") != std::string::npos,
+                *target > 0.0 ? *money / *target : 0.0,
+                line.find("\"fog\":true") != std::string::npos);
     ++counted;
   }
   return seeds - counted;
@@ -129,8 +132,8 @@ int LevelsCommand::run(const std::vector<std::string_view>& args) {
   int failed = 0;
   for (std::size_t i = 0; i < batches.size(); ++i)
     failed +=
-        collect(outcomes[i], options.seeds,
-                summaries[static_cast<std::size_t>(batches[i].slot)].results[batches[i].column]);
+        collect(outcomes[i], options.seeds, batches[i].column,
+                summaries[static_cast<std::size_t>(batches[i].slot)]);
 
   if (options.json) {
     std::fputs("[\n", stdout);

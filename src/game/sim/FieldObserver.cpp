@@ -1,7 +1,9 @@
 // Only what is on the screen goes into the view: positions, sizes and kinds, the claws' angles.
 // A valuable is judged by its looks; an animal's kind tells its worth, and a cart shows its load.
-// Nothing about random draws still to come, nothing under the fog.
+// Nothing about random draws still to come, nothing the drawn fog veils beyond recognition.
 #include "game/sim/FieldObserver.h"
+
+#include <algorithm>
 
 #include "data/GameData.h"
 #include "engine/render/ProgressTimer.h"
@@ -12,6 +14,7 @@
 #include "game/bars/GameBottomLayer.h"
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/PropButton.h"
+#include "game/fog/FogVeil.h"
 #include "game/fog/GameFogLayer.h"
 #include "game/hook/Hook.h"
 #include "game/items/Animal.h"
@@ -23,9 +26,8 @@
 
 namespace {
 
-// A fog bank hides what lies within this share of its picture's half width and half height: its
-// soft rim lets the field show through.
-constexpr float kFogCover = 0.8f;
+// The unseen part of the field is told on a grid of this step (points).
+constexpr float kUnseenStep = 32.0f;
 
 // A walker's pace as a player reads it: about that of every animal of the game.
 float typicalPace() {
@@ -50,20 +52,10 @@ SeenItem seen(const ItemCatch& item, const ItemLooks& looks) {
   return view;
 }
 
-bool underFog(const GameScene& scene, const ov::Vec2& at) {
-  const GameFogLayer* fog = scene.getFogLayer();
-  if (fog == nullptr) return false;
-  for (const ov::RefPtr<ov::Sprite>& bank : fog->getFogSprites()) {
-    const ov::Rect box = bank->getBoundingBox();
-    const ov::Vec2 low = fog->convertToWorldSpace({box.minX(), box.minY()});
-    const ov::Vec2 high = fog->convertToWorldSpace({box.maxX(), box.maxY()});
-    const float rx = 0.5f * kFogCover * (high.x - low.x), ry = 0.5f * kFogCover * (high.y - low.y);
-    if (rx <= 0.0f || ry <= 0.0f) continue;
-    const float dx = (at.x - 0.5f * (low.x + high.x)) / rx;
-    const float dy = (at.y - 0.5f * (low.y + high.y)) / ry;
-    if (dx * dx + dy * dy < 1.0f) return true;
-  }
-  return false;
+// The window box of an item's picture.
+ov::Rect pictureBox(const ItemCatch& item) {
+  const ov::Sprite* picture = item.getSprite();
+  return picture->getNodeToWorldTransform().applyToRect({{0, 0}, picture->getContentSize()});
 }
 
 SeenHook seen(const Hook& hook, const ItemLooks& looks) {
@@ -103,16 +95,20 @@ FieldView FieldObserver::look(const GameScene& scene) {
   view.valueRate = data->valueRate;
   view.luckyBag = data->luckyBag;
   view.running = field->isLogicRunning() && scene.getGameState() == GAME_RUNNING;
+  const FogVeil::Frame fog = fogNow(scene);
+  auto hidden = [&fog](const ItemCatch& item) {
+    return !fog.empty() && fog.coverOf(pictureBox(item)) >= FogVeil::kHides;
+  };
   static const float pace = typicalPace();
   for (const ov::RefPtr<Animal>& animal : field->getAnimals()) {
-    if (!animal->onMap || animal->removed || underFog(scene, animal->getPosition())) continue;
+    if (!animal->onMap || animal->removed || hidden(*animal)) continue;
     SeenItem item = seen(*animal, *looks_);
     if (animal->getAnimalState() == ANIMAL_WALK)
       item.velocityX = -static_cast<float>(animal->getDirection()) * pace;
     view.items.push_back(item);
   }
   for (const ov::RefPtr<ValuableThing>& valuable : field->getValuables()) {
-    if (!valuable->onMap || valuable->removed || underFog(scene, valuable->getPosition())) continue;
+    if (!valuable->onMap || valuable->removed || hidden(*valuable)) continue;
     view.items.push_back(seen(*valuable, *looks_));
   }
   view.money = static_cast<int>(data->roundMoney);
@@ -135,5 +131,25 @@ FieldView FieldObserver::look(const GameScene& scene) {
       seenPlayer.hooks.push_back(seen(*hook, *looks_));
     view.players.push_back(seenPlayer);
   }
+  if (!fog.empty()) markUnseen(view, fog);
   return view;
+}
+
+FogVeil::Frame FieldObserver::fogNow(const GameScene& scene) {
+  const GameFogLayer* layer = scene.getFogLayer();
+  if (layer == nullptr) return {};
+  if (!veil_) veil_ = FogVeil::load();
+  if (!veil_) return {};
+  return veil_->frameOf(*layer);
+}
+
+void FieldObserver::markUnseen(FieldView& view, const FogVeil::Frame& fog) {
+  // The field lies below the miners' ropes.
+  float top = view.window.height;
+  for (const SeenPlayer& player : view.players)
+    for (const SeenHook& hook : player.hooks) top = std::min(top, hook.origin.y);
+  view.unseenStep = kUnseenStep;
+  for (float y = 0.5f * kUnseenStep; y < top; y += kUnseenStep)
+    for (float x = 0.5f * kUnseenStep; x < view.window.width; x += kUnseenStep)
+      if (fog.opacityAt({x, y}) >= FogVeil::kHides) view.unseen.push_back({x, y});
 }

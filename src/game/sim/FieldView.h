@@ -1,6 +1,6 @@
 // What a player sees of a level on the screen: the items with their places, sizes and kinds, and
 // each miner's claws with their angles. Bots decide from this alone: no exact values or weights,
-// no lucky bag's content, nothing under the fog.
+// no lucky bag's content, nothing the fog veils beyond recognition.
 #pragma once
 
 #include <vector>
@@ -61,4 +61,8 @@ struct FieldView {
   std::vector<SeenItem> items;
   std::vector<SeenPlayer> players;
   std::vector<SeenProp> props;  // none in contest mode
+  // Where the fog hides the field: the centres of the grid cells (unseenStep points a side)
+  // below the miners whose fog is too thick to make anything out.
+  std::vector<ov::Vec2> unseen;
+  float unseenStep = 0.0f;
 };

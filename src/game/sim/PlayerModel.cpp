@@ -11,6 +11,7 @@
 #include "game/hook/HookState.h"
 #include "game/items/ItemKind.h"
 #include "game/sim/ShotPlanner.h"
+#include "game/sim/UnseenField.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ constexpr float kBombPull = 2.0f;
 constexpr float kClockShare = 0.08f;
 // An item still lies where it was chosen when it is this close (points).
 constexpr float kStillThere = 2.0f;
+// A person gives up on a catch after missing it this often.
+constexpr int kMissesToGiveUp = 2;
+// A catch in the fog is guessed to lie this far along the fogged part of the way, and to pull
+// in as slowly as a middling load does.
+constexpr float kFogCatchDepth = 0.75f;
+constexpr float kFogCatchWeight = 100.0f;
 
 bool usable(const FieldView& view, int index) {
   for (const SeenProp& prop : view.props)
@@ -116,50 +123,91 @@ PlayerModel::Aim PlayerModel::aim(const FieldView& view, const SeenHook& hook, f
   const int frames =
       static_cast<int>(2.0f * 2.0f * HookMotion::kSwingLimit / (HookMotion::kSwingSpeed * dt)) + 4;
   std::vector<ShotPlanner::Shot> shots;
+  std::vector<float> angles;
   shots.reserve(static_cast<std::size_t>(frames));
+  angles.reserve(static_cast<std::size_t>(frames));
   HookMotion::Swing swing{hook.angle, hook.swingForward};
   for (int frame = 0; frame < frames; ++frame) {
     shots.push_back(ShotPlanner::shoot(view, hook, swing.angle, static_cast<float>(frame) * dt));
+    angles.push_back(swing.angle);
     swing = HookMotion::swing(swing, dt);
   }
+  auto at = [&shots](int frame) -> const ShotPlanner::Shot& {
+    return shots[static_cast<std::size_t>(frame)];
+  };
   Aim best;
   float bestRate = 0.0f;
   for (int first = 0; first < frames;) {
-    const int item = shots[static_cast<std::size_t>(first)].item;
+    const int item = at(first).item;
     int last = first;
-    while (last + 1 < frames && shots[static_cast<std::size_t>(last + 1)].item == item) ++last;
+    while (last + 1 < frames && at(last + 1).item == item) ++last;
     const int middle = (first + last) / 2;
-    const ShotPlanner::Shot& shot = shots[static_cast<std::size_t>(middle)];
-    // A tap lands inside the run when its error stays within half the run's length.
+    const ShotPlanner::Shot& shot = at(middle);
+    // A tap lands inside the run when its error stays within half the run's length; one that
+    // strays lands on either side, and what lies there (or the empty trip) is what a miss costs.
     const float half = 0.5f * static_cast<float>(last - first + 1) * dt;
     const float sure = timingSeconds > 0.0f
                            ? static_cast<float>(std::erf(half / (timingSeconds * std::sqrt(2.0f))))
                            : 1.0f;
-    const float rate = item >= 0 && shot.seconds > 0.0f ? sure * shot.worth / shot.seconds : 0.0f;
-    if (rate > bestRate) {
+    const ShotPlanner::Shot& before = at(std::max(0, first - 1));
+    const ShotPlanner::Shot& after = at(std::min(frames - 1, last + 1));
+    const float missWorth = 0.5f * (before.worth + after.worth);
+    const float missSeconds = 0.5f * (before.seconds + after.seconds);
+    const float seconds = sure * shot.seconds + (1.0f - sure) * missSeconds;
+    const float rate = item >= 0 && seconds > 0.0f
+                           ? (sure * shot.worth + (1.0f - sure) * missWorth) / seconds
+                           : 0.0f;
+    if (rate > bestRate && shot.worth > 0.0f) {
       bestRate = rate;
       const SeenItem& chosen = view.items[static_cast<std::size_t>(item)];
-      best = {true, static_cast<float>(middle) * dt, chosen.position, chosen.kind};
+      best = {true, static_cast<float>(middle) * dt, chosen.position, chosen.kind, false};
     }
     first = last + 1;
+  }
+  const UnseenField unseen = UnseenField::of(view);
+  if (!unseen.any()) return best;
+  // Into the fog: where the claw's way crosses the most of it, for the catch it likely holds.
+  for (int frame = 0; frame < frames; ++frame) {
+    const ShotPlanner::Shot& shot = at(frame);
+    const float angle = angles[static_cast<std::size_t>(frame)];
+    const int cells = ShotPlanner::unseenAlong(view, hook, angle, hook.length, shot.ropeLength);
+    const float chance = unseen.catchChance(cells, hook);
+    if (chance <= 0.0f) continue;
+    const float wait = static_cast<float>(frame) * dt;
+    const float depth = hook.length + kFogCatchDepth * (shot.ropeLength - hook.length);
+    const float out = ShotPlanner::emptyTrip(view, hook, depth);
+    const float hit = wait + out * 0.5f * (1.0f + 1.0f / HookMotion::weightFactor(kFogCatchWeight));
+    // A claw that finds nothing in the fog ends as the shot would without it.
+    const float seconds = chance * hit + (1.0f - chance) * shot.seconds;
+    const float rate =
+        (chance * unseen.expectedWorth() + (1.0f - chance) * shot.worth) / std::max(seconds, dt);
+    if (rate > bestRate) {
+      bestRate = rate;
+      best = {true, wait, hook.origin + HookMotion::clawOffset(angle, depth), -1, true};
+    }
   }
   return best;
 }
 
-void PlayerModel::noticeReturns(Hand& hand, const SeenPlayer& player) {
+void PlayerModel::noticeReturns(Hand& hand, const FieldView& view, const SeenPlayer& player) {
   if (!hand.running) {
     hand.running = true;
     hand.readyAt = hand.now + pause();
   }
   hand.hookStates.resize(player.hooks.size(), HOOK_SWING);
+  for (const SeenHook& hook : player.hooks)
+    if (hook.holding) hand.shotHeld = true;
   for (std::size_t i = 0; i < player.hooks.size(); ++i) {
-    if (player.hooks[i].state == HOOK_SWING && hand.hookStates[i] != HOOK_SWING)
+    if (player.hooks[i].state == HOOK_SWING && hand.hookStates[i] != HOOK_SWING) {
       hand.readyAt = std::max(hand.readyAt, hand.now + pause());
+      judgeShot(hand, view);
+    }
     hand.hookStates[i] = player.hooks[i].state;
   }
 }
 
 bool PlayerModel::planStillStands(const FieldView& view, const Hand& hand) const {
+  if (hand.plan.intoFog) return !view.unseen.empty();
   for (const SeenItem& item : view.items) {
     if (item.kind != hand.plan.kind) continue;
     if (item.velocityX != 0.0f) return true;
@@ -168,6 +216,46 @@ bool PlayerModel::planStillStands(const FieldView& view, const Hand& hand) const
       return true;
   }
   return false;
+}
+
+void PlayerModel::judgeShot(Hand& hand, const FieldView& view) {
+  if (!hand.shotOut) return;
+  hand.shotOut = false;
+  if (hand.shot.intoFog || hand.shotHeld) return;
+  for (const SeenItem& item : view.items) {
+    // A walker moves on; only what lies still can be seen to be left where it was.
+    if (item.kind != hand.shot.kind || item.velocityX != 0.0f ||
+        std::fabs(item.position.x - hand.shot.target.x) >= kStillThere ||
+        std::fabs(item.position.y - hand.shot.target.y) >= kStillThere)
+      continue;
+    for (Miss& miss : misses_) {
+      if (miss.kind == item.kind && miss.at == item.position) {
+        ++miss.count;
+        return;
+      }
+    }
+    misses_.push_back({item.position, item.kind, 1});
+    return;
+  }
+}
+
+FieldView PlayerModel::withoutGivenUp(const FieldView& view) const {
+  FieldView kept = view;
+  std::erase_if(kept.items, [this](const SeenItem& item) {
+    return std::any_of(misses_.begin(), misses_.end(), [&item](const Miss& miss) {
+      return miss.count >= kMissesToGiveUp && miss.kind == item.kind && miss.at == item.position;
+    });
+  });
+  return kept;
+}
+
+std::vector<ov::Vec2> PlayerModel::send(Hand& hand, const std::vector<ov::Vec2>& tap) {
+  hand.tapAt = -1.0;
+  hand.readyAt = hand.now + pause();
+  hand.shot = hand.plan;
+  hand.shotOut = true;
+  hand.shotHeld = false;
+  return tap;
 }
 
 std::vector<ov::Vec2> PlayerModel::propTap(const FieldView& view, double now) {
@@ -191,7 +279,7 @@ std::vector<ov::Vec2> PlayerModel::decide(const FieldView& view, std::size_t pla
   hand.now += dt;
   if (!view.running) return {};
   const SeenPlayer& player = view.players[playerIndex];
-  noticeReturns(hand, player);
+  noticeReturns(hand, view, player);
   if (playerIndex == 0) {
     std::vector<ov::Vec2> props = propTap(view, hand.now);
     if (!props.empty()) return props;
@@ -201,10 +289,16 @@ std::vector<ov::Vec2> PlayerModel::decide(const FieldView& view, std::size_t pla
   const std::vector<ov::Vec2> tap = {{player.touchRect.midX(), player.touchRect.midY()}};
 
   if (taker->state != HOOK_SWING) {
-    // Flying towards nothing, or reeling in a load not worth its pull: call it back.
+    // Flying towards nothing (not even fog), or reeling in a load not worth its pull: call it
+    // back.
+    auto flyingAtNothing = [&view, taker] {
+      const ShotPlanner::Shot ahead = ShotPlanner::shoot(view, *taker, taker->angle, 0.0f);
+      return ahead.item < 0 && ShotPlanner::unseenAlong(view, *taker, taker->angle, taker->length,
+                                                        ahead.ropeLength) == 0;
+    };
     const bool pointless =
         taker->state == HOOK_DROP
-            ? ShotPlanner::shoot(view, *taker, taker->angle, 0.0f).item < 0
+            ? flyingAtNothing()
             : taker->holding && ShotPlanner::worthOf(view, taker->load) <
                                     kLetGoRate * ShotPlanner::pullLeft(view, *taker);
     if (!pointless) {
@@ -225,19 +319,15 @@ std::vector<ov::Vec2> PlayerModel::decide(const FieldView& view, std::size_t pla
       return {};
     }
     if (hand.now + 0.5 * dt < hand.tapAt) return {};
-    hand.tapAt = -1.0;
-    hand.readyAt = hand.now + pause();
-    return tap;
+    return send(hand, tap);
   }
   if (hand.now < hand.readyAt) return {};
-  hand.plan = aim(withoutClaimed(view, *taker), *taker, skill_.timingSeconds, dt);
+  hand.plan = aim(withoutGivenUp(withoutClaimed(view, *taker)), *taker, skill_.timingSeconds, dt);
   if (!hand.plan.found) {
     hand.readyAt = hand.now + pause();
     return {};
   }
   hand.tapAt = std::max(hand.now, hand.now + hand.plan.waitSeconds + timingError());
   if (hand.now + 0.5 * dt < hand.tapAt) return {};
-  hand.tapAt = -1.0;
-  hand.readyAt = hand.now + pause();
-  return tap;
+  return send(hand, tap);
 }

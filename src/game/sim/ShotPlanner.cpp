@@ -49,6 +49,27 @@ float exitLength(const FieldView& view, const ov::Vec2& origin, float angle) {
 
 }  // namespace
 
+int ShotPlanner::unseenAlong(const FieldView& view, const SeenHook& hook, float angle, float from,
+                             float to) {
+  const double radians = angle * kPi / 180.0;
+  const float dx = static_cast<float>(-std::sin(radians));
+  const float dy = static_cast<float>(-std::cos(radians));
+  const float half = kCatchShare * hook.claw.width + 0.5f * view.unseenStep;
+  int crossed = 0;
+  for (const ov::Vec2& cell : view.unseen) {
+    const float rx = cell.x - hook.origin.x, ry = cell.y - hook.origin.y;
+    const float along = rx * dx + ry * dy;
+    if (along < from || along > to) continue;
+    if (std::fabs(rx * dy - ry * dx) <= half) ++crossed;
+  }
+  return crossed;
+}
+
+float ShotPlanner::emptyTrip(const FieldView& view, const SeenHook& hook, float length) {
+  const float speed = emptySpeed(view, hook);
+  return (std::max(0.0f, length - hook.length) + std::max(0.0f, length - hook.restLength)) / speed;
+}
+
 float ShotPlanner::pullLeft(const FieldView& view, const SeenHook& hook) {
   const float speed = emptySpeed(view, hook) * HookMotion::weightFactor(hook.load.weight);
   return std::max(0.0f, hook.length - hook.restLength) / speed;

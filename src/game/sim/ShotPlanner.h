@@ -22,6 +22,12 @@ class ShotPlanner {
   // The money an item brings in when reeled in, as it looks; 0 for what pays nothing or stops
   // the claw.
   static float worthOf(const FieldView& view, const SeenItem& item);
+  // How many of the view's hidden cells the claw's path at `angle` crosses between the rope
+  // lengths `from` and `to`.
+  static int unseenAlong(const FieldView& view, const SeenHook& hook, float angle, float from,
+                         float to);
+  // Seconds an empty claw takes out to `length` from the hook's length and back to rest.
+  static float emptyTrip(const FieldView& view, const SeenHook& hook, float length);
   // Seconds the hook still needs to bring its load in.
   static float pullLeft(const FieldView& view, const SeenHook& hook);
   // The rope length at which the claw's catch box first touches the item's box along the ray

@@ -119,6 +119,7 @@ SimulationResult Simulation::run(const SimulateOptions& options, Bot& bot) {
   result.moneySecond = static_cast<int>(data->roundMoneySecond);
   result.won = data->judgeLevel().won;
   result.finished = ended;
+  result.fogged = scene->getFogLayer() != nullptr;
   result.seconds = static_cast<double>(startedFrames) * kFrame;
   return result;
 }
@@ -132,7 +133,8 @@ std::string SimulationResult::toJson() const {
       << ",\"target\":" << target << ",\"money\":" << money << ",\"money_second\":" << moneySecond
       << ",\"won\":" << (won ? "true" : "false")
       << ",\"finished\":" << (finished ? "true" : "false") << ",\"seconds\":" << seconds
-      << ",\"catches\":" << catches << ",\"taps\":" << taps << "}";
+      << ",\"catches\":" << catches << ",\"taps\":" << taps
+      << ",\"fog\":" << (fogged ? "true" : "false") << "}";
   return out.str();
 }
 
@@ -144,6 +146,6 @@ std::string SimulationResult::toText() const {
       << kModeNames[static_cast<std::size_t>(gameMode)] << ", vehicle " << vehicle << ": " << money;
   if (gameMode == kContestMode) out << " to " << moneySecond;
   out << " of " << target << " in " << seconds << " s, " << catches << " catches, "
-      << (won ? "won" : "lost") << (finished ? "" : " (did not end)");
+      << (won ? "won" : "lost") << (fogged ? ", in fog" : "") << (finished ? "" : " (did not end)");
   return out.str();
 }

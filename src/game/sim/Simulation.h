@@ -24,6 +24,7 @@ struct SimulationResult {
   double seconds = 0.0;   // level time from the start of the timer to the end
   int catches = 0;        // loads reeled in
   int taps = 0;
+  bool fogged = false;  // the level was played under fog
 
   // One JSON line, keys in a fixed order.
   std::string toJson() const;

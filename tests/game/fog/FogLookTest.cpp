@@ -2,29 +2,16 @@
 // in the build folder ("fog_level.png") to be looked at.
 #include <gtest/gtest.h>
 
-#include "game/bars/OffscreenLevelFixture.h"
+#include "game/fog/FogLevelFixture.h"
 #include "game/fog/FogTables.h"
-#include "game/fog/GameFogLayer.h"
 
 namespace {
 
-class FogLookTest : public barstest::OffscreenLevelFixture {};
+class FogLookTest : public fogtest::FogLevelFixture {};
 
 TEST_F(FogLookTest, BanksBrightenTheFieldBeneathThem) {
-  enterLevel(0, 0);
-  GameData* data = GameData::getInstance();
-  data->endTeaching();
-  data->chooseLevel(6);
-  GameScene* scene = GameScene::getInstance();
-  ov::Director::getInstance()->replaceScene(scene);
-  steps(1);
-  for (int tries = 0; tries < 40 && scene->getFogLayer() == nullptr; ++tries) {
-    data->chooseLevel(6);
-    scene->nextLevel();
-  }
-  GameFogLayer* fog = scene->getFogLayer();
+  GameFogLayer* fog = playFoggedLevel(0, 6)->getFogLayer();
   ASSERT_NE(fog, nullptr);
-  seconds(4.0f);  // the start panel has gone, the level runs
 
   const barstest::SurfacePtr veiled = frame("fog_level.png");
   fog->setVisible(false);

@@ -1,4 +1,5 @@
-// A slot as the levels report shows it: the money on its field, its JSON object and its row.
+// A slot as the levels report shows it: the money on its field, its JSON object (fogged and clear
+// games apart) and its row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +29,8 @@ WinStatistics played(int wins, int games) {
 TEST(LevelSummaryTest, JsonCarriesTheLayoutTargetValueAndEachColumn) {
   LevelSummary summary = LevelSummary::of(LevelTable::builtIn(), 0);
   summary.results = {played(0, 4), played(2, 4), played(4, 4), played(3, 4), played(1, 4)};
-  EXPECT_EQ(summary.toJson(),
+  const std::string json = summary.toJson();
+  EXPECT_EQ(json.substr(0, json.find(",\"win_clear_basic_casual\"")),
             "{\"slot\":0,\"map\":0,\"level\":0,\"count\":9,"
             "\"codes\":[1,4,22,23,24,25,27,102,104],"
             "\"positions\":[[640,189],[135,192],[667,383],[836,132],[322,356],[497,301],"
@@ -36,15 +38,32 @@ TEST(LevelSummaryTest, JsonCarriesTheLayoutTargetValueAndEachColumn) {
             "\"target\":741,\"field_value\":1235,"
             "\"win_basic\":0.50,\"win_best\":0.75,\"win_coop\":0.25,"
             "\"win_basic_casual\":0.00,\"ci_basic_casual\":[0.000,0.490],"
-            "\"margin_basic_casual\":0.65,"
-            "\"win_basic_skilled\":0.50,\"ci_basic_skilled\":[0.150,0.850],"
-            "\"margin_basic_skilled\":0.65,"
-            "\"win_basic_expert\":1.00,\"ci_basic_expert\":[0.510,1.000],"
-            "\"margin_basic_expert\":0.65,"
-            "\"win_best_expert\":0.75,\"ci_best_expert\":[0.301,0.954],"
-            "\"margin_best_expert\":0.65,"
-            "\"win_coop_skilled\":0.25,\"ci_coop_skilled\":[0.046,0.699],"
-            "\"margin_coop_skilled\":0.65}");
+            "\"margin_basic_casual\":0.65");
+  for (const char* key :
+       {"\"win_basic_skilled\":0.50,\"ci_basic_skilled\":[0.150,0.850],"
+        "\"margin_basic_skilled\":0.65",
+        "\"win_basic_expert\":1.00,\"ci_basic_expert\":[0.510,1.000],"
+        "\"margin_basic_expert\":0.65",
+        "\"win_best_expert\":0.75,\"ci_best_expert\":[0.301,0.954],"
+        "\"margin_best_expert\":0.65",
+        "\"win_coop_skilled\":0.25,\"ci_coop_skilled\":[0.046,0.699],"
+        "\"margin_coop_skilled\":0.65"})
+    EXPECT_NE(json.find(key), std::string::npos) << key;
+  EXPECT_EQ(json.back(), '}');
+}
+
+TEST(LevelSummaryTest, FoggedAndClearGamesAreReportedApart) {
+  LevelSummary summary = LevelSummary::of(LevelTable::builtIn(), 30);
+  // Skilled, basic: 3 of 4 clear games won, 1 of 4 under fog.
+  for (int i = 0; i < 8; ++i) summary.add(1, i % 4 < (i < 4 ? 3 : 1), 1.0, i >= 4);
+  const std::string json = summary.toJson();
+  for (const char* key : {"\"win_basic_skilled\":0.50,", "\"win_clear_basic_skilled\":0.75,",
+                          "\"ci_clear_basic_skilled\":[0.301,0.954]",
+                          "\"win_fog_basic_skilled\":0.25,", "\"ci_fog_basic_skilled\":[0.046,0.699]",
+                          "\"fog_share_basic_skilled\":0.50",
+                          "\"win_fog_basic_casual\":0.00,\"ci_fog_basic_casual\":[0.000,1.000]",
+                          "\"fog_share_basic_casual\":0.00"})
+    EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
 }
 
 TEST(LevelSummaryTest, RowLinesUpUnderTheHeader) {

@@ -310,6 +310,35 @@ TEST(PlayerModelTest, NoTapBeforeTheLevelRuns) {
   EXPECT_EQ(field.tapAngle(model), 1000.0f);
 }
 
+TEST(PlayerModelTest, WithNothingInSightItSendsTheClawIntoTheFog) {
+  SwingOverANugget field(400.0f);
+  field.view.items.clear();
+  PlayerModel clearField(kSkills[1], 1);
+  EXPECT_EQ(field.tapAngle(clearField), 1000.0f) << "an empty, clear field is not worth a tap";
+  // A bank veils the lower left of the field.
+  field.view.unseenStep = 32.0f;
+  for (float x = 16.0f; x < 400.0f; x += 32.0f)
+    for (float y = 16.0f; y < 300.0f; y += 32.0f) field.view.unseen.push_back({x, y});
+  PlayerModel fogged(kSkills[1], 1);
+  EXPECT_GT(field.tapAngle(fogged), 10.0f) << "the claw goes to the left, where the fog lies";
+}
+
+TEST(PlayerModelTest, ACatchMissedTwiceIsGivenUp) {
+  // The claw comes back empty each time and the nugget still lies there.
+  SwingOverANugget field(400.0f);
+  PlayerModel model(kSkills[1], 2);
+  SeenHook& hook = field.view.players.front().hooks.front();
+  int shots = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    hook.state = HOOK_SWING;
+    if (field.tapAngle(model) == 1000.0f) break;
+    ++shots;
+    hook.state = HOOK_DROP;
+    model.decide(field.view, 0, 1.0f / 60.0f);
+  }
+  EXPECT_EQ(shots, 2);
+}
+
 class FieldObserverTest : public GameSceneFixture {};
 
 TEST_F(FieldObserverTest, FogHidesWhatItCoversAndLooksGoBySize) {

@@ -62,10 +62,31 @@ void pauseButton(cairo_t* cr, ButtonFace face) {
   }
 }
 
-// Puffs kept inside the picture, so no glow is cut off at its edges.
+// A fog bank must hide something (the vehicles that blow it away are bought for that), yet never
+// look like a wall: puffs of one pale colour whose overlaps make a dense core nothing shows
+// through, while the lone puffs of the rim stay thin enough to show the shapes beneath. Only
+// the opacity varies, so what the bank hides follows from its picture alone. The puffs stay
+// inside the picture, so no edge is cut off.
+constexpr Color kFogColour{0.86, 0.89, 0.93, 1};
+
+void fogPuff(cairo_t* cr, double cx, double cy, double radius) {
+  cairo_pattern_t* gradient = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+  const double stops[][2] = {{0, 0.8}, {0.4, 0.72}, {0.75, 0.3}, {1, 0}};
+  for (const auto& stop : stops)
+    cairo_pattern_add_color_stop_rgba(gradient, stop[0], kFogColour.r, kFogColour.g, kFogColour.b,
+                                      stop[1]);
+  cairo_set_source(cr, gradient);
+  circlePath(cr, cx, cy, radius);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gradient);
+}
+
 void fog(cairo_t* cr) {
-  const double puffs[][3] = {{95, 120, 70}, {150, 95, 68}, {205, 120, 70}, {150, 140, 60}};
-  for (const auto& p : puffs) softGlow(cr, p[0], p[1], p[2] * 1.3, Color{1, 1, 1, 0.7});
+  const double core[][3] = {{150, 112, 75}, {118, 100, 62}, {182, 100, 62}, {150, 130, 60}};
+  const double rim[][3] = {
+      {80, 120, 55}, {220, 120, 55}, {110, 70, 45}, {190, 72, 45}, {150, 160, 45}};
+  for (const auto& p : rim) fogPuff(cr, p[0], p[1], p[2]);
+  for (const auto& p : core) fogPuff(cr, p[0], p[1], p[2]);
 }
 
 void goldSign(cairo_t* cr) {
