@@ -137,6 +137,13 @@ bool GameCommandLine::parse(std::span<const std::string_view> args, GameOptions&
     }
     if (!store(*spec, args[++i], parsed, error)) return false;
   }
+  // Nobody can see or end a headless run that has nothing to do.
+  if (parsed.headless && parsed.frames == 0 && parsed.script.empty() && parsed.screenshot.empty()) {
+    error =
+        "--headless shows nothing: give it --frames N, --script FILE or --screenshot FILE, e.g. "
+        "./play.sh --headless --frames 240 --screenshot menu.png";
+    return false;
+  }
   options = std::move(parsed);
   return true;
 }

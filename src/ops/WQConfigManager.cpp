@@ -137,7 +137,7 @@ bool WQConfigManager::readDocument(const std::string& text) {
 void WQConfigManager::downloadImg(const std::string& url) {
   if (url.empty()) return;
   if (WQConfigUtils::isImgDownloaded(url)) {
-    logPicture("picture already downloaded: ", url);
+    logPicture("图片已经下载完成：", url);
     return;
   }
   if (WQConfigUtils::getAdImgPath(url).empty()) {
@@ -145,11 +145,14 @@ void WQConfigManager::downloadImg(const std::string& url) {
                                       ov::urlWithoutSecrets(url));
     return;
   }
-  if (!downloadingUrls_.insert(url).second) {
-    logPicture("picture already on its way: ", url);
+  for (const std::string& downloading : downloadingUrls_) {
+    logPicture("正在下载中的图片-----", downloading);
+  }
+  if (std::find(downloadingUrls_.begin(), downloadingUrls_.end(), url) != downloadingUrls_.end()) {
     return;
   }
-  logPicture("downloading picture: ", url);
+  logPicture("下载图片------>", url);
+  downloadingUrls_.push_back(url);
   ov::HttpRequest request;
   request.url = url;
   request.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -162,7 +165,7 @@ void WQConfigManager::downloadImg(const std::string& url) {
 }
 
 void WQConfigManager::handleImg(const std::string& url, const ov::HttpResponse& response) {
-  downloadingUrls_.erase(url);
+  std::erase(downloadingUrls_, url);
   if (!response.succeeded) {
     ov::logWarning(kLogSubsystem, "picture not downloaded: " + ov::urlWithoutSecrets(url) + " (" +
                                       response.error + ")");

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/base/InstanceSlot.h"
 #include "ops/WQCommentData.h"
@@ -111,7 +111,7 @@ class WQConfigManager {
   std::string lastShareKey_;
   std::function<void(int)> extraRewardCallback_;
   std::function<void()> shareCallback_;
-  std::unordered_set<std::string> downloadingUrls_;
+  std::vector<std::string> downloadingUrls_;  // in the order asked for
   WQCommentData commentData_;
   WQShareData shareData_;
   WQUpdateData updateData_;

@@ -39,6 +39,9 @@ TEST_F(DesktopProgramTest, AMistakeGetsOneLineAndExitStatusTwo) {
       {{"--frames", "-3"}, "--frames needs a positive whole number"},
       {{"--headless", "--record", "/dev/full", "--frames", "5"},
        "cannot write the recording /dev/full"},
+      {{"--headless", "--lang", "fr"},
+       "--headless shows nothing: give it --frames N, --script FILE or --screenshot FILE, e.g. "
+       "./play.sh --headless --frames 240 --screenshot menu.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.args), 2) << c.message;

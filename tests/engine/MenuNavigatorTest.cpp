@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuNavigator.h"
+#include "support/TouchInput.h"
 
 namespace {
 
@@ -65,12 +67,12 @@ TEST_F(MenuNavigatorTest, ArrowsStepToTheNearestItemThatWayAndEnterActivatesIt) 
       {KeyCode::Left, "left"},
   };
   for (const Step& step : steps) {
-    dispatcher()->keyPressed(step.key);
+    ovtest::pressAndRelease(step.key);
     EXPECT_EQ(highlightedName(navigator), step.highlighted) << static_cast<int>(step.key);
   }
   ASSERT_NE(navigator.highlighted()->getChildByTag(ov::MenuNavigator::kHighlightTag), nullptr)
       << "a target without a picture glows as a rounded box";
-  dispatcher()->keyPressed(KeyCode::Enter);
+  ovtest::pressAndRelease(KeyCode::Enter);
   EXPECT_EQ(activated, std::vector<std::string>{"left"});
   EXPECT_EQ(highlightedName(navigator), "left");
 }
@@ -176,6 +178,47 @@ TEST_F(MenuNavigatorTest, TheGlowTakesTheShapeOfTheTargetsPicture) {
   }
   EXPECT_EQ(button->getChildrenCount(), 1u) << "the glow goes with the navigator";
   EXPECT_EQ(face->getChildrenCount(), 0u) << "the glow goes with the navigator";
+}
+
+TEST_F(MenuNavigatorTest, AKeyDownWhenAPanelCameOrRepeatingActivatesNothing) {
+  ov::Scene* scene = runScene();
+  ov::Node* onScreen = addMenu(scene, {{"screen", {568, 320}}})->getChildren()[0];
+  ov::MenuNavigator::markStartTarget(*onScreen);
+  steps(1);
+  ov::MenuNavigator navigator(*dispatcher(), -10);
+  navigator.update();
+  ASSERT_EQ(navigator.highlighted(), onScreen);
+  dispatcher()->keyPressed(KeyCode::Enter);  // held down from here
+  ASSERT_EQ(activated, std::vector<std::string>{"screen"});
+
+  // A panel comes up over the screen while Enter is still down.
+  ov::Layer* panel = ov::Layer::create();
+  scene->addChild(panel);
+  auto* swallow = ov::EventListenerTouchOneByOne::create();
+  swallow->setSwallowTouches(true);
+  swallow->onTouchBegan = [](ov::Touch*, ov::Event*) { return true; };
+  dispatcher()->addEventListenerWithSceneGraphPriority(swallow, panel);
+  ov::Node* onPanel = addMenu(panel, {{"panel", {568, 200}}})->getChildren()[0];
+  ov::MenuNavigator::markStartTarget(*onPanel);
+  std::vector<KeyCode> panelHeard;
+  auto* panelKeys = ov::EventListenerKeyboard::create();
+  panelKeys->onKeyPressed = [&panelHeard](KeyCode key, ov::Event*) { panelHeard.push_back(key); };
+  panelKeys->onKeyReleased = [&panelHeard](KeyCode key, ov::Event*) { panelHeard.push_back(key); };
+  dispatcher()->addEventListenerWithSceneGraphPriority(panelKeys, panel);
+  steps(1);
+  navigator.update();
+  ASSERT_EQ(navigator.highlighted(), onPanel);
+
+  dispatcher()->keyPressed(KeyCode::Enter);  // the key repeating
+  EXPECT_EQ(activated, std::vector<std::string>{"screen"});
+  dispatcher()->keyReleased(KeyCode::Enter);
+  EXPECT_TRUE(panelHeard.empty()) << "the held key's release is not the panel's either";
+
+  dispatcher()->keyPressed(KeyCode::Enter);
+  dispatcher()->keyPressed(KeyCode::Enter);  // held: no second activation
+  EXPECT_EQ(activated, (std::vector<std::string>{"screen", "panel"}));
+  dispatcher()->keyReleased(KeyCode::Enter);
+  EXPECT_EQ(panelHeard, std::vector<KeyCode>{KeyCode::Enter}) << "a release of its own";
 }
 
 TEST_F(MenuNavigatorTest, KeysWithoutAMeaningGoOnToTheScreens) {

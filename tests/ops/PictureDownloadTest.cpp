@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "ConfigNetFixture.h"
 #include "PictureBytes.h"
@@ -120,8 +122,45 @@ TEST_F(PictureDownloadTest, AFloodOfAdsTakesBoundedAdsDownloadsAndDescriptors) {
   EXPECT_LT(entriesIn("/proc/self/fd"), descriptorsBefore + 40);
 }
 
-// With --verbose every line is English, a failed download is one line, and no line carries the
-// values of a query (a token, a key).
+// With --verbose each download tells what is there already, every picture on its way and the
+// one it starts, in the game's own words; no line carries the values of a query (a token, a key).
+TEST_F(PictureDownloadTest, TheDownloadLinesNameThePicturesOnTheirWayWithoutTheirQueryValues) {
+  ov::setLogVerbose(true);
+  ovtest::LogCapture log;
+  const std::string picture = opstest::pngBytes(8, 8, "gold");
+  server_.serve("/first.png", picture);
+  server_.serve("/second.png", picture);
+  const std::string first = server_.url("/first.png?key=s3cret");
+  const std::string second = server_.url("/second.png");
+  WQConfigManager* manager = WQConfigManager::getInstance();
+  manager->downloadImg(first);
+  manager->downloadImg(second);
+  manager->downloadImg(first);
+  const bool answered = runUntilAnswered();
+  manager->downloadImg(second);
+  ov::setLogVerbose(false);
+  ASSERT_TRUE(answered);
+  const std::string firstShown = server_.url("/first.png?key=*");
+  const std::vector<std::string> expected = {
+      "下载图片------>" + firstShown,   "正在下载中的图片-----" + firstShown,
+      "下载图片------>" + second,       "正在下载中的图片-----" + firstShown,
+      "正在下载中的图片-----" + second, "图片已经下载完成：" + second,
+  };
+  std::vector<std::string> pictureLines;
+  for (const std::string& line : log.lines()) {
+    for (const std::string& text : expected) {
+      if (line.ends_with(text)) {
+        pictureLines.push_back(text);
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(pictureLines, expected);
+  EXPECT_EQ(log.count("s3cret"), 0);
+}
+
+// With --verbose a failed download is one line in English, and no line carries the values of a
+// query (a token, a key).
 TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedOnceInEnglishWithoutItsQueryValues) {
   ov::setLogVerbose(true);
   ovtest::LogCapture log;
@@ -137,6 +176,7 @@ TEST_F(PictureDownloadTest, AFailedDownloadIsLoggedOnceInEnglishWithoutItsQueryV
   EXPECT_EQ(log.count("orevault.json?token=*: HTTP status 404"), 1);
   EXPECT_EQ(log.count("s3cret"), 0);
   for (const std::string& line : log.lines()) {
+    if (line.find("下载图片------>") != std::string::npos) continue;  // the game's own words
     EXPECT_TRUE(std::ranges::all_of(line, [](char c) { return c > 0 && c < 0x7f; })) << line;
   }
 }

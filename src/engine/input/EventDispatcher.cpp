@@ -313,7 +313,10 @@ bool EventDispatcher::hasSwallowingTouchListener(const Node* node) const {
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed, int device) {
   ++dispatching_;
-  EventKeyboard event(key, pressed, device);
+  const DeviceKey deviceKey{key, device};
+  const bool repeat = pressed && !keysDown_.insert(deviceKey).second;
+  if (!pressed) keysDown_.erase(deviceKey);
+  EventKeyboard event(key, pressed, device, repeat);
   for (EventListener* base : orderedListeners(EventListener::Type::Keyboard)) {
     auto* listener = static_cast<EventListenerKeyboard*>(base);
     if (!isListenerAvailable(listener, false)) continue;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,11 @@ class EventDispatcher {
   void keyPressed(KeyCode key, int device = EventKeyboard::kKeyboard);
   void keyReleased(KeyCode key, int device = EventKeyboard::kKeyboard);
 
+  // The keys pressed and not released since (a press of one of them again is a repeat).
+  const std::set<DeviceKey>& getKeysDown() const { return keysDown_; }
+  // Forgets the keys down without a release (the window lost the focus and will not hear it).
+  void forgetKeysDown() { keysDown_.clear(); }
+
   // Whether a touch listener that swallows is bound to the node itself (a modal panel's).
   bool hasSwallowingTouchListener(const Node* node) const;
 
@@ -91,6 +97,7 @@ class EventDispatcher {
 
   std::vector<RefPtr<EventListener>> listeners_;
   std::map<int, RefPtr<Touch>> activeTouches_;
+  std::set<DeviceKey> keysDown_;
   unsigned long long nextOrder_ = 0;
   int dispatching_ = 0;
   bool needsPurge_ = false;

@@ -231,8 +231,9 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
       case SDL_WINDOWEVENT_FOCUS_LOST:
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:  // a browser tab no longer shown
-        // The release of a button held now would go to another window.
+        // The release of a button or key held now would go to another window.
         input_.cancelTouches(*this);
+        director_.getEventDispatcher()->forgetKeysDown();
         setBackground(true);
         asleep_ = !options_.headless;
         break;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <set>
 
 #include "engine/base/Rect.h"
 #include "engine/input/EventDispatcher.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/RefusesKeys.h"
 #include "toolchain/Ranges.h"
 
 namespace ov {
@@ -121,7 +123,10 @@ MenuNavigator::MenuNavigator(EventDispatcher& dispatcher, int fixedPriority,
       isTapTarget_(std::move(isTapTarget)),
       listener_(EventListenerKeyboard::create()) {
   listener_->onKeyPressed = [this](KeyCode key, Event* event) {
-    if (press(key)) event->stopPropagation();
+    if (!accepts(static_cast<const EventKeyboard&>(*event)) || press(key)) event->stopPropagation();
+  };
+  listener_->onKeyReleased = [this](KeyCode, Event* event) {
+    if (!accepts(static_cast<const EventKeyboard&>(*event))) event->stopPropagation();
   };
   dispatcher_.addEventListenerWithFixedPriority(listener_.get(), fixedPriority);
 }
@@ -146,6 +151,32 @@ void MenuNavigator::collect(Node* node, std::vector<Node*>& targets) const {
     if (target && isInWindow(centreOf(child))) targets.push_back(child);
     collect(child, targets);
   }
+}
+
+Node* MenuNavigator::front(Scene& scene) const {
+  const std::vector<Node*>& layers = scene.getChildren();
+  const auto panel = std::find_if(layers.rbegin(), layers.rend(), [this](const Node* layer) {
+    return layer->isVisible() && dispatcher_.hasSwallowingTouchListener(layer);
+  });
+  return panel == layers.rend() ? &scene : *panel;
+}
+
+bool MenuNavigator::accepts(const EventKeyboard& event) {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  if (!scene) return true;
+  Node* shown = front(*scene);
+  // The dispatcher has already counted this event; the guard wants the keys down before it.
+  std::set<DeviceKey> downBefore = dispatcher_.getKeysDown();
+  if (!event.isPressed()) {
+    downBefore.insert(event.getDeviceKey());
+  } else if (!event.isRepeat()) {
+    downBefore.erase(event.getDeviceKey());
+  }
+  guard_.noteFront(shown, downBefore);
+  if (!guard_.accepts(event)) return false;
+  const auto* refusing = dynamic_cast<const RefusesKeys*>(shown);
+  return !(event.isPressed() && refusing &&
+           refusing->refusesKey(event.getKeyCode(), event.getDevice()));
 }
 
 std::vector<Node*> MenuNavigator::reachableTargets(Scene& scene) const {
@@ -184,6 +215,7 @@ Node* MenuNavigator::highlightedAmong(const std::vector<Node*>& targets) {
 void MenuNavigator::update() {
   Scene* scene = Director::getInstance()->getRunningScene();
   if (!scene) return;
+  guard_.noteFront(front(*scene), dispatcher_.getKeysDown());
   const std::vector<Node*> targets = reachableTargets(*scene);
   const RefPtr<Node> previous = highlighted_;
   if (highlightedAmong(targets)) return;

@@ -5,7 +5,9 @@
 // own (activated by a tap at their centre), above the top-most modal panel (a node holding a
 // swallowing touch listener of its own) and with their centres in the window. Each screen and
 // panel names the target it starts on; the highlight is shown there as soon as it can be
-// reached, so Enter works before any arrow.
+// reached, so Enter works before any arrow. No key acts on a screen or panel that came up while
+// it was down, nor when it repeats (HeldKeyGuard), nor while the front refuses it (RefusesKeys);
+// such a key goes no further.
 #pragma once
 
 #include <functional>
@@ -13,9 +15,11 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/EventKeyboard.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/HeldKeyGuard.h"
 #include "engine/ui/KeyHighlight.h"
 
 namespace ov {
@@ -47,6 +51,8 @@ class MenuNavigator {
 
   // The targets a tap could reach in the scene now, in draw order.
   std::vector<Node*> reachableTargets(Scene& scene) const;
+  // What the keys act on now: the top-most modal panel of the scene, else the scene itself.
+  Node* front(Scene& scene) const;
 
   // Once a frame: when nothing reachable is highlighted, highlights the reachable start target,
   // or, when the highlighted target has scrolled out of the window, its nearest sibling.
@@ -58,6 +64,8 @@ class MenuNavigator {
   Node* highlighted();
 
  private:
+  // Whether the key event may act, by the guard and the front's own refusals.
+  bool accepts(const EventKeyboard& event);
   void collect(Node* node, std::vector<Node*>& targets) const;
   // The highlighted target if it is among the targets; otherwise the highlight goes and null.
   Node* highlightedAmong(const std::vector<Node*>& targets);
@@ -69,6 +77,7 @@ class MenuNavigator {
   RefPtr<EventListenerKeyboard> listener_;
   RefPtr<Node> highlighted_;
   KeyHighlight glow_;
+  HeldKeyGuard guard_;
 };
 
 }  // namespace ov

@@ -62,21 +62,23 @@ bool LevelMapLayer::init() {
   if (grid_ == nullptr) return false;
   grid_->setViewSize(window);
   grid_->setPosition(0.0f, 0.0f);
-  LevelButton* newest = nullptr;
-  int newestLevel = 0;
+  // The grid opens on its first page, whatever the progress. The keys start on the newest level
+  // that can be played on the page shown.
+  LevelButton* newestOnPage = nullptr;
   for (int level = 0; level < kLevelsPerMap; ++level) {
     LevelButton* button = LevelButton::create();
     if (button == nullptr) continue;
     button->setLevelButton(level, map);
     button->setTouchedCallback([this](LevelButton* touched) { levelSelectCallback(touched); });
     grid_->addItem(button);
-    if (!button->isOpen()) continue;
-    newest = button;
-    newestLevel = level;
+    if (button->isOpen()) newestOnPage = button;
+    const bool pageEnds =
+        level + 1 == kLevelsPerMap || grid_->pageOf(level + 1) != grid_->pageOf(level);
+    if (pageEnds && newestOnPage != nullptr) {
+      ov::MenuNavigator::markStartTarget(*newestOnPage);
+      newestOnPage = nullptr;
+    }
   }
-  // The keys start on the newest level that can be played, on its page.
-  if (newest != nullptr) ov::MenuNavigator::markStartTarget(*newest);
-  grid_->showPage(grid_->pageOf(newestLevel));
   addChild(grid_, 0);
   return true;
 }

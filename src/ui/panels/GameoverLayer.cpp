@@ -24,6 +24,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuNavigator.h"
 #include "game/GameScene.h"
+#include "game/input/LevelKeys.h"
 #include "game/particles/ParticleMoreValue.h"
 #include "lib/flash/Flash.h"
 #include "lib/random/GameRandom.h"
@@ -42,6 +43,8 @@ constexpr float kBoardTop = 0.55f;  // of the window height
 constexpr float kRewardScale = 0.6f;
 constexpr float kContestScale = 1.25f;
 constexpr float kGlowDegrees = 360.0f;
+// The cool, dim light the miner stands in after a loss.
+constexpr ov::Color3B kLossLight{150, 158, 185};
 
 // Z-orders on the panel.
 constexpr int kUnderBoard = 0;
@@ -172,10 +175,10 @@ bool GameoverLayer::init() {
     buildVerdictBoard(window);
   }
 
-  ov::Sprite* glow = frameSprite("flash_bg.png");
-  glow->setPosition(0.5f * window.width, 0.625f * window.height);
-  glow->runAction(ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
-  addChild(glow, kUnderBoard);
+  rays = frameSprite("flash_bg.png");
+  rays->setPosition(0.5f * window.width, 0.625f * window.height);
+  rays->runAction(ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
+  addChild(rays, kUnderBoard);
 
   buildButtons(window);
   return true;
@@ -213,11 +216,11 @@ void GameoverLayer::buildContestDecoration(const ov::Size& window) {
 }
 
 void GameoverLayer::buildVerdictBoard(const ov::Size& window) {
-  ov::Sprite* icon = frameSprite("game_over_icon.png");
-  icon->setAnchorPoint(ov::Vec2(0.5f, 0.0f));
-  icon->setPosition(0.5f * window.width, 0.525f * window.height);
-  addChild(icon, kBoardLayer);
-  addStars(icon, kIconStars);
+  minerIcon = frameSprite("game_over_icon.png");
+  minerIcon->setAnchorPoint(ov::Vec2(0.5f, 0.0f));
+  minerIcon->setPosition(0.5f * window.width, 0.525f * window.height);
+  addChild(minerIcon, kBoardLayer);
+  addStars(minerIcon, kIconStars);
 
   const ov::Size panel = board->getContentSize();
   goldIcon = frameSprite("top_icon_gold.png");
@@ -248,20 +251,20 @@ void GameoverLayer::buildVerdictBoard(const ov::Size& window) {
 }
 
 void GameoverLayer::buildButtons(const ov::Size& window) {
-  ov::Menu* menu = ov::Menu::create();
-  menu->setPosition(0.0f, 0.0f);
-  addChild(menu, kOverBoard);
+  buttons = ov::Menu::create();
+  buttons->setPosition(0.0f, 0.0f);
+  addChild(buttons, kOverBoard);
 
   const float buttonWidth = frameSprite(kRestartLook.normal)->getContentSize().width;
   const float rowY = kBoardTop * window.height - 1.1f * board->getContentSize().height;
   const auto place = [&](ov::MenuItemSprite* button, const ButtonLook& look) {
     button->setPosition(0.5f * window.width + look.offsetInButtons * buttonWidth, rowY);
-    menu->addChild(button);
+    buttons->addChild(button);
   };
-  ov::MenuItemSprite* restart = ov::MenuItemSprite::create(
-      frameSprite(kRestartLook.normal), frameSprite(kRestartLook.pressed),
-      [this](ov::Ref* sender) { restartCallback(sender); });
-  place(restart, kRestartLook);
+  restartButton = ov::MenuItemSprite::create(frameSprite(kRestartLook.normal),
+                                             frameSprite(kRestartLook.pressed),
+                                             [this](ov::Ref* sender) { restartCallback(sender); });
+  place(restartButton, kRestartLook);
   place(ov::MenuItemSprite::create(frameSprite(kHomeLook.normal), frameSprite(kHomeLook.pressed),
                                    [this](ov::Ref* sender) { backToMenuCallback(sender); }),
         kHomeLook);
@@ -269,9 +272,6 @@ void GameoverLayer::buildButtons(const ov::Size& window) {
       frameSprite(kNextLook.normal), frameSprite(kNextLook.pressed),
       frameSprite(kNextDisabledFrame), [this](ov::Ref* sender) { nextLevelCallback(sender); });
   place(nextButton, kNextLook);
-  // The keys start on the next level when it is open, else on playing this one again.
-  ov::MenuNavigator::markStartTarget(*nextButton);
-  ov::MenuNavigator::markStartTarget(*restart, ov::MenuNavigator::StartRank::Fallback);
 }
 
 void GameoverLayer::onEnter() {
@@ -295,10 +295,17 @@ void GameoverLayer::showPanel() {
     showLoss();
   }
   nextButton->setEnabled(outcome.nextLevelOpen);
+  // The keys start on the next level when it is open after a win or a contest; after a loss,
+  // and when the next level is shut, on playing this one again.
+  const bool startOnNext = outcome.won || outcome.contest;
+  ov::MenuNavigator::markStartTarget(startOnNext ? *nextButton : *restartButton);
+  ov::MenuNavigator::markStartTarget(startOnNext ? *restartButton : *nextButton,
+                                     ov::MenuNavigator::StartRank::Fallback);
 
   if (ov::Scene* scene = ov::Director::getInstance()->getRunningScene()) {
     scene->addChild(this, kLevelEndPanelZOrder, GAME_PANEL_TAG);
   }
+  scheduleOnce([this](float) { clawKeysHeard = true; }, kClawKeySeconds, "clawKeys");
   setPosition(0.0f, kSlideInDistance);
   moveIn();
 
@@ -325,6 +332,11 @@ void GameoverLayer::showContest(ContestWinner winner) {
 }
 
 void GameoverLayer::showLoss() {
+  // A loss must not look like a win: no turning rays and no sparkles, the miner in a dimmer light.
+  rays->stopAllActions();
+  rays->setVisible(false);
+  for (ov::Node* sparkle : minerIcon->getChildren()) sparkle->setVisible(false);
+  minerIcon->setColor(kLossLight);
   titleSprite->setSpriteFrame(WQTextManager::getInstance()->getLocalImg("str_sorry.png"));
   goldIcon->setVisible(false);
   goldSign->setVisible(false);
@@ -400,6 +412,8 @@ void GameoverLayer::onQuit() {
 
 void GameoverLayer::choose(GameoverChoice choice) {
   canTouch = false;
+  // The buttons leave with the panel; the keys' highlight goes with them and stays off them.
+  buttons->setEnabled(false);
   GameData::getInstance()->playSoundEffect(kButtonSound);
   selectedAction = choice;
   moveOut();
@@ -407,4 +421,9 @@ void GameoverLayer::choose(GameoverChoice choice) {
 
 bool GameoverLayer::onTouchBegan(ov::Touch*, ov::Event*) {
   return true;
+}
+
+bool GameoverLayer::refusesKey(ov::KeyCode key, int device) const {
+  return !clawKeysHeard &&
+         LevelKeys::playerFor(GameData::getInstance()->gameMode, device, key).has_value();
 }

@@ -9,6 +9,7 @@
 
 #include "data/LevelOutcome.h"
 #include "engine/render/LayerColor.h"
+#include "engine/ui/RefusesKeys.h"
 #include "ui/WQExitableNode.h"
 
 namespace ov {
@@ -16,6 +17,7 @@ class Event;
 class LabelAtlas;
 class LabelBMFont;
 class MenuItemSprite;
+class Menu;
 class Ref;
 class Sprite;
 class Touch;
@@ -28,7 +30,7 @@ enum GameoverChoice : std::int32_t {
   OVER_BACK_TO_MENU = 2,
 };
 
-class GameoverLayer : public ov::LayerColor, public WQExitableNode {
+class GameoverLayer : public ov::LayerColor, public WQExitableNode, public ov::RefusesKeys {
  public:
   static constexpr ov::Color4B kDimColor{20, 20, 20, 80};
   // The panel starts this far above its resting place and leaves by kSlideOutDistance upwards.
@@ -37,6 +39,9 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kGlowTurnSeconds = 3.0f;
   static constexpr int kRewardBursts = 6;
+  // The claw keys a player may still be pressing as the time runs out do nothing this long
+  // after the panel comes, so they cannot choose what the player has not seen.
+  static constexpr float kClawKeySeconds = 1.5f;
 
   // A panel built for the current game mode, not yet judged or shown; autoreleased, or null.
   static GameoverLayer* create();
@@ -68,6 +73,8 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
 
   // Claims the touch so nothing beneath the panel receives it.
   bool onTouchBegan(ov::Touch* touch, ov::Event* event);
+  // The claw keys of the game mode, during the panel's first kClawKeySeconds.
+  bool refusesKey(ov::KeyCode key, int device) const override;
 
   // The panel's state and children, for reading; a child of the other mode's board is null.
   bool acceptsChoice() const { return canTouch; }
@@ -77,6 +84,8 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
   ov::Sprite* getTitleSprite() const { return titleSprite; }
   ov::Sprite* getWinnerMark() const { return winnerMark; }
   ov::LabelBMFont* getFailLabel() const { return failLabel; }
+  ov::Sprite* getRays() const { return rays; }
+  ov::Sprite* getMinerIcon() const { return minerIcon; }
 
  private:
   void buildContestDecoration(const ov::Size& window);
@@ -101,4 +110,9 @@ class GameoverLayer : public ov::LayerColor, public WQExitableNode {
   ov::Sprite* goldSign = nullptr;
   ov::LabelBMFont* failLabel = nullptr;
   ov::Sprite* board = nullptr;
+  ov::Sprite* rays = nullptr;
+  ov::Sprite* minerIcon = nullptr;
+  ov::Menu* buttons = nullptr;
+  ov::MenuItemSprite* restartButton = nullptr;
+  bool clawKeysHeard = false;
 };

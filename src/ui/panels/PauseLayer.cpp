@@ -213,6 +213,13 @@ void PauseLayer::onQuit() {
 
 void PauseLayer::choose(PauseChoice choice) {
   canTouch = false;
+  // The choices leave with the column: the keys' highlight goes off them rather than jumping to
+  // each next one as the one above it leaves the window. The music toggle still switches.
+  for (ov::Node* child : btnMenu->getChildren()) {
+    if (auto* item = dynamic_cast<ov::MenuItem*>(child); item && item != musicToggle) {
+      item->setEnabled(false);
+    }
+  }
   GameData::getInstance()->playSoundEffect(kButtonSound);
   selectedAction = choice;
   moveOut();

@@ -13,6 +13,7 @@
 #include "support/CaseNames.h"
 #include "support/GameDataBuilders.h"
 #include "support/ScreenFixture.h"
+#include "support/TouchInput.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/levels/LevelMapLayer.h"
 #include "ui/levels/StoreView.h"
@@ -32,12 +33,6 @@ class LevelGridTest : public screentest::ScreenFixture {
     EXPECT_NE(layer_, nullptr);
     forgetSounds();
     return layer_->getGrid();
-  }
-  // The same, turned back to the first page (the screen opens on the newest open level's).
-  StoreView* enterOnFirstPage(int progress) {
-    StoreView* grid = enter(progress);
-    grid->showPage(1);
-    return grid;
   }
   // Longer than the slowest settle.
   static void settle() { steps(30); }
@@ -59,7 +54,7 @@ void PrintTo(const TurnCase& c, std::ostream* out) {
 class LevelGridTurnTest : public LevelGridTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(LevelGridTurnTest, TurnsThePageOnlyForADragOfMoreThanEightyPoints) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   if (GetParam().dx > 0.0f) {
     drag(kOpenGround, -200.0f, 8.0f);
@@ -82,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Distances, LevelGridTurnTest,
                          ovtest::CaseName());
 
 TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -104,7 +99,7 @@ TEST_F(LevelGridTest, PullingPastEitherEndGivesThreePointsOnceAndSettlesBack) {
 }
 
 TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   const float restingX = centreOf(0).x;
   dispatcher()->touchBegan(1, kOpenGround);
   for (float x = 10.0f; x <= 200.0f; x += 10.0f) {
@@ -121,7 +116,7 @@ TEST_F(LevelGridTest, ATouchDuringASettleStillEndsOnWholePages) {
 }
 
 TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
-  enterOnFirstPage(22);
+  enter(22);
   dispatcher()->touchBegan(1, centreOf(0));
   EXPECT_TRUE(button(0)->isTouched());
   dispatcher()->touchMoved(1, centreOf(0) + ov::Vec2(11.0f, 0.0f));
@@ -132,7 +127,7 @@ TEST_F(LevelGridTest, AFlickOnAButtonCancelsItsTap) {
 }
 
 TEST_F(LevelGridTest, ASlowDragThatStartsOnAButtonStillOpensThatLevel) {
-  enterOnFirstPage(22);
+  enter(22);
   const ov::Vec2 start = centreOf(4);
   drag(start, 40.0f, 10.0f);
   ASSERT_EQ(screens_, std::vector<Screen>{Screen::Game});
@@ -140,36 +135,37 @@ TEST_F(LevelGridTest, ASlowDragThatStartsOnAButtonStillOpensThatLevel) {
   EXPECT_EQ(timesPlayed("button2.wav"), 1);
 }
 
-TEST_F(LevelGridTest, TheKeysStartOnTheNewestOpenLevelOnItsPage) {
+TEST_F(LevelGridTest, OpensOnTheFirstPageWithTheKeysOnItsNewestOpenLevel) {
   struct Case {
     int progress;
-    int page;
+    int start;
   };
-  for (const Case c : {Case{0, 1}, Case{11, 1}, Case{14, 2}, Case{22, 2}}) {
+  for (const Case c : {Case{0, 0}, Case{11, 11}, Case{14, 11}, Case{22, 11}}) {
     StoreView* grid = enter(c.progress);
-    EXPECT_EQ(grid->getCurrentPage(), c.page) << c.progress;
+    EXPECT_EQ(grid->getCurrentPage(), 1) << c.progress;
+    EXPECT_FLOAT_EQ(centreOf(0).x, 1136.0f * 262.0f / 1024.0f) << c.progress;
     ov::MenuNavigator navigator(
         *ov::Director::getInstance()->getEventDispatcher(), -10,
         [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
     steps(1);
     navigator.update();
-    EXPECT_EQ(navigator.highlighted(), button(c.progress)) << c.progress;
+    EXPECT_EQ(navigator.highlighted(), button(c.start)) << c.progress;
   }
 }
 
 TEST_F(LevelGridTest, LeftAndRightTurnThePageWhenNoLevelLiesThatWay) {
-  StoreView* grid = enterOnFirstPage(22);
+  StoreView* grid = enter(22);
   ov::MenuNavigator navigator(
       *ov::Director::getInstance()->getEventDispatcher(), -10,
       [](const ov::Node& node) { return dynamic_cast<const LevelButton*>(&node) != nullptr; });
   steps(1);
   for (int i = 0; i < 12 && grid->getCurrentPage() == 1; ++i)
-    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Right);
+    ovtest::pressAndRelease(ov::KeyCode::Right);
   EXPECT_EQ(grid->getCurrentPage(), 2);
   navigator.update();
   EXPECT_EQ(navigator.highlighted(), button(22)) << "the newest level, on this page";
   for (int i = 0; i < 12 && grid->getCurrentPage() == 2; ++i)
-    ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Left);
+    ovtest::pressAndRelease(ov::KeyCode::Left);
   EXPECT_EQ(grid->getCurrentPage(), 1);
   // The highlight comes back to the level nearest to where the turned page took it.
   navigator.update();

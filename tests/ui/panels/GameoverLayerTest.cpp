@@ -2,11 +2,14 @@
 // which way the next button goes, and the one choice it takes once it has slid in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventKeyboard.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr int kSlideFrames = 35;  // 0.5 s and a little
+constexpr int kKeyboard = ov::EventKeyboard::kKeyboard;
 
 class GameoverLayerTest : public paneltest::LevelPanelFixture {
  protected:
@@ -65,10 +69,23 @@ class GameoverLayerTest : public paneltest::LevelPanelFixture {
     return count;
   }
 
+  static int visibleChildren(const ov::Node* node) {
+    return static_cast<int>(std::ranges::count_if(
+        node->getChildren(), [](const ov::Node* child) { return child->isVisible(); }));
+  }
+
   static unsigned money() { return data()->money.getValue(); }
   static unsigned bestOfFirstLevel() { return data()->levelScore[0].getValue(); }
 
   ov::Node* panelOnScene() const { return scene_->getChildByTag(GAME_PANEL_TAG); }
+
+  static ov::EventDispatcher* dispatcher() {
+    return ov::Director::getInstance()->getEventDispatcher();
+  }
+  static void pressAndRelease(ov::KeyCode key, int device) {
+    dispatcher()->keyPressed(key, device);
+    dispatcher()->keyReleased(key, device);
+  }
 
   GameoverLayer* panel_ = nullptr;
 };
@@ -83,6 +100,9 @@ TEST_F(GameoverLayerTest, AFirstWinPaysRecordsUnlocksTheNextLevelAndSavesAtOnce)
   EXPECT_EQ(panel_->getTitleSprite()->getSpriteFrame(),
             ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("str_great_en.png"));
   EXPECT_FALSE(panel_->getFailLabel()->isVisible());
+  EXPECT_TRUE(panel_->getRays()->isVisible());
+  EXPECT_GT(visibleChildren(panel_->getMinerIcon()), 0) << "the sparkles of a win";
+  EXPECT_EQ(panel_->getMinerIcon()->getColor(), ov::Color3B::white());
 
   GameData* reloaded = restartGameData();
   EXPECT_EQ(reloaded->money.getValue(), 261u);
@@ -137,6 +157,10 @@ TEST_P(GameoverLossTest, ALossPaysNothingAndOffersTheNextLevelOnlyIfPassedBefore
             ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("str_sorry_en.png"));
   EXPECT_TRUE(panel_->getFailLabel()->isVisible());
   EXPECT_FALSE(panel_->getRewardLabel()->isVisible());
+  // Not the win's look: no turning rays, no sparkles, the miner in a dimmer light.
+  EXPECT_FALSE(panel_->getRays()->isVisible()) << c.what;
+  EXPECT_EQ(visibleChildren(panel_->getMinerIcon()), 0) << c.what;
+  EXPECT_LT(panel_->getMinerIcon()->getColor().r, 200) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameoverLossTest,
@@ -201,14 +225,16 @@ TEST_F(GameoverLayerTest, SlidesInFromAboveAndTakesNoChoiceUntilInPlace) {
   EXPECT_EQ(panelOnScene(), panel_);
 }
 
-TEST_F(GameoverLayerTest, TheKeysStartOnNextWhenItIsOpenElseOnRestart) {
+TEST_F(GameoverLayerTest, TheKeysStartOnNextAfterAWinAndOnRestartAfterALoss) {
   struct Case {
     const char* name;
+    int progress;
     unsigned earned;
     bool onNext;
   };
-  for (const Case c : {Case{"won", 800, true}, Case{"lost", 100, false}}) {
-    endLevel(0, 0, c.earned);
+  for (const Case c : {Case{"won", 0, 800, true}, Case{"lost", 0, 100, false},
+                       Case{"lost with the next level open", 3, 100, false}}) {
+    endLevel(0, c.progress, c.earned);
     const ov::RefPtr<GameoverLayer> held(panel_);
     ov::MenuNavigator navigator(*ov::Director::getInstance()->getEventDispatcher(), -10);
     steps(kSlideFrames);
@@ -219,6 +245,45 @@ TEST_F(GameoverLayerTest, TheKeysStartOnNextWhenItIsOpenElseOnRestart) {
     // Restart stands first in the row, left of the menu and next buttons.
     if (!c.onNext) {
       EXPECT_LT(onWindow(start).x, onWindow(panel_->getNextButton()).x - 200.0f);
+    }
+    panel_->removeFromParent();
+  }
+}
+
+TEST_F(GameoverLayerTest, TheClawKeysChooseNothingInThePanelsFirstSecondAndAHalf) {
+  struct Case {
+    const char* name;
+    int mode;
+    ov::KeyCode key;
+    int device;
+    bool clawKey;
+    bool activates;  // as Enter does, once the claw keys are heard
+  };
+  const Case cases[] = {
+      {"Space", 0, ov::KeyCode::Space, kKeyboard, true, true},
+      {"Down", 0, ov::KeyCode::Down, kKeyboard, true, false},
+      {"a controller's A", 0, ov::KeyCode::Enter, 1, true, true},
+      {"Enter of one player", 0, ov::KeyCode::Enter, kKeyboard, false, true},
+      {"S of the left player", 1, ov::KeyCode::S, kKeyboard, true, false},
+      {"Enter of the right player", 1, ov::KeyCode::Enter, kKeyboard, true, true},
+  };
+  for (const Case& c : cases) {
+    data()->chooseMode(c.mode);
+    endLevel(0, 3, 100);  // lost, with the next level open
+    const ov::RefPtr<GameoverLayer> held(panel_);
+    ov::MenuNavigator navigator(*dispatcher(), -10);
+    seconds(1.4f);
+    navigator.update();
+    ASSERT_TRUE(panel_->acceptsChoice()) << c.name;
+    EXPECT_EQ(panel_->refusesKey(c.key, c.device), c.clawKey) << c.name;
+    pressAndRelease(c.key, c.device);
+    EXPECT_EQ(panel_->acceptsChoice(), c.clawKey || !c.activates) << c.name;
+    seconds(0.2f);
+    EXPECT_FALSE(panel_->refusesKey(c.key, c.device)) << c.name;
+    if (c.clawKey && c.activates) {
+      pressAndRelease(c.key, c.device);
+      EXPECT_FALSE(panel_->acceptsChoice()) << c.name << " chooses after 1.5 s";
+      EXPECT_EQ(panel_->getSelectedAction(), OVER_RESTART) << c.name;
     }
     panel_->removeFromParent();
   }

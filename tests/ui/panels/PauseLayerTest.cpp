@@ -97,6 +97,21 @@ TEST_F(PauseLayerTest, TheKeysStartOnResumeAndEnterResumesAtOnce) {
   EXPECT_EQ(level()->getGameState(), GAME_RUNNING);
 }
 
+TEST_F(PauseLayerTest, TheHighlightStaysOffTheOtherButtonsWhileTheColumnLiftsAway) {
+  openPanel();
+  ov::MenuNavigator navigator(*ov::Director::getInstance()->getEventDispatcher(), -10);
+  steps(kDropFrames);
+  navigator.update();
+  const ov::Node* chosen = navigator.highlighted();
+  ov::Director::getInstance()->getEventDispatcher()->keyPressed(ov::KeyCode::Enter);
+  for (int frame = 0; frame < kLiftFrames && panelOnScene(); ++frame) {
+    steps(1);
+    navigator.update();
+    const ov::Node* shown = navigator.highlighted();
+    ASSERT_TRUE(shown == nullptr || shown == chosen) << "frame " << frame;
+  }
+}
+
 TEST_F(PauseLayerTest, TouchesOnTheDimmedAreaReachNothingAndLeaveThePanelUp) {
   openPanel();
   tap({50.0f, 50.0f});  // still dropping
