@@ -26,6 +26,7 @@ const std::vector<std::string> kGameTextKeys = {
     "team_info_str_3",
     "commbtn_back",
     "teach_reseted",
+    "help_reset_button",
     "prop1_name",
     "prop2_name",
     "prop3_name",

@@ -234,7 +234,10 @@ std::vector<unsigned char> framePixels(cairo_surface_t* texture, const FrameEntr
 }
 
 TEST(GeneratedSheetsTest, DrawLocalisedPicturesDifferentlyPerLanguage) {
-  // Both variants come out identical (and blank) when a font cannot be loaded.
+  // Both variants come out identical (and blank) when a font cannot be loaded. The reset button's
+  // faces carry no text: the game writes its caption in every language of its texts.
+  const std::set<std::string> bareFaces = {"btn_reset_help_nor_en.png",
+                                           "btn_reset_help_dow_en.png"};
   for (const auto& [name, file] : generatedSheets()) {
     std::map<std::string, const FrameEntry*> byName;
     for (const FrameEntry& f : file.frames) byName[f.name] = &f;
@@ -244,6 +247,7 @@ TEST(GeneratedSheetsTest, DrawLocalisedPicturesDifferentlyPerLanguage) {
     for (const auto& [frame, english] : byName) {
       const std::size_t suffix = frame.rfind("_en.png");
       if (suffix == std::string::npos || suffix + 7 != frame.size()) continue;
+      if (bareFaces.contains(frame)) continue;
       const auto chinese = byName.find(frame.substr(0, suffix) + ".png");
       ASSERT_NE(chinese, byName.end()) << frame << " has no Chinese variant in " << name;
       EXPECT_NE(framePixels(texture.get(), *english), framePixels(texture.get(), *chinese->second))

@@ -1,13 +1,15 @@
-// The line keys are numbered, so the lines are built in a loop; the reset button's pictures are
-// localised.
+// The line keys are numbered, so the lines are built in a loop. The reset button's pictures are
+// bare faces; its caption is written in the language of the texts, as every other text is.
 #include "ui/help/HelpLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
@@ -23,6 +25,27 @@ constexpr InfoPanelLine kDesktopKeysLine{"help_desktop_keys", 0.88f};
 constexpr float kLinePitch = 0.1f;
 constexpr ov::Vec2 kResetButtonAt{0.8f, 0.3f};
 constexpr float kResetHintSeconds = 1.0f;
+constexpr const char* kResetCaptionKey = "help_reset_button";
+constexpr const char* kCaptionFont = "btnFont.fnt";
+// The caption's largest scale, and what it keeps clear of the face's rounded ends and rims.
+constexpr float kCaptionScale = 0.8f;
+constexpr ov::Size kCaptionMargin{36.0f, 14.0f};
+
+// Writes the caption in the middle of the button, shrunk to fit its face if need be.
+void addCaption(ov::MenuItemSprite* button, const std::string& text) {
+  ov::LabelBMFont* caption = ov::LabelBMFont::create(text, kCaptionFont);
+  const ov::Size face = button->getContentSize();
+  const ov::Size drawn = caption->getContentSize();
+  float scale = kCaptionScale;
+  if (drawn.width > 0.0f)
+    scale = std::min(scale, (face.width - kCaptionMargin.width) / drawn.width);
+  if (drawn.height > 0.0f) {
+    scale = std::min(scale, (face.height - kCaptionMargin.height) / drawn.height);
+  }
+  caption->setScale(scale);
+  caption->setPosition(face.width / 2, face.height / 2);
+  button->addChild(caption);
+}
 
 }  // namespace
 
@@ -47,6 +70,7 @@ bool HelpLayer::init() {
   ov::MenuItemSprite* reset = FrameButton::create(
       texts->getLocalImg("btn_reset_help_nor.png"), texts->getLocalImg("btn_reset_help_dow.png"),
       [this](ov::Ref* sender) { btnResetTeach(sender); });
+  addCaption(reset, texts->getStringByName(kResetCaptionKey));
   const ov::Size size = board->getContentSize();
   reset->setPosition(size.width * kResetButtonAt.x, size.height * kResetButtonAt.y);
   menu->addChild(reset);

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/StoreCatalogue.h"
 #include "engine/action/JumpBy.h"
+#include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/InstanceSlot.h"
 #include "engine/render/Sprite.h"
@@ -79,8 +80,12 @@ constexpr ov::Vec2 kCountAt{0.93f, 0.06f};
 constexpr float kHopSeconds = 0.1f;
 constexpr ov::Vec2 kHopBy{0.0f, 5.0f};
 constexpr float kHopHeight = 5.0f;
-// Of the window.
-constexpr ov::Vec2 kHintAt{0.5f, 0.45f};
+// Of the window: the notices stand above the board's texts, over its upper rim, where they
+// cover none of what the player is reading.
+constexpr ov::Vec2 kHintAt{0.5f, 0.92f};
+// Each notice comes with a short pop, so a second purchase is seen as one of its own.
+constexpr float kHintPopFrom = 0.8f;
+constexpr float kHintPopSeconds = 0.12f;
 
 std::string text(const char* key) {
   return WQTextManager::getInstance()->getStringByName(key);
@@ -243,6 +248,8 @@ void ItemInfoPanel::showHint(const char* key, float seconds) {
   if (hint == nullptr) return;
   hint->setPosition(fractionOf(ov::Director::getInstance()->getWinSize(), kHintAt));
   hint->setHint(text(key), seconds);
+  hint->setScale(kHintPopFrom);
+  hint->runAction(ov::ScaleTo::create(kHintPopSeconds, 1.0f));
 }
 
 void ItemInfoPanel::btnBuyCallback(ov::Ref*) {

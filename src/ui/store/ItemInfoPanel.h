@@ -57,6 +57,7 @@ class ItemInfoPanel : public WQExitableLayer {
   ov::LabelAtlas* getCountLabel() const { return countLabel; }
   ov::LabelAtlas* getPriceLabel() const { return priceLabel; }
   ov::LabelBMFont* getNameLabel() const { return nameLabel; }
+  ov::LabelBMFont* getInfoLabel() const { return infoLabel; }
   ov::Sprite* getBoard() const { return board; }
 
  private:

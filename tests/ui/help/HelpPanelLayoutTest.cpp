@@ -74,6 +74,26 @@ TEST_P(HelpPanelLayoutTest, TheResetButtonKeepsAGapToEveryLine) {
   }
 }
 
+TEST_P(HelpPanelLayoutTest, TheResetButtonSaysWhatItDoesInThePanelsLanguageWithinItsFace) {
+  HelpLayer* help = nullptr;
+  openAndReadLines(help);
+  const std::string face = WQTextManager::getInstance()->getLocalImg("btn_reset_help_nor.png");
+  const std::vector<ov::Sprite*> buttons = ovtest::spritesShowing(help, face);
+  ASSERT_EQ(buttons.size(), 1u);
+  const ov::LabelBMFont* caption = nullptr;
+  for (const ov::Node* child : buttons.front()->getParent()->getChildren()) {
+    if (const auto* label = dynamic_cast<const ov::LabelBMFont*>(child)) caption = label;
+  }
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getString() == "RESET TIPS", std::string(GetParam()) == "en")
+      << caption->getString();
+  const ov::Rect button = ovtest::drawnWindowBox(*buttons.front());
+  const ov::Rect text = ovtest::windowBox(*caption);
+  EXPECT_TRUE(button.containsPoint({text.minX(), text.minY()}) &&
+              button.containsPoint({text.maxX(), text.maxY()}))
+      << caption->getString() << " overflows its button";
+}
+
 TEST_P(HelpPanelLayoutTest, TheTeamLinesStandInsideTheBoard) {
   TeamInfoLayer* team = nullptr;
   EXPECT_EQ(openAndReadLines(team).size(), 4u);

@@ -9,9 +9,11 @@
 
 #include "app/LevelScene.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/LabelAtlas.h"
 #include "engine/ui/MenuNavigator.h"
 #include "support/CaseNames.h"
 #include "support/GameDataBuilders.h"
+#include "support/PictureCover.h"
 #include "support/ScreenFixture.h"
 #include "support/TouchInput.h"
 #include "ui/levels/LevelButton.h"
@@ -172,6 +174,34 @@ TEST_F(LevelGridTest, LeftAndRightTurnThePageWhenNoLevelLiesThatWay) {
   const auto* back = dynamic_cast<const LevelButton*>(navigator.highlighted());
   ASSERT_NE(back, nullptr);
   EXPECT_GT(back->getPosition().x, 568.0f) << "a level on the right of the first page";
+}
+
+TEST_F(LevelGridTest, APassedLevelsRibbonStaysClearOfItsNumber) {
+  const int levels[] = {0, 1, 11};  // one star on level 1, three on level 2, two on level 12
+  ovtest::setBestResult(0, 21);
+  ovtest::setBestResult(1, 90);
+  ovtest::setBestResult(11, 61);
+  enter(22);
+  const ovtest::SheetPixels pixels({"level_scene.png"});
+  for (int level : levels) {
+    const std::vector<ov::Sprite*> ribbons =
+        ovtest::spritesShowing(button(level), "level_pass_sign.png");
+    ASSERT_EQ(ribbons.size(), 1u) << level + 1;
+    ASSERT_TRUE(pixels.holds(*ribbons.front()));
+    const ov::LabelAtlas* number = nullptr;
+    for (const ov::Node* child : ribbons.front()->getParent()->getChildren()) {
+      if (const auto* digits = dynamic_cast<const ov::LabelAtlas*>(child)) number = digits;
+    }
+    ASSERT_NE(number, nullptr) << level + 1;
+    const ov::Rect box = ovtest::windowBox(*number);
+    int covered = 0;
+    for (float y = box.minY() + 0.5f; y < box.maxY(); y += 1.0f) {
+      for (float x = box.minX() + 0.5f; x < box.maxX(); x += 1.0f) {
+        covered += pixels.opacityAt(*ribbons.front(), {x, y}) > 128;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "the ribbon lies behind the number of level " << level + 1;
+  }
 }
 
 TEST_F(LevelGridTest, WithTheFirstLevelOpenOnlyItTakesTaps) {

@@ -14,6 +14,7 @@
 #include "lib/hint/Hint.h"
 #include "lib/text/WQTextManager.h"
 #include "support/GameDataBuilders.h"
+#include "support/PictureCover.h"
 #include "ui/store/BuySuccess.h"
 #include "ui/store/ScorllView.h"
 #include "ui/store/StoreItem.h"
@@ -75,6 +76,34 @@ TEST_F(ItemInfoPanelTest, TwoHundredGoldBuysSixPowerPropsAndTheSeventhShowsNoGol
   GameData* reloaded = restartGameData();
   EXPECT_EQ(reloaded->money.getValue(), 20u) << "every purchase is saved at once";
   EXPECT_EQ(reloaded->propCount[PROP_POWER].getValue(), 10u);
+}
+
+TEST_F(ItemInfoPanelTest, ThePurchaseNoticeStandsClearOfThePanelsTextsAndComesWithEachPurchase) {
+  ItemInfoPanel* panel = showItem(STORE_ITEM_PROP, PROP_POWER);
+  tap(panel->getActionButton());
+  steps(10);
+  Hint* notice = Hint::getInstance();
+  ASSERT_EQ(notice->getText(), text("purchase_success"));
+  EXPECT_FLOAT_EQ(notice->getScale(), 1.0f);
+  const std::vector<ov::Sprite*> bubble = ovtest::spritesShowing(notice, "hint_bg.png");
+  ASSERT_EQ(bubble.size(), 1u);
+  const ov::Rect noticeBox = ovtest::drawnWindowBox(*bubble.front());
+  std::vector<ov::Rect> texts = {ovtest::windowBox(*panel->getNameLabel()),
+                                 ovtest::windowBox(*panel->getPriceLabel()),
+                                 ovtest::windowBox(*panel->getInfoLabel())};
+  for (const char* title : {"str_name.png", "str_price.png", "str_info.png"}) {
+    const std::string picture = WQTextManager::getInstance()->getLocalImg(title);
+    for (const ov::Sprite* sprite : ovtest::spritesShowing(panel, picture)) {
+      texts.push_back(ovtest::drawnWindowBox(*sprite));
+    }
+  }
+  ASSERT_EQ(texts.size(), 6u);
+  for (const ov::Rect& line : texts) {
+    EXPECT_FALSE(noticeBox.intersectsRect(line)) << "the notice covers a text at " << line.midY();
+  }
+  // The next purchase shows it anew, with its own pop.
+  tap(panel->getActionButton());
+  EXPECT_LT(notice->getScale(), 1.0f);
 }
 
 TEST_F(ItemInfoPanelTest, AVehicleForFiveHundredWithSixHundredGoldLeavesAHundredAndCelebrates) {

@@ -31,11 +31,15 @@ void levelButton(cairo_t* cr, ButtonFace face) {
   if (face != ButtonFace::Disabled) glossHighlight(cr, shield.moved(0, drop), 30);
 }
 
+// The pass sign is centred a little above the button's middle, where the level number stands;
+// its ribbon is drawn in the picture's lower part, so on the button it runs under the stars and
+// below the number, and never behind a digit.
+constexpr int kPassSignW = 120;
+constexpr int kPassSignH = 100;
+constexpr Box kPassRibbon{2, 64, 116, 32};
+
 void passSign(cairo_t* cr) {
-  ribbon(cr, {2, 2, 116, 40}, palette::green);
-  const double tick[] = {44, 20, 54, 30, 76, 8, 80, 13, 54, 38, 40, 24};
-  polygonPath(cr, tick, 6);
-  paintShape(cr, palette::white, {40, 6, 40, 34}, 2);
+  ribbon(cr, kPassRibbon, palette::green);
 }
 
 // The button's face sits inside a clear margin, so standing 0.75 of its width in from the right
@@ -82,7 +86,7 @@ SheetSpec levelSceneSheet() {
        [](cairo_t* cr) {
          padlockIcon(cr, {2, 2, 50, 60});
        }},
-      {"level_pass_sign.png", 120, 44, passSign},
+      {"level_pass_sign.png", kPassSignW, kPassSignH, passSign},
       {"level_star_0.png", 40, 40,
        [](cairo_t* cr) {
          starIcon(cr, {2, 2, 36, 36}, palette::gold);

@@ -1,5 +1,8 @@
 // menu_scene: the main menu's bottom row and free-gold button, the help/team board (shared with
 // the store's item panel) with its logo and reset button.
+#include <string>
+#include <utility>
+
 #include "art/ui/Icons.h"
 #include "art/ui/Labels.h"
 #include "art/ui/Panels.h"
@@ -49,10 +52,11 @@ void logo(cairo_t* cr) {
   drawText(cr, "OREVAULT", latinFont(), titleLook(60), 184, 68, 300);
 }
 
-Box resetButton(cairo_t* cr, int w, int h, ButtonFace face) {
-  return glossyButton(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, 24, palette::blue,
-                      face)
-      .inset(8);
+constexpr int kResetW = 200;
+constexpr int kResetH = 42;
+
+void resetButton(cairo_t* cr, int w, int h, ButtonFace face) {
+  glossyButton(cr, {0, 0, static_cast<double>(w), static_cast<double>(h)}, 24, palette::blue, face);
 }
 
 SheetSpec menuSceneSheet() {
@@ -83,12 +87,14 @@ SheetSpec menuSceneSheet() {
                  return Box{0, 0, static_cast<double>(w), static_cast<double>(h)}.inset(10);
                });
   // Low enough to leave a clear gap under the help panel's last line, 0.08 of the board higher.
-  addLocalised(frames, "btn_reset_help_nor.png", 200, 42, {"重置教学", "RESET TIPS"},
-               captionLook(24),
-               [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Normal); });
-  addLocalised(
-      frames, "btn_reset_help_dow.png", 200, 42, {"重置教学", "RESET TIPS"}, captionLook(24),
-      [](cairo_t* cr, int w, int h) { return resetButton(cr, w, h, ButtonFace::Pressed); });
+  // The game writes its caption in the language of its texts, so both variants are bare faces.
+  for (const auto& [name, face] : {std::pair{"btn_reset_help_nor.png", ButtonFace::Normal},
+                                   {"btn_reset_help_dow.png", ButtonFace::Pressed}}) {
+    for (const std::string& variant : {std::string(name), englishName(name)}) {
+      frames.push_back({variant, kResetW, kResetH,
+                        [face = face](cairo_t* cr) { resetButton(cr, kResetW, kResetH, face); }});
+    }
+  }
   return {"menu_scene", std::move(frames)};
 }
 

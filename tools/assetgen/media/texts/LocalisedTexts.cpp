@@ -349,6 +349,10 @@ constexpr LocalisedText kTexts[] = {
       "Пробел/Вниз: крюк (слева S), P пауза, M звук",
       "스페이스/아래: 집게 (왼쪽 S), P 일시정지, M 소리",
       "スペース/下：フック（左はS）、P 一時停止、M 音"}},
+    // The caption of the help panel's reset button, written over its bare face.
+    {"help_reset_button",
+     {"重置教学", "RESET TIPS", "REVOIR L'AIDE", "СНОВА ОБУЧЕНИЕ", "팁 다시 보기",
+      "ヒントをもう一度"}},
     {"save_failed",
      {"无法保存进度，游戏继续。", "Progress cannot be saved; the game goes on.",
       "La progression ne peut pas être enregistrée.", "Прогресс не сохраняется; игра продолжается.",
