@@ -17,6 +17,7 @@
 #include "engine/ui/SystemFontCache.h"
 #include "game/GameScene.h"
 #include "lib/hint/Hint.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQAnimationManager.h"
 #include "ops/WQBtnAdManager.h"
@@ -37,6 +38,8 @@ struct Service {
 // HTTP client answers on the director's queue, and the configuration manager asks the client.
 // The hint bubble joins whichever scene runs when it is first asked for.
 constexpr Service kServices[] = {
+    // The player's options are installed by the program before anything else is made.
+    {nullptr, &CurrentOptions::reset},
     {[] { ov::FileUtils::getInstance(); }, &ov::FileUtils::destroyInstance},
     {[] { ov::SettingsStore::getInstance(); }, &ov::SettingsStore::destroyInstance},
     {[] { ov::AudioEngine::getInstance(); }, &ov::AudioEngine::destroyInstance},

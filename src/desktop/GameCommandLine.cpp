@@ -174,3 +174,7 @@ std::string GameCommandLine::usage(std::string_view programName) {
       "  at 0 seed 42   (only at 0; wins over --seed)\n";
   return text;
 }
+
+bool GameCommandLine::gives(std::span<const std::string_view> args, std::string_view option) {
+  return std::ranges::find(args, option) != args.end();
+}

@@ -27,6 +27,8 @@ class GameCommandLine {
   // http or https URL; options is then left as it was.
   [[nodiscard]] static bool parse(std::span<const std::string_view> args, GameOptions& options,
                                   std::string& error);
+  // Whether the arguments name the option (so its value is the run's, not the saved one).
+  static bool gives(std::span<const std::string_view> args, std::string_view option);
   // The usage text printed for --help.
   static std::string usage(std::string_view programName);
 };

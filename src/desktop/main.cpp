@@ -14,10 +14,14 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/Window.h"
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
 #include "host/DesktopSession.h"
+#include "host/OptionsFile.h"
+#include "lib/options/CurrentOptions.h"
+#include "ui/options/OptionsPanel.h"
 
 namespace {
 
@@ -34,6 +38,20 @@ constexpr Subcommand kSubcommands[] = {
 
 // Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
 constexpr const char* kInstalledResources = "../share/orevault/res/";
+
+// The options panel's display rows drive the program's window.
+OptionsPanel::Display windowDisplay() {
+  auto window = [] {
+    ov::Application* application = ov::Application::getInstance();
+    return application ? application->window() : nullptr;
+  };
+  return {.isFullscreen = [window] { return window() && window()->isFullscreen(); },
+          .setFullscreen =
+              [window](bool fullscreen) {
+                if (window() && window()->isFullscreen() != fullscreen)
+                  window()->toggleFullscreen();
+              }};
+}
 
 }  // namespace
 
@@ -62,12 +80,18 @@ int main(int argc, char** argv) {
   if (files->isDirectoryExist(installedRes)) files->addSearchPathFront(installedRes);
   if (!options.resDir.empty()) files->addSearchPathFront(options.resDir);
   if (!options.dataDir.empty()) files->setWritablePath(options.dataDir);
+  // The player's options, unless the command line chose otherwise for this run.
+  const PlayerOptions saved = OptionsFile::load(OptionsFile::defaultPath());
+  CurrentOptions::install(saved);
+  if (options.language.empty()) options.language = saved.language;
+  if (!GameCommandLine::gives(args, "--renderer")) options.renderer = saved.renderer;
   if (!options.language.empty()) ov::setLanguageOverride(options.language);
   // Headless runs (tests, CI, screenshots) must never wait for or make a sound.
   ov::AudioEngine::useNullDevice(options.headless);
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();
+  if (!options.headless) OptionsPanel::setDisplay(windowDisplay());
 
   ov::Application application(options);
   AppDelegate game(options.configServer);

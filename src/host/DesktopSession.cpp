@@ -6,6 +6,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/MenuNavigator.h"
 #include "game/input/LevelKeys.h"
+#include "host/OptionsFile.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/random/GameRandom.h"
 #include "ui/levels/LevelButton.h"
 #include "ui/map/MapNode.h"
@@ -44,6 +46,11 @@ void DesktopSession::seedRandom(std::uint32_t seed) {
 
 bool DesktopSession::applicationDidFinishLaunching() {
   if (!game_.applicationDidFinishLaunching()) return false;
+  // The options the program installed are kept in their file from every change on.
+  CurrentOptions::setSaver([path = OptionsFile::defaultPath()](const PlayerOptions& options) {
+    OptionsFile::save(path, options);
+  });
+  CurrentOptions::applySound();
   ov::Director* director = ov::Director::getInstance();
   levelKeys_ = std::make_unique<LevelKeys>(*director->getEventDispatcher(), kLevelKeysPriority);
   menuKeys_ = std::make_unique<ov::MenuNavigator>(*director->getEventDispatcher(),

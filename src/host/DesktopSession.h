@@ -25,7 +25,8 @@ class DesktopSession : public ov::ApplicationDelegate {
   ov::ContextAttributes contextAttributes() const override;
   // Seeds the game's random source.
   void seedRandom(std::uint32_t seed) override;
-  // Launches the game, then starts hearing keys and looks whether progress can be saved.
+  // Launches the game, then puts the player's sound levels on, keeps their options from now on,
+  // starts hearing keys and looks whether progress can be saved.
   bool applicationDidFinishLaunching() override;
   // The game saves and pauses; then whether that save could be written is looked at again.
   void applicationDidEnterBackground() override;

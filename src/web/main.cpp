@@ -13,7 +13,9 @@
 #include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserStorage.h"
 #include "host/DesktopSession.h"
+#include "host/OptionsFile.h"
 #include "host/SaveNotice.h"
+#include "lib/options/CurrentOptions.h"
 #include "web/WebPlatform.h"
 
 namespace {
@@ -31,8 +33,19 @@ std::string configServer() {
   return {};
 }
 
+// The player's options come from the browser's storage, so they are read once it has answered;
+// ?lang= still chooses this visit's language.
+void readOptions() {
+  const PlayerOptions saved = OptionsFile::load(OptionsFile::defaultPath());
+  CurrentOptions::install(saved);
+  if (ov::web::pageParameter("lang").empty() && !saved.language.empty()) {
+    ov::setLanguageOverride(saved.language);
+  }
+}
+
 // Everything lives as long as the page: the browser runs the frames after main() returned.
 void startGame(const std::string& server) {
+  readOptions();
   static ov::Application application{ov::LaunchOptions{}};
   static AppDelegate game(server);
   static DesktopSession session(game);

@@ -3,8 +3,12 @@
 
 #include <optional>
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventKeyboard.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "game/input/LevelKeys.h"
+#include "lib/options/CurrentOptions.h"
+#include "support/DataFixture.h"
 
 namespace {
 
@@ -37,6 +41,58 @@ TEST(LevelKeysTest, KeysAndControllerButtonsTapForTheirPlayer) {
     EXPECT_EQ(LevelKeys::playerFor(c.mode, c.device, c.key), c.player)
         << "mode " << c.mode << " device " << c.device << " key " << static_cast<int>(c.key);
   }
+}
+
+// The player's keys in force for one test.
+class BoundKeys {
+ public:
+  explicit BoundKeys(const PlayerOptions& options) { CurrentOptions::install(options); }
+  ~BoundKeys() { CurrentOptions::reset(); }
+};
+
+TEST(LevelKeysTest, RebindingMovesAClawToTheNewKeyAndOffTheOldOnes) {
+  PlayerOptions options;
+  ASSERT_TRUE(options.rebind(KeyAction::Claw, KeyCode::X));
+  ASSERT_TRUE(options.rebind(KeyAction::RightClaw, KeyCode::L));
+  const BoundKeys bound(options);
+  EXPECT_EQ(LevelKeys::playerFor(kSingle, kKeyboard, KeyCode::X), 0);
+  EXPECT_EQ(LevelKeys::playerFor(kSingle, kKeyboard, KeyCode::Space), std::nullopt);
+  EXPECT_EQ(LevelKeys::playerFor(kSingle, kKeyboard, KeyCode::Down), std::nullopt);
+  EXPECT_EQ(LevelKeys::playerFor(kCoop, kKeyboard, KeyCode::L), 1);
+  EXPECT_EQ(LevelKeys::playerFor(kCoop, kKeyboard, KeyCode::Enter), std::nullopt);
+  EXPECT_EQ(LevelKeys::playerFor(kCoop, kKeyboard, KeyCode::S), 0) << "the left claw kept its keys";
+  EXPECT_EQ(LevelKeys::playerFor(kCoop, 2, KeyCode::Enter), 1) << "controllers keep their buttons";
+}
+
+// Keys that are no back key go on to the level's own rules, which read the game data.
+class LevelKeysBackTest : public ovtest::DataFixture {};
+
+TEST_F(LevelKeysBackTest, AKeyBoundToBackIsTheBackKeyAnywhereAndTheOldOneIsItselfAgain) {
+  ov::EventDispatcher dispatcher;
+  std::vector<std::pair<KeyCode, bool>> heard;
+  ov::EventListenerKeyboard* screen = ov::EventListenerKeyboard::create();
+  screen->onKeyPressed = [&](KeyCode key, ov::Event*) { heard.emplace_back(key, true); };
+  screen->onKeyReleased = [&](KeyCode key, ov::Event*) { heard.emplace_back(key, false); };
+  dispatcher.addEventListenerWithFixedPriority(screen, 10);
+  LevelKeys keys(dispatcher, -20);
+  const auto pressAndRelease = [&](KeyCode key) {
+    heard.clear();
+    dispatcher.keyPressed(key);
+    dispatcher.keyReleased(key);
+    return heard;
+  };
+  using Heard = std::vector<std::pair<KeyCode, bool>>;
+  EXPECT_EQ(pressAndRelease(KeyCode::Backspace),
+            (Heard{{KeyCode::Back, true}, {KeyCode::Back, false}}));
+  PlayerOptions options;
+  ASSERT_TRUE(options.rebind(KeyAction::Back, KeyCode::Q));
+  const BoundKeys bound(options);
+  EXPECT_EQ(pressAndRelease(KeyCode::Q), (Heard{{KeyCode::Back, true}, {KeyCode::Back, false}}));
+  EXPECT_EQ(pressAndRelease(KeyCode::Backspace),
+            (Heard{{KeyCode::Backspace, true}, {KeyCode::Backspace, false}}));
+  EXPECT_EQ(pressAndRelease(KeyCode::Back), (Heard{{KeyCode::Back, true}, {KeyCode::Back, false}}))
+      << "Escape stays back";
+  dispatcher.removeEventListener(screen);
 }
 
 TEST(LevelKeysTest, NoTapLandsWhileNoLevelRuns) {

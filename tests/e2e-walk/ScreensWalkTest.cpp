@@ -98,6 +98,7 @@ constexpr SameScreen kSameScreens[] = {
     {"04_store", "14_store_from_levels"},
 };
 
+using ovtest::differingShare;
 using ovtest::loadPixels;
 using ovtest::SurfacePtr;
 
@@ -112,15 +113,6 @@ std::map<Uint32, int> gridColours(const SDL_Surface& surface) {
     for (int x = 0; x < surface.w; x += 16) ++colours[pixel(surface, x, y)];
   }
   return colours;
-}
-
-// The share of grid points whose colour differs between two pictures of one size.
-double differingShare(const SDL_Surface& a, const SDL_Surface& b) {
-  int differing = 0, points = 0;
-  for (int y = 0; y < a.h; y += 16) {
-    for (int x = 0; x < a.w; x += 16, ++points) differing += pixel(a, x, y) != pixel(b, x, y);
-  }
-  return points ? static_cast<double>(differing) / points : 0.0;
 }
 
 class ScreensWalkTest : public ::testing::Test {

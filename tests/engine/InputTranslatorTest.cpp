@@ -19,7 +19,7 @@ namespace {
 
 TEST(InputTranslatorTest, MapsDesktopKeysToTheGamesKeys) {
   const std::pair<SDL_Keycode, ov::KeyCode> cases[] = {
-      {SDLK_ESCAPE, ov::KeyCode::Back},   {SDLK_BACKSPACE, ov::KeyCode::Back},
+      {SDLK_ESCAPE, ov::KeyCode::Back},   {SDLK_BACKSPACE, ov::KeyCode::Backspace},
       {SDLK_RETURN, ov::KeyCode::Enter},  {SDLK_SPACE, ov::KeyCode::Space},
       {SDLK_a, ov::KeyCode::A},           {SDLK_z, ov::KeyCode::Z},
       {SDLK_7, ov::KeyCode::Num7},        {SDLK_F12, ov::KeyCode::F12},

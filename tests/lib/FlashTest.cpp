@@ -9,6 +9,7 @@
 
 #include "engine/render/Sprite.h"
 #include "lib/flash/Flash.h"
+#include "lib/options/CurrentOptions.h"
 #include "support/CaseNames.h"
 #include "support/DataFixture.h"
 
@@ -93,6 +94,19 @@ TEST_F(FlashTest, AnUnknownTypeChangesNothing) {
   Flash* flash = addFlash(static_cast<STAR_TYPE>(6));
   EXPECT_EQ(flash->getStar()->getSpriteFrame(), frame("star_0.png"));
   EXPECT_EQ(flash->getStar()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(FlashTest, CalmEffectsKeepEveryStarStill) {
+  PlayerOptions calm;
+  calm.calmEffects = true;
+  CurrentOptions::install(calm);
+  for (STAR_TYPE type : {STAR0_BLINK, STAR1_SPIN}) {
+    Flash* flash = addFlash(type);
+    steps(75);
+    EXPECT_EQ(flash->getStar()->getNumberOfRunningActions(), 0u) << type;
+    EXPECT_EQ(flash->getStar()->getOpacity(), 255) << type;
+    EXPECT_EQ(flash->getStar()->getRotation(), 0.0f) << type;
+  }
 }
 
 TEST_F(FlashTest, SizeScalesTheStarAboutItsCentre) {

@@ -151,6 +151,21 @@ TEST_F(AudioEngineTest, NullDeviceRecordsEffectsWithTheirNonDefaultSettings) {
   EXPECT_TRUE(null.recordedCalls().empty());
 }
 
+TEST_F(AudioEngineTest, ThePlayersLevelsScaleEveryEffectAndSetTheMusicWithinTheirRange) {
+  null.setEffectsVolume(0.5f);
+  null.playEffect("button.wav");
+  null.playEffect("button.wav", false, 1.0f, 0.0f, 0.5f);
+  null.setEffectsVolume(2.0f);
+  null.playEffect("button.wav");
+  null.setMusicVolume(0.25f);
+  null.setMusicVolume(-1.0f);
+  EXPECT_EQ(null.recordedCalls(),
+            (Calls{"playEffect button.wav gain=0.5", "playEffect button.wav gain=0.25",
+                   "playEffect button.wav", "musicVolume 0.25", "musicVolume 0"}));
+  EXPECT_EQ(null.musicVolume(), 0.0f);
+  EXPECT_EQ(null.effectsVolume(), 1.0f);
+}
+
 TEST_F(AudioEngineTest, MissingFileIsLoggedOnceByNameAndPlaysNothing) {
   EXPECT_EQ(null.playEffect("no_such_sound.wav"), 0u);
   EXPECT_EQ(null.playEffect("no_such_sound.wav"), 0u);

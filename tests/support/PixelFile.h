@@ -37,4 +37,17 @@ inline int brightnessAt(const SDL_Surface* surface, ov::Vec2 world) {
   return color.r + color.g + color.b;
 }
 
+// The share of the points of a 16-pixel grid whose colour differs between two ARGB8888 pictures
+// of one size: how much of the screen changed from one shot to another.
+inline double differingShare(const SDL_Surface& a, const SDL_Surface& b) {
+  const auto at = [](const SDL_Surface& surface, int x, int y) {
+    return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / 4 + x];
+  };
+  int differing = 0, points = 0;
+  for (int y = 0; y < a.h; y += 16) {
+    for (int x = 0; x < a.w; x += 16, ++points) differing += at(a, x, y) != at(b, x, y);
+  }
+  return points ? static_cast<double>(differing) / points : 0.0;
+}
+
 }  // namespace ovtest

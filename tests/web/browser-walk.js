@@ -3,7 +3,8 @@
 // page. Every screenshot must show a drawn screen that differs from the one before; any console
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
-// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (walk, refused-storage, hidden-tab)
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR
+//        (walk, refused-storage, hidden-tab, options)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -30,10 +31,13 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab};
+const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab, options};
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
 const SAVES_DATABASE = '/saves';
 const STORE_FILE = '/saves/settings.store';
+const OPTIONS_FILE = '/saves/options.txt';
+// The caption of the menu's play button, clear of its twinkling stars.
+const PLAY_CAPTION = {left: 770, top: 285, right: 910, bottom: 330};
 
 class Player {
   constructor(page) {
@@ -214,6 +218,46 @@ async function hiddenTab(player) {
   await setTabHidden(player.page, false);
   await player.page.waitForTimeout(500);
   expect(await framesRun(player.page) > framesHidden, 'the game did not go on in the shown tab');
+}
+
+// The options panel in the browser: a language switched live and the music one step quieter,
+// both still chosen after a reload.
+async function options(player) {
+  const menu = await player.shot(4.0, 'menu');
+  await player.tap(4.2, 1073, 576);  // the gear
+  await player.shot(5.2, 'options');
+  await player.tap(5.4, 860, 473);  // the next language: French
+  await player.shot(7.0, 'options_fr');
+  await player.tap(7.2, 551, 410);  // the music one step down
+  await player.key(7.6, 'Escape');
+  const switched = await player.shot(8.8, 'menu_fr');
+  expect(differingShare(menu, switched, PLAY_CAPTION, 1) > 0.15,
+      'the menu still reads as before the language was switched');
+  const file = await savedFile(player.page, OPTIONS_FILE);
+  expect(/^language fr$/m.test(file) && /^music-volume 90$/m.test(file),
+      `the browser's storage does not hold the options chosen:\n${file}`);
+
+  await player.page.reload();
+  // The same menu as before the reload, so no change is asked of this shot.
+  const reloaded = await player.shot(4.0, 'menu_after_reload', -1);
+  expect(differingShare(switched, reloaded, PLAY_CAPTION, 1) < 0.03,
+      'after the reload the menu is not in the language chosen');
+}
+
+// The text of a file the page keeps in the browser's storage (empty when there is none).
+async function savedFile(page, file) {
+  return page.evaluate(([database, name]) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open(database);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) return resolve('');
+      const reading = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(name);
+      reading.onsuccess = () => resolve(
+          reading.result ? new TextDecoder().decode(reading.result.contents) : '');
+      reading.onerror = () => reject(reading.error);
+    };
+  }), [SAVES_DATABASE, file]);
 }
 
 async function framesRun(page) {

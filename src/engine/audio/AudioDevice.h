@@ -31,6 +31,8 @@ class AudioDevice {
   virtual void resumeMusic() = 0;
   // Playing and not paused.
   virtual bool isMusicPlaying() const = 0;
+  // The music's level from 0 to 1, for the track playing and the next ones.
+  virtual void setMusicVolume(float volume) = 0;
 
   // An id for stopEffect, 0 when the effect could not play.
   virtual unsigned playEffect(const AudioFile& file, const EffectSettings& settings) = 0;

@@ -2,6 +2,8 @@
 // file once by name, and hands the rest to its device.
 #include "engine/audio/AudioEngine.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -71,7 +73,17 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                  float gain) {
-  return device_->playEffect(resolve(file), EffectSettings{loop, pitch, pan, gain});
+  return device_->playEffect(resolve(file),
+                             EffectSettings{loop, pitch, pan, gain * effectsVolume_});
+}
+
+void AudioEngine::setMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  device_->setMusicVolume(musicVolume_);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+  effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioEngine::stopEffect(unsigned id) {

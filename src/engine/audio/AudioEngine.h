@@ -44,10 +44,18 @@ class AudioEngine {
   void resumeAllEffects();
   void stopAllEffects();
 
+  // The player's two levels, each from 0 (silent) to 1 (as recorded). The music's applies at
+  // once to the track playing; the effects' scales every effect played from then on.
+  void setMusicVolume(float volume);
+  void setEffectsVolume(float volume);
+  float musicVolume() const { return musicVolume_; }
+  float effectsVolume() const { return effectsVolume_; }
+
   // What the null device was asked, one line per call ("playEffect button.wav"; a looped or
-  // non-default effect adds " loop", " pitch=1.5", " pan=-0.5", " gain=0.25"; music lines are
-  // "playBackgroundMusic menu_bg.mp3 loop", "stopBackgroundMusic", "pauseBackgroundMusic",
-  // ...); empty on a real device.
+  // non-default effect adds " loop", " pitch=1.5", " pan=-0.5", " gain=0.25" (the gain after
+  // the effects' volume); music lines are "playBackgroundMusic menu_bg.mp3 loop",
+  // "stopBackgroundMusic", "pauseBackgroundMusic", "musicVolume 0.5", ...); empty on a real
+  // device.
   const std::vector<std::string>& recordedCalls() const;
   void clearRecordedCalls();
 
@@ -57,6 +65,8 @@ class AudioEngine {
 
  private:
   std::unique_ptr<AudioDevice> device_;
+  float musicVolume_ = 1.0f;
+  float effectsVolume_ = 1.0f;
 };
 
 }  // namespace ov

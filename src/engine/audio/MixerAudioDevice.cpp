@@ -123,6 +123,10 @@ bool MixerAudioDevice::isMusicPlaying() const {
   return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
+void MixerAudioDevice::setMusicVolume(float volume) {
+  Mix_VolumeMusic(volumeOf(volume));
+}
+
 unsigned MixerAudioDevice::playEffect(const AudioFile& file, const EffectSettings& settings) {
   Mix_Chunk* sound = chunk(file);
   if (!sound) return 0;

@@ -26,6 +26,7 @@ class MixerAudioDevice : public AudioDevice {
   void pauseMusic() override;
   void resumeMusic() override;
   bool isMusicPlaying() const override;
+  void setMusicVolume(float volume) override;
 
   unsigned playEffect(const AudioFile& file, const EffectSettings& settings) override;
   void stopEffect(unsigned id) override;

@@ -37,6 +37,12 @@ void NullAudioDevice::resumeMusic() {
   musicPaused_ = false;
 }
 
+void NullAudioDevice::setMusicVolume(float volume) {
+  char text[48];
+  std::snprintf(text, sizeof text, "musicVolume %g", static_cast<double>(volume));
+  calls_.push_back(text);
+}
+
 unsigned NullAudioDevice::playEffect(const AudioFile& file, const EffectSettings& settings) {
   const EffectSettings defaults;
   std::string call = "playEffect " + file.name;

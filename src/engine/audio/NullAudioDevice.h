@@ -13,6 +13,8 @@ class NullAudioDevice : public AudioDevice {
   void pauseMusic() override;
   void resumeMusic() override;
   bool isMusicPlaying() const override { return musicPlaying_ && !musicPaused_; }
+  // Records "musicVolume 0.5".
+  void setMusicVolume(float volume) override;
 
   // Records the name, then "loop" and the settings that differ from the defaults.
   unsigned playEffect(const AudioFile& file, const EffectSettings& settings) override;

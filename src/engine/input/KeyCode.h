@@ -1,5 +1,5 @@
-// Keys the game reacts to. Back is the Android back key; Escape is the same key (the desktop
-// loop also delivers Backspace as Back).
+// Keys the game reacts to. Back is the Android back key; Escape is the same key. Backspace is a
+// key of its own, which the game makes a second back key unless the player binds it elsewhere.
 #pragma once
 
 namespace ov {

@@ -20,12 +20,21 @@ struct KeyMapping {
   KeyCode key;
 };
 
-// The Android back key is Escape on desktop, and Backspace for keyboards without a handy Escape.
+// The Android back key is Escape on desktop. Backspace stays itself: the game makes it a second
+// back key, one the player may bind elsewhere.
 constexpr KeyMapping kKeyMap[] = {
-    {SDLK_ESCAPE, KeyCode::Back},  {SDLK_AC_BACK, KeyCode::Back},   {SDLK_BACKSPACE, KeyCode::Back},
-    {SDLK_RETURN, KeyCode::Enter}, {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space},
-    {SDLK_TAB, KeyCode::Tab},      {SDLK_LEFT, KeyCode::Left},      {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up},        {SDLK_DOWN, KeyCode::Down},      {SDLK_MENU, KeyCode::Menu},
+    {SDLK_ESCAPE, KeyCode::Back},
+    {SDLK_AC_BACK, KeyCode::Back},
+    {SDLK_BACKSPACE, KeyCode::Backspace},
+    {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_KP_ENTER, KeyCode::Enter},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_TAB, KeyCode::Tab},
+    {SDLK_LEFT, KeyCode::Left},
+    {SDLK_RIGHT, KeyCode::Right},
+    {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},
+    {SDLK_MENU, KeyCode::Menu},
     {SDLK_PAUSE, KeyCode::Pause},
 };
 

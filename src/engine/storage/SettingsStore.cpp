@@ -2,15 +2,12 @@
 // with an atomic replace, and start-up recovers from a damaged file through the backup.
 #include "engine/storage/SettingsStore.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <ctime>
+#include <optional>
 
 #include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
+#include "engine/storage/DamagedFile.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/SettingsFileFormat.h"
 #include "engine/storage/StorageSync.h"
@@ -36,20 +33,6 @@ FileState readStoreFile(const std::string& path, SettingsFileFormat::Values& val
   }
   return SettingsFileFormat::decode(content, values, problem) ? FileState::Intact
                                                               : FileState::Damaged;
-}
-
-std::string utcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
-  return text;
-}
-
-bool pathExists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -92,20 +75,10 @@ void SettingsStore::load() {
   values_.clear();
 }
 
-// A name beside the file that no earlier damaged copy holds.
-std::string SettingsStore::damagedName(const std::string& path) {
-  std::string base = path + ".damaged-" + utcStamp();
-  std::string target = base;
-  for (int attempt = 1; pathExists(target); ++attempt) {
-    target = base + "-" + std::to_string(attempt);
-  }
-  return target;
-}
-
 bool SettingsStore::keepDamagedCopy(const std::string& problem) const {
   FileUtils* files = FileUtils::getInstance();
   std::string bytes;
-  const std::string target = damagedName(filePath_);
+  const std::string target = damagedFileName(filePath_);
   if (!files->readFile(filePath_, bytes, kMaxFileBytes) ||
       !files->writeFileAtomically(target, bytes)) {
     logError(kLog,
@@ -118,12 +91,11 @@ bool SettingsStore::keepDamagedCopy(const std::string& problem) const {
 }
 
 void SettingsStore::setAside(const std::string& path, const std::string& problem) const {
-  const std::string target = damagedName(path);
-  if (::rename(path.c_str(), target.c_str()) == 0) {
-    logError(kLog, path + " is damaged (" + problem + "); kept as " + target);
+  std::string failure;
+  if (const std::optional<std::string> target = setAsideDamaged(path, failure)) {
+    logError(kLog, path + " is damaged (" + problem + "); kept as " + *target);
   } else {
-    logError(kLog, path + " is damaged (" + problem +
-                       ") and could not be set aside: " + std::strerror(errno));
+    logError(kLog, path + " is damaged (" + problem + ") and could not be set aside: " + failure);
   }
 }
 

@@ -53,7 +53,6 @@ class SettingsStore {
  private:
   void load();
   void setAside(const std::string& path, const std::string& problem) const;
-  static std::string damagedName(const std::string& path);
   void keepBackup() const;
 
   std::string filePath_;

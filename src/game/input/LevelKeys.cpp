@@ -1,4 +1,4 @@
-// The key maps are tables: one row per key that taps, one per key that commands.
+// The key maps are tables: one row per bound claw, one per controller that taps.
 #include "game/input/LevelKeys.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "game/GameScene.h"
 #include "game/bars/GameBottomLayer.h"
 #include "game/player/Player.h"
+#include "lib/options/CurrentOptions.h"
 #include "toolchain/Ranges.h"
 
 namespace {
@@ -19,43 +20,43 @@ using ov::KeyCode;
 
 enum class Players { One, Two };
 
-struct KeyTap {
-  Players players;
-  int device;
-  KeyCode key;
-  int player;
-};
-
 constexpr int kKeyboard = ov::EventKeyboard::kKeyboard;
 constexpr int kFirstController = 1;
 constexpr int kSecondController = 2;
 
-constexpr KeyTap kKeyTaps[] = {
-    {Players::One, kKeyboard, KeyCode::Space, 0},
-    {Players::One, kKeyboard, KeyCode::Down, 0},
-    {Players::One, kFirstController, KeyCode::Enter, 0},
-    {Players::One, kSecondController, KeyCode::Enter, 0},
-    {Players::Two, kKeyboard, KeyCode::S, 0},
-    {Players::Two, kKeyboard, KeyCode::Space, 0},
-    {Players::Two, kKeyboard, KeyCode::Down, 1},
-    {Players::Two, kKeyboard, KeyCode::Enter, 1},
-    {Players::Two, kFirstController, KeyCode::Enter, 0},
-    {Players::Two, kSecondController, KeyCode::Enter, 1},
+// The keyboard's claws are the player's to bind (the options); controllers keep their A button.
+struct BoundTap {
+  Players players;
+  KeyAction action;
+  int player;
 };
 
-enum class Command { Pause, SwitchSound };
-
-struct KeyCommand {
-  KeyCode key;
-  Command command;
-  bool onlyInLevel;
+constexpr BoundTap kBoundTaps[] = {
+    {Players::One, KeyAction::Claw, 0},
+    {Players::Two, KeyAction::LeftClaw, 0},
+    {Players::Two, KeyAction::RightClaw, 1},
 };
 
-constexpr KeyCommand kKeyCommands[] = {
-    {KeyCode::P, Command::Pause, true},
-    {KeyCode::Pause, Command::Pause, true},
-    {KeyCode::M, Command::SwitchSound, false},
+struct ControllerTap {
+  Players players;
+  int device;
+  int player;
 };
+
+constexpr ControllerTap kControllerTaps[] = {
+    {Players::One, kFirstController, 0},
+    {Players::One, kSecondController, 0},
+    {Players::Two, kFirstController, 0},
+    {Players::Two, kSecondController, 1},
+};
+
+constexpr KeyCode kControllerTapKey = KeyCode::Enter;
+constexpr KeyCode kSoundSwitchKey = KeyCode::M;
+
+bool isBound(KeyAction action, KeyCode key) {
+  const PlayerOptions::Keys& keys = CurrentOptions::get().keysOf(action);
+  return toolchain::ranges::find(keys, key) != keys.end();
+}
 
 void switchSound(bool inLevel) {
   GameData* data = GameData::getInstance();
@@ -70,6 +71,11 @@ LevelKeys::LevelKeys(ov::EventDispatcher& dispatcher, int fixedPriority)
   listener_->onKeyPressed = [this](KeyCode key, ov::Event* event) {
     if (press(key, static_cast<ov::EventKeyboard*>(event)->getDevice())) event->stopPropagation();
   };
+  listener_->onKeyReleased = [this](KeyCode key, ov::Event* event) {
+    if (release(key, static_cast<ov::EventKeyboard*>(event)->getDevice())) {
+      event->stopPropagation();
+    }
+  };
   dispatcher_.addEventListenerWithFixedPriority(listener_.get(), fixedPriority);
 }
 
@@ -79,10 +85,18 @@ LevelKeys::~LevelKeys() {
 
 std::optional<int> LevelKeys::playerFor(int gameMode, int device, KeyCode key) {
   const Players players = gameMode == 0 ? Players::One : Players::Two;
-  const auto row = toolchain::ranges::find_if(kKeyTaps, [&](const KeyTap& tap) {
-    return tap.players == players && tap.device == device && tap.key == key;
+  if (device == kKeyboard) {
+    const auto row = toolchain::ranges::find_if(kBoundTaps, [&](const BoundTap& tap) {
+      return tap.players == players && isBound(tap.action, key);
+    });
+    if (row == std::end(kBoundTaps)) return std::nullopt;
+    return row->player;
+  }
+  if (key != kControllerTapKey) return std::nullopt;
+  const auto row = toolchain::ranges::find_if(kControllerTaps, [&](const ControllerTap& tap) {
+    return tap.players == players && tap.device == device;
   });
-  if (row == std::end(kKeyTaps)) return std::nullopt;
+  if (row == std::end(kControllerTaps)) return std::nullopt;
   return row->player;
 }
 
@@ -104,26 +118,37 @@ std::optional<ov::Vec2> LevelKeys::tapPoint(int player) {
   return ov::Vec2(rect.midX(), rect.midY());
 }
 
+bool LevelKeys::isBoundBack(KeyCode key, int device) {
+  return device == kKeyboard && key != KeyCode::Back && isBound(KeyAction::Back, key);
+}
+
 bool LevelKeys::press(KeyCode key, int device) {
+  if (isBoundBack(key, device)) {
+    dispatcher_.keyPressed(KeyCode::Back, device);
+    return true;
+  }
   if (const std::optional<int> player = playerFor(GameData::getInstance()->gameMode, device, key)) {
     if (const std::optional<ov::Vec2> at = tapPoint(*player)) {
       tap(*player, *at);
       return true;
     }
   }
-  const auto row = toolchain::ranges::find(kKeyCommands, key, &KeyCommand::key);
-  if (row == std::end(kKeyCommands)) return false;
   GameScene* level = runningLevel();
-  if (row->onlyInLevel && !level) return false;
-  switch (row->command) {
-    case Command::Pause:
-      if (GameBottomLayer* bar = level->getBottomLayer()) bar->pauseBtnCallback();
-      return true;
-    case Command::SwitchSound:
-      switchSound(level != nullptr);
-      return true;
+  if (key == kSoundSwitchKey) {
+    switchSound(level != nullptr);
+    return true;
   }
-  return false;
+  // The controller's Start pauses as the keyboard's bound keys do.
+  const bool pauses = device == kKeyboard ? isBound(KeyAction::Pause, key) : key == KeyCode::Pause;
+  if (!pauses || !level) return false;
+  if (GameBottomLayer* bar = level->getBottomLayer()) bar->pauseBtnCallback();
+  return true;
+}
+
+bool LevelKeys::release(KeyCode key, int device) {
+  if (!isBoundBack(key, device)) return false;
+  dispatcher_.keyReleased(KeyCode::Back, device);
+  return true;
 }
 
 void LevelKeys::tap(int player, ov::Vec2 at) {

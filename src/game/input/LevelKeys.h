@@ -1,8 +1,10 @@
 // The keys of a level on the desktop: keys and controller buttons land as taps in a player's
-// touch rectangle, P (the Pause key, a controller's Start) pauses by the pause button's rule, and
-// M switches the sound anywhere. One player taps with Space or Down (or A on any controller);
-// two players with S or Space (controller 1's A) on the left, Down or Enter (controller 2's A)
-// on the right. Keys that mean nothing here go on to the other listeners.
+// touch rectangle, the pause keys (a controller's Start) pause by the pause button's rule, M
+// switches the sound anywhere, and a key bound to back is the back key anywhere (Escape always
+// is). The keyboard's keys are the player's options (by default one player taps with Space or
+// Down; two players with S or Space on the left, Down or Enter on the right; P or the Pause key
+// pause; Backspace is back); controllers tap with A (any one for one player; controller 1 left,
+// controller 2 right). Keys that mean nothing here go on to the other listeners.
 #pragma once
 
 #include <optional>
@@ -36,12 +38,16 @@ class LevelKeys {
   // while no level runs (not started, paused, a panel up, or another scene in front).
   static std::optional<ov::Vec2> tapPoint(int player);
 
-  // Handles one key press from the device; true when it was a tap, a pause or the sound switch.
+  // Handles one key press from the device; true when it was a tap, a pause, the sound switch or
+  // a bound back key (then handed on as the back key).
   bool press(ov::KeyCode key, int device);
+  // Handles one key release; true when it was a bound back key (handed on as the back key).
+  bool release(ov::KeyCode key, int device);
 
  private:
   // The game scene when it is the running scene; null otherwise.
   static GameScene* runningLevel();
+  static bool isBoundBack(ov::KeyCode key, int device);
   void tap(int player, ov::Vec2 at);
 
   ov::EventDispatcher& dispatcher_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/scene/Director.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/random/GameRandom.h"
 
 namespace {
@@ -14,11 +15,19 @@ constexpr float kAngle = 90.0f;
 constexpr float kAngleVar = 360.0f;
 constexpr ov::Color4F kStartColor{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr ov::Color4F kEndColor{0.1f, 0.1f, 0.1f, 0.2f};
+// Calm effects keep a quarter of the sparks: the burst still says "well done", without a blaze.
+constexpr int kCalmShare = 4;
+
+int particleCount(const BurstPreset& preset) {
+  if (!CurrentOptions::get().calmEffects) return preset.totalParticles;
+  return preset.totalParticles > kCalmShare ? preset.totalParticles / kCalmShare : 1;
+}
 
 }  // namespace
 
 bool initBurst(ov::ParticleSystemQuad& system, const BurstPreset& preset) {
-  if (!system.initWithTotalParticles(preset.totalParticles)) return false;
+  const int total = particleCount(preset);
+  if (!system.initWithTotalParticles(total)) return false;
   ov::ParticleSettings& settings = system.settings();
   settings.duration = kBurstSeconds;
   settings.gravity = {0.0f, 0.0f};
@@ -34,7 +43,7 @@ bool initBurst(ov::ParticleSystemQuad& system, const BurstPreset& preset) {
   settings.startSize = preset.startSize;
   settings.startSizeVar = preset.startSizeVar;
   settings.endSize = ov::ParticleSettings::kStartSizeEqualToEndSize;
-  settings.emissionRate = static_cast<float>(preset.totalParticles) / preset.life;
+  settings.emissionRate = static_cast<float>(total) / preset.life;
   settings.startColor = settings.startColorVar = kStartColor;
   settings.endColor = settings.endColorVar = kEndColor;
   system.setBlendMode(ov::BlendMode::Additive);

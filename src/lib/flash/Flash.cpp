@@ -11,6 +11,7 @@
 #include "engine/action/RotateBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "lib/options/CurrentOptions.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void Flash::setType(STAR_TYPE type) {
   if (type < 0 || type >= static_cast<int>(std::size(kStarLooks))) return;
   const StarLook& look = kStarLooks[type];
   star_->setSpriteFrame(look.frame);
+  // Calm effects: the star stays, still.
+  if (CurrentOptions::get().calmEffects) return;
   star_->runAction(ov::RepeatForever::create(motionCycle(look.motion, randomPause())));
 }
 

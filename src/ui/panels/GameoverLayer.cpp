@@ -27,6 +27,7 @@
 #include "game/input/LevelKeys.h"
 #include "game/particles/ParticleMoreValue.h"
 #include "lib/flash/Flash.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/random/GameRandom.h"
 #include "lib/text/WQTextManager.h"
 #include "ops/WQConfigManager.h"
@@ -177,7 +178,10 @@ bool GameoverLayer::init() {
 
   rays = frameSprite("flash_bg.png");
   rays->setPosition(0.5f * window.width, 0.625f * window.height);
-  rays->runAction(ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
+  if (!CurrentOptions::get().calmEffects) {
+    rays->runAction(
+        ov::RepeatForever::create(ov::RotateBy::create(kGlowTurnSeconds, kGlowDegrees)));
+  }
   addChild(rays, kUnderBoard);
 
   buildButtons(window);

@@ -25,6 +25,8 @@
 #include "lib/text/WQTextManager.h"
 #include "ui/TouchShield.h"
 #include "ui/WQExitableTags.h"
+#include "ui/options/OptionsButton.h"
+#include "ui/options/OptionsPanel.h"
 
 namespace {
 
@@ -71,6 +73,20 @@ constexpr FinalAction kFinalActions[] = {
 };
 
 enum ButtonOrder { kButtonsBelow = 0, kToggleAbove = 1 };
+
+// The options gear stands right of the column, level with its last button.
+constexpr float kOptionsGapX = 0.19f;  // of the window, from the column's centre
+constexpr float kOptionsY = 0.2669271f;
+
+// A new language: the pause panel beneath the options is built again in it, already down.
+void rebuildUnderOptions(OptionsPanel& options) {
+  const ov::RefPtr<ov::Node> old(options.cover());
+  PauseLayer* fresh = PauseLayer::create();
+  if (fresh == nullptr || old == nullptr) return;
+  old->removeFromParentAndCleanup(true);
+  fresh->showPauseLayer();
+  options.setCover(fresh);
+}
 
 void addStar(ov::Node* face, const ov::Size& button, const Star& star, ov::Vec2 at) {
   Flash* flash = Flash::create();
@@ -150,6 +166,13 @@ bool PauseLayer::init() {
     if (&choice == &choices[0]) ov::MenuNavigator::markStartTarget(*item);
   }
 
+  optionsMenu = ov::Menu::create();
+  optionsMenu->setPosition(0.0f, 0.0f);
+  addChild(optionsMenu);
+  ov::MenuItemSprite* gear = OptionsButton::create([this](ov::Ref*) { optionsCallback(); });
+  gear->setPosition((0.5f + kOptionsGapX) * window.width, kOptionsY * window.height);
+  optionsMenu->addChild(gear);
+
   datachangeHandler();
   return true;
 }
@@ -211,6 +234,12 @@ void PauseLayer::onQuit() {
   choose(PAUSE_RESUME);
 }
 
+void PauseLayer::optionsCallback() {
+  if (!canTouch) return;
+  GameData::getInstance()->playSoundEffect(kButtonSound);
+  OptionsPanel::open({.cover = this, .rebuildScreen = &rebuildUnderOptions}, true);
+}
+
 void PauseLayer::choose(PauseChoice choice) {
   canTouch = false;
   // The choices leave with the column: the keys' highlight goes off them rather than jumping to
@@ -240,6 +269,7 @@ void PauseLayer::moveIn() {
 
 void PauseLayer::moveOut() {
   canTouch = false;
+  optionsMenu->setVisible(false);
   const ov::Size window = ov::Director::getInstance()->getWinSize();
   btnMenu->stopAllActions();
   btnMenu->setPosition(0.0f, 0.0f);

@@ -59,6 +59,8 @@ class PauseLayer : public ov::LayerColor, public WQExitableNode, public WQDataCh
   void backToMenuCallback();
   // The back key's path: resumes the level, whether or not the panel takes choices yet.
   void onQuit() override;
+  // The gear beside the column: opens the options panel over this one while choices are taken.
+  void optionsCallback();
 
   // Pauses the level, drops the buttons in and puts the panel on the running scene.
   void moveIn();
@@ -84,6 +86,7 @@ class PauseLayer : public ov::LayerColor, public WQExitableNode, public WQDataCh
 
   ov::Menu* btnMenu = nullptr;                // a child; the column that moves in and out
   ov::MenuItemToggle* musicToggle = nullptr;  // a child of btnMenu
+  ov::Menu* optionsMenu = nullptr;            // a child; the gear beside the column
   PauseChoice selectedAction = PAUSE_BACK_TO_MENU;
   ov::RefPtr<ov::EventListenerTouchOneByOne> touchListener;
   ov::RefPtr<ov::EventListenerKeyboard> keyboardListener;

@@ -4,6 +4,7 @@
 #include "game/bars/LevelBarsFixture.h"
 #include "game/particles/ParticleBijo.h"
 #include "game/particles/ParticleMoreValue.h"
+#include "lib/options/CurrentOptions.h"
 
 namespace {
 
@@ -49,6 +50,16 @@ TEST_F(ParticleBurstTest, PresetsMatchTheirTables) {
   ASSERT_NE(moreValue, nullptr);
   expectPreset(*bijo, {500, 120.0f, 40.0f, 0.8f, 0.5f, 10.0f});
   expectPreset(*moreValue, {1500, 200.0f, 100.0f, 1.0f, 0.5f, 20.0f});
+}
+
+TEST_F(ParticleBurstTest, CalmEffectsKeepAQuarterOfTheSparksAtTheSamePace) {
+  enterLevel();
+  PlayerOptions calm;
+  calm.calmEffects = true;
+  CurrentOptions::install(calm);
+  ParticleMoreValue* moreValue = ParticleMoreValue::create();
+  ASSERT_NE(moreValue, nullptr);
+  expectPreset(*moreValue, {375, 200.0f, 100.0f, 1.0f, 0.5f, 20.0f});
 }
 
 TEST_F(ParticleBurstTest, BurstEmitsForATenthOfASecondThenBurnsOutAndLeaves) {

@@ -2,6 +2,7 @@
 // stars and the hint bubble). Loaded once at start-up and never released.
 #include <cmath>
 
+#include "art/ui/Icons.h"
 #include "art/ui/Panels.h"
 #include "core/SheetSpec.h"
 #include "core/StepRegistry.h"
@@ -89,8 +90,67 @@ void hintBubble(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The options panel's pieces: its board, the gear that opens it (the bottom row's round look, in
+// wood brown so it reads as a setting, not an action), the value pills and the round stepper
+// buttons either side of a value.
+constexpr int kOptionsBoardW = 860;
+constexpr int kOptionsBoardH = 600;
+constexpr int kGearButton = 104;
+constexpr int kPillW = 300;
+constexpr int kPillH = 52;
+constexpr int kStepButton = 56;
+
+void gearButton(cairo_t* cr, ButtonFace face) {
+  const Box f =
+      roundButton(cr, kGearButton / 2.0, kGearButton / 2.0, kGearButton / 2.0, palette::wood, face);
+  gearIcon(cr, f.inset(f.w * 0.2));
+}
+
+void valuePill(cairo_t* cr, Color base, ButtonFace face) {
+  glossyButton(cr, {0, 0, double(kPillW), double(kPillH)}, kPillH / 2.0, base, face);
+}
+
+template <typename Icon>
+void stepButton(cairo_t* cr, ButtonFace face, Icon icon) {
+  const Box f = roundButton(cr, kStepButton / 2.0, kStepButton / 2.0, kStepButton / 2.0,
+                            palette::orange, face);
+  icon(cr, f.inset(f.w * 0.2));
+}
+
+void addOptionsFrames(std::vector<FrameSpec>& frames) {
+  frames.push_back({"options_board.png", kOptionsBoardW, kOptionsBoardH,
+                    [](cairo_t* cr) { boardPanel(cr, kOptionsBoardW, kOptionsBoardH, 23); }});
+  const struct {
+    const char* name;
+    ButtonFace face;
+  } faces[] = {{"nor", ButtonFace::Normal}, {"dow", ButtonFace::Pressed}};
+  for (const auto& look : faces) {
+    const std::string suffix = std::string("_") + look.name + ".png";
+    const ButtonFace face = look.face;
+    frames.push_back({"btn_options" + suffix, kGearButton, kGearButton,
+                      [face](cairo_t* cr) { gearButton(cr, face); }});
+    frames.push_back({"opt_pill" + suffix, kPillW, kPillH,
+                      [face](cairo_t* cr) { valuePill(cr, palette::teal, face); }});
+    // The tab of the page on show, in the warm gold of the game's big buttons.
+    frames.push_back({"opt_tab_on" + suffix, kPillW, kPillH,
+                      [face](cairo_t* cr) { valuePill(cr, palette::orange, face); }});
+    frames.push_back({"opt_prev" + suffix, kStepButton, kStepButton, [face](cairo_t* cr) {
+                        stepButton(cr, face, [](cairo_t* c, Box b) { arrowIcon(c, b, -1); });
+                      }});
+    frames.push_back({"opt_next" + suffix, kStepButton, kStepButton, [face](cairo_t* cr) {
+                        stepButton(cr, face, [](cairo_t* c, Box b) { arrowIcon(c, b, 1); });
+                      }});
+    frames.push_back({"opt_minus" + suffix, kStepButton, kStepButton, [face](cairo_t* cr) {
+                        stepButton(cr, face, [](cairo_t* c, Box b) { signIcon(c, b, false); });
+                      }});
+    frames.push_back({"opt_plus" + suffix, kStepButton, kStepButton, [face](cairo_t* cr) {
+                        stepButton(cr, face, [](cairo_t* c, Box b) { signIcon(c, b, true); });
+                      }});
+  }
+}
+
 SheetSpec commSheet() {
-  return {
+  SheetSpec sheet{
       "comm",
       {
           {"btn_nor.png", 276, 115, [](cairo_t* cr) { mainButton(cr, ButtonFace::Normal); }},
@@ -110,6 +170,8 @@ SheetSpec commSheet() {
           {"star_2.png", 36, 36, [](cairo_t* cr) { star(cr, 36, 4, palette::ice); }},
           {"hint_bg.png", 780, 90, hintBubble},
       }};
+  addOptionsFrames(sheet.frames);
+  return sheet;
 }
 
 const bool registered = registerStep(

@@ -356,4 +356,53 @@ void rays(cairo_t* cr, double cx, double cy, double radius, int count, Color c) 
   softGlow(cr, cx, cy, radius * 0.45, c.lighter(0.5));
 }
 
+void gearIcon(cairo_t* cr, Box b) {
+  const double u = unit(b);
+  const double cx = b.cx(), cy = b.cy();
+  constexpr int kTeeth = 8;
+  const double outer = u * 0.47, inner = u * 0.36;
+  cairo_new_path(cr);
+  for (int i = 0; i < kTeeth * 4; ++i) {
+    // Each tooth: two corners out, two corners in, so the teeth stand square.
+    const double angle = (i - 0.5) * M_PI / (kTeeth * 2);
+    const double radius = (i % 4 == 0 || i % 4 == 1) ? outer : inner;
+    cairo_line_to(cr, cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+  }
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, cx, cy, u * 0.15, 0, -2 * M_PI);
+  paintShape(cr, palette::cream, b, 2.5);
+}
+
+void arrowIcon(cairo_t* cr, Box b, int direction) {
+  const double u = unit(b);
+  const double cx = b.cx(), cy = b.cy();
+  const double d = direction < 0 ? -1.0 : 1.0;
+  const double arrow[] = {cx + d * u * 0.34, cy,
+                          cx - d * u * 0.14, cy - u * 0.36,
+                          cx - d * u * 0.14, cy - u * 0.14,
+                          cx - d * u * 0.36, cy - u * 0.14,
+                          cx - d * u * 0.36, cy + u * 0.14,
+                          cx - d * u * 0.14, cy + u * 0.14,
+                          cx - d * u * 0.14, cy + u * 0.36};
+  polygonPath(cr, arrow, 7);
+  paintShape(cr, palette::cream, b, 2.5);
+}
+
+void signIcon(cairo_t* cr, Box b, bool plus) {
+  const double u = unit(b);
+  const double cx = b.cx(), cy = b.cy();
+  const double a = u * 0.36, t = u * 0.12;  // half the length, half the thickness
+  if (plus) {
+    // One outline around the whole cross, so no seam shows where the bars meet.
+    const double cross[] = {cx - t, cy - a, cx + t, cy - a, cx + t, cy - t, cx + a, cy - t,
+                            cx + a, cy + t, cx + t, cy + t, cx + t, cy + a, cx - t, cy + a,
+                            cx - t, cy + t, cx - a, cy + t, cx - a, cy - t, cx - t, cy - t};
+    polygonPath(cr, cross, 12);
+  } else {
+    roundedRectPath(cr, {cx - a, cy - t, 2 * a, 2 * t}, t * 0.6);
+  }
+  paintShape(cr, palette::cream, b, 2.5);
+}
+
 }  // namespace assetgen

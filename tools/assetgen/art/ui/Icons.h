@@ -26,6 +26,12 @@ void restartIcon(cairo_t* cr, Box box);
 void playIcon(cairo_t* cr, Box box);
 void crownIcon(cairo_t* cr, Box box);
 void handIcon(cairo_t* cr, Box box);
+// A cog wheel: the options.
+void gearIcon(cairo_t* cr, Box box);
+// A fat arrow pointing left (direction -1) or right (1).
+void arrowIcon(cairo_t* cr, Box box, int direction);
+// A bar (minus) or a cross of two bars (plus).
+void signIcon(cairo_t* cr, Box box, bool plus);
 // Coins heaped on the ground; count grows the heap.
 void coinHeap(cairo_t* cr, Box box, int count);
 // The miner's face under his helmet; hatColor tells the maps apart.

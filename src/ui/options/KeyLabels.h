@@ -1,0 +1,18 @@
+// How the options panel names keys: as printed on a keyboard ("Space", "Down", "S", "F5"), the
+// same in every language.
+#pragma once
+
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "lib/options/PlayerOptions.h"
+
+class KeyLabels {
+ public:
+  KeyLabels() = delete;
+
+  // "Esc" for the back key, else the key's name with a capital.
+  static std::string of(ov::KeyCode key);
+  // The action's keys joined by " / "; back leads with "Esc", which always is back.
+  static std::string ofAction(const PlayerOptions& options, KeyAction action);
+};
