@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BitmapFontFile.h"
@@ -70,6 +71,7 @@ TEST_P(BitmapFontTest, PagesExistWithinTheDeclaredSizeAndHoldEveryGlyph) {
 // need only the "latin" pages, so their players never decode the Chinese, Japanese and Korean
 // glyphs; a language of another script needs a page of its own script.
 TEST_P(BitmapFontTest, EachLanguageNeedsOnlyThePagesOfItsScripts) {
+  constexpr std::string_view kLanguageNameKeys = "options_lang_";
   const BitmapFontFile font = readBitmapFont(resourcePath(GetParam()));
   const std::map<std::string, std::string> ownScript = {
       {"en", "latin"}, {"fr", "latin"}, {"ru", "latin"},
@@ -77,6 +79,9 @@ TEST_P(BitmapFontTest, EachLanguageNeedsOnlyThePagesOfItsScripts) {
   for (const std::string& language : shippedLanguages()) {
     std::set<std::string> scripts;
     for (const auto& [key, text] : readTextFile(language)) {
+      // The language switch names each language in its own script in every language; those
+      // names load their pages when the options panel shows them.
+      if (key.starts_with(kLanguageNameKeys)) continue;
       for (char32_t character : decodeUtf8(text)) {
         const auto glyph = font.chars.find(character);
         if (glyph == font.chars.end()) continue;
