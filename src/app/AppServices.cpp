@@ -16,6 +16,8 @@
 #include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/SystemFontCache.h"
 #include "game/GameScene.h"
+#include "game/field/GameSceneSheets.h"
+#include "game/workshop/LevelInPlay.h"
 #include "lib/hint/Hint.h"
 #include "lib/options/CurrentOptions.h"
 #include "lib/text/WQTextManager.h"
@@ -26,6 +28,7 @@
 #include "ops/WQDialogAdManager.h"
 #include "ops/WQInterstitialManager.h"
 #include "ui/store/ItemInfoPanel.h"
+#include "ui/workshop/WorkshopDesk.h"
 
 namespace {
 
@@ -65,6 +68,10 @@ constexpr Service kServices[] = {
     // used them leaves; they go before the director that may still show them.
     {nullptr, &GameScene::releaseInstance},
     {nullptr, &ItemInfoPanel::releaseInstance},
+    // The workshop's open level and the level of the player's own in play.
+    {nullptr, &WorkshopDesk::releaseInstance},
+    {nullptr, &LevelInPlay::forget},
+    {nullptr, &GameSceneSheets::forgetLoans},
     // Downloads finish on the main thread, between two frames.
     {[] {
        ov::HttpClient::setMainThreadQueue(&ov::Director::getInstance()->getTaskQueue());

@@ -8,6 +8,8 @@ enum class SceneId {
   Map,
   Level,
   Store,
+  Workshop,
+  WorkshopEditor,
   // What a store opened away from the menu needs on top: the menu sheet its panels draw from.
   StoreAwayFromMenu,
 };

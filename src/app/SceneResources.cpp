@@ -42,6 +42,7 @@ constexpr CatalogueEntry kCatalogue[] = {
 
     {Map, Built, Frames, "map_scene.plist"},
     {Map, Built, Frames, "map_bgs.plist"},
+    {Map, Built, Frames, "workshop.plist"},
     {Map, Destroyed, Frames, "map_scene.plist"},
     {Map, Destroyed, Frames, "map_bgs.plist"},
     {Map, Destroyed, Image, "map_scene.png"},
@@ -59,6 +60,12 @@ constexpr CatalogueEntry kCatalogue[] = {
     {Store, Destroyed, Frames, "store_car.plist"},
     {Store, Destroyed, Image, "store_scene.png"},
     {Store, Destroyed, Image, "store_car.png"},
+
+    // The workshop's sheet is small and shared by its two screens and the map selection's entry,
+    // which replace each other: like the common sheet, it stays once loaded. The editor draws the
+    // field from the game's own sheets too, which it loads as the game does.
+    {Workshop, Built, Frames, "workshop.plist"},
+    {WorkshopEditor, Built, Frames, "workshop.plist"},
 
     {StoreAwayFromMenu, Built, Frames, "menu_scene.plist"},
     {StoreAwayFromMenu, Destroyed, Frames, "menu_scene.plist"},

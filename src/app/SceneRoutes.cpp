@@ -7,6 +7,8 @@
 #include "app/MapScene.h"
 #include "app/MenuScene.h"
 #include "app/StoreScene.h"
+#include "app/WorkshopEditorScene.h"
+#include "app/WorkshopScene.h"
 #include "game/GameScene.h"
 
 namespace {
@@ -22,6 +24,8 @@ constexpr Route kRoutes[] = {
     {Screen::Map, []() -> ov::Scene* { return MapScene::create(); }},
     {Screen::Level, []() -> ov::Scene* { return LevelScene::create(); }},
     {Screen::Game, []() -> ov::Scene* { return GameScene::getInstance(); }},
+    {Screen::Workshop, []() -> ov::Scene* { return WorkshopScene::create(); }},
+    {Screen::WorkshopEditor, []() -> ov::Scene* { return WorkshopEditorScene::create(); }},
 };
 
 }  // namespace

@@ -137,7 +137,9 @@ void GameData::resetLevelData() {
   const unsigned level = currentLevel.getValue();
   const bool playable =
       map < static_cast<unsigned>(kMapCount) && level < static_cast<unsigned>(kLevelsPerMap);
-  targetMoney = playable ? levelTargetMoney(static_cast<int>(map), static_cast<int>(level)) : 0u;
+  targetMoney = isOwnLevel() ? ownLevelTarget
+                : playable   ? levelTargetMoney(static_cast<int>(map), static_cast<int>(level))
+                             : 0u;
   roundMoney = 0;
   roundMoneySecond = 0;
   heldItemCount = 0;
@@ -199,6 +201,11 @@ LevelOutcome GameData::judgeLevel() const {
     return outcome;
   }
   outcome.won = first >= targetMoney.getValue();
+  // A level of the player's own leads to no next level.
+  if (isOwnLevel()) {
+    outcome.nextLevelOpen = false;
+    return outcome;
+  }
   if (!outcome.won) return outcome;
   const unsigned score =
       LevelReward::winScore(first, targetMoney.getValue(), static_cast<int>(map));
@@ -209,7 +216,8 @@ LevelOutcome GameData::judgeLevel() const {
 
 LevelOutcome GameData::settleLevel() {
   const LevelOutcome outcome = judgeLevel();
-  if (!outcome.contest && outcome.won) {
+  // A level of the player's own pays nothing and opens nothing.
+  if (!outcome.contest && outcome.won && !isOwnLevel()) {
     const int map = static_cast<int>(currentMap.getValue());
     const int level = static_cast<int>(currentLevel.getValue());
     money += outcome.paid;
@@ -264,8 +272,8 @@ void GameData::openMap(int map) {
 
 void GameData::collectJewel(int slot) {
   const unsigned map = currentMap.getValue();
-  if (gameMode == kContestMode || map >= static_cast<unsigned>(kMapCount) || slot < 0 ||
-      slot >= kBijouSlotsPerMap)
+  if (gameMode == kContestMode || isOwnLevel() || map >= static_cast<unsigned>(kMapCount) ||
+      slot < 0 || slot >= kBijouSlotsPerMap)
     return;
   bijouCollected[map][static_cast<std::size_t>(slot)] = 1;
 }
@@ -301,6 +309,26 @@ void GameData::prepareTrial(int map, int level, int vehicle, unsigned props) {
   openLevel(map, level);
 }
 
+void GameData::playOwnLevel(int map, unsigned target) {
+  if (!isOwnLevel()) {
+    mapBeforeOwnLevel = currentMap.getValue();
+    levelBeforeOwnLevel = currentLevel.getValue();
+    modeBeforeOwnLevel = gameMode;
+  }
+  ownLevelTarget = target > 0u ? target : 1u;
+  currentMap = static_cast<unsigned>(map);
+  currentLevel = 0;
+  gameMode = kSingleMode;
+}
+
+void GameData::leaveOwnLevel() {
+  if (!isOwnLevel()) return;
+  ownLevelTarget = 0;
+  currentMap = mapBeforeOwnLevel;
+  currentLevel = levelBeforeOwnLevel;
+  gameMode = modeBeforeOwnLevel;
+}
+
 void GameData::saveData() {
   writeEntries();
   ov::SettingsStore& store = settingsStore();
@@ -308,9 +336,12 @@ void GameData::saveData() {
   store.setBool(save_keys::kNeedTeaching, needTeaching);
   writeNumber(store, save_keys::kMoney, money);
   writeNumber(store, save_keys::kEquippedCar, equippedCar);
-  writeNumber(store, save_keys::kCurrentLevel, currentLevel);
-  writeNumber(store, save_keys::kCurrentMap, currentMap);
-  writeNumber(store, save_keys::kGameMode, gameMode);
+  // A level of the player's own is no place in the built-in levels: the place before it is kept.
+  writeNumber(store, save_keys::kCurrentLevel,
+              static_cast<int>(isOwnLevel() ? levelBeforeOwnLevel : currentLevel.getValue()));
+  writeNumber(store, save_keys::kCurrentMap,
+              static_cast<int>(isOwnLevel() ? mapBeforeOwnLevel : currentMap.getValue()));
+  writeNumber(store, save_keys::kGameMode, isOwnLevel() ? modeBeforeOwnLevel : gameMode);
   for (int map = 0; map < kMapCount; ++map) {
     writeNumber(store, familyKey(save_keys::kMapProgressPrefix, map), mapProgress[map]);
   }

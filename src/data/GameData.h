@@ -59,8 +59,8 @@ class GameData final : public WQGameData {
   // The verdict on the level just played, from its money and target; changes nothing.
   LevelOutcome judgeLevel() const;
   // Ends the level just played: judges it and, on a win in single or co-operative mode, pays the
-  // gold, opens the next level and keeps the best result, then notifies. A loss or a contest
-  // changes nothing. Every end saves once, so what the level changed reaches the disk.
+  // gold, opens the next level and keeps the best result, then notifies. A loss, a contest or a
+  // level of the player's own changes nothing. Every end saves once, so what the level changed reaches the disk.
   LevelOutcome settleLevel();
   // Buys one store item for its gold price: takes the price, adds the item to the stock,
   // notifies and saves. Refused with the reason, nothing changed, when it cannot be bought.
@@ -95,6 +95,12 @@ class GameData final : public WQGameData {
   // Readies a trial run that is never saved: vehicle `vehicle` owned and equipped, `props` of
   // every prop in stock and `level` of `map` open.
   void prepareTrial(int map, int level, int vehicle, unsigned props);
+  // Plays a level of the player's own on `map` with its own target, single player: until
+  // leaveOwnLevel() its end pays nothing, opens nothing and keeps no result, and its jewels are
+  // not collected. The map, level and mode in play before are kept and come back on leaving.
+  void playOwnLevel(int map, unsigned target);
+  void leaveOwnLevel();
+  bool isOwnLevel() const { return ownLevelTarget > 0u; }
 
   // Writes every entry of the saved game and flushes once.
   void saveData() override;
@@ -129,5 +135,12 @@ class GameData final : public WQGameData {
  private:
   friend class ov::InstanceSlot<GameData>;
   GameData() = default;
+
+  // A level of the player's own (the target it asks for; 0 for the built-in levels) and what
+  // was in play when it began.
+  unsigned ownLevelTarget = 0;
+  unsigned mapBeforeOwnLevel = 0;
+  unsigned levelBeforeOwnLevel = 0;
+  int modeBeforeOwnLevel = 0;
   ~GameData() = default;
 };

@@ -34,6 +34,7 @@ struct SubcommandSpec {
 constexpr SubcommandSpec kSubcommands[] = {
     {"simulate", "play a level with a simulated player and print its result (simulate --help)"},
     {"levels", "report every level's layout, target and the players' win rates (levels --help)"},
+    {"level", "print the fairness report of a workshop level code as JSON (level --help)"},
 };
 
 constexpr OptionSpec kOptions[] = {

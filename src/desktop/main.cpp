@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "desktop/DesktopBrowser.h"
+#include "desktop/DesktopJudge.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/GameCommandLine.h"
 #include "engine/audio/AudioEngine.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/FileUtils.h"
 #include "game/report/LevelsCommand.h"
 #include "game/sim/SimulateCommand.h"
+#include "game/workshop/LevelCommand.h"
 #include "host/DesktopSession.h"
 #include "host/OptionsFile.h"
 #include "lib/options/CurrentOptions.h"
@@ -34,6 +36,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"simulate", &SimulateCommand::run},
     {"levels", &LevelsCommand::run},
+    {"level", &LevelCommand::run},
 };
 
 // Beside the executable's folder once installed: <prefix>/bin/../share/orevault/res.
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
 
   if (!options.browser.empty()) DesktopBrowser::setCommand(options.browser);
   DesktopPlatform::install();
+  DesktopJudge::install(options.resDir);
   if (!options.headless) OptionsPanel::setDisplay(windowDisplay());
 
   ov::Application application(options);

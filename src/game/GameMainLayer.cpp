@@ -18,8 +18,36 @@
 #include "game/panels/WQCreateGamePanel.h"
 #include "game/panels/WQGameStartPanel.h"
 #include "game/player/Player.h"
+#include "game/workshop/LevelInPlay.h"
 
 namespace {
+
+struct PlacedItem {
+  int code;
+  ov::Vec2 at;  // in the design space of the layouts
+  bool turned;
+};
+
+// The items of the level in play: a level of the player's own, else the built-in slot of the
+// current map and level (none past the last).
+std::vector<PlacedItem> itemsOfLevel() {
+  std::vector<PlacedItem> items;
+  if (const WorkshopLevel* own = LevelInPlay::current()) {
+    for (const WorkshopItem& item : own->items)
+      items.push_back({item.code, ov::Vec2(static_cast<float>(item.x), static_cast<float>(item.y)),
+                       item.turned});
+    return items;
+  }
+  const GameData* data = GameData::getInstance();
+  const int slotIndex =
+      static_cast<int>(data->currentMap) * kLevelsPerMap + static_cast<int>(data->currentLevel);
+  if (slotIndex < 0 || slotIndex >= kLevelSlotCount) return items;
+  const LevelTable& table = LevelTable::builtIn();
+  const auto slot = static_cast<std::size_t>(slotIndex);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(table.levelItemCount[slot]); ++i)
+    items.push_back({table.levelItemCode[slot][i], table.levelItemPos[slot][i], false});
+  return items;
+}
 
 enum FieldZ { Z_VALUABLE = 0, Z_BOMB = 0, Z_DIVIDER = 0, Z_PLAYER = 1, Z_ANIMAL = 1, Z_PANEL = 10 };
 
@@ -144,34 +172,27 @@ void GameMainLayer::initGameLevel() {
     valuable->removeFromParentAndCleanup(true);
   valuables.clear();
 
-  const GameData* data = GameData::getInstance();
   const ov::Size win = ov::Director::getInstance()->getWinSize();
-  const int slotIndex =
-      static_cast<int>(data->currentMap) * kLevelsPerMap + static_cast<int>(data->currentLevel);
-  const LevelTable& table = LevelTable::builtIn();
-  if (slotIndex >= 0 && slotIndex < kLevelSlotCount) {
-    const auto slot = static_cast<std::size_t>(slotIndex);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(table.levelItemCount[slot]); ++i) {
-      const int code = table.levelItemCode[slot][i];
-      const ov::Vec2 at = table.levelItemPos[slot][i];
-      ItemCatch* item = nullptr;
-      if (code >= kAnimalCodeBase) {
-        Animal* animal = Animal::create();
-        if (animal == nullptr) continue;
-        animal->setIndex(code - kAnimalCodeBase);
-        animals.emplace_back(animal);
-        addChild(animal, Z_ANIMAL);
-        item = animal;
-      } else {
-        ValuableThing* valuable = ValuableThing::create();
-        if (valuable == nullptr) continue;
-        valuable->setIndex(code);
-        valuables.emplace_back(valuable);
-        addChild(valuable, Z_VALUABLE);
-        item = valuable;
-      }
-      item->setPosition(at.x * win.width * kLayoutWidthScale, at.y * win.height / kLayoutHeight);
+  for (const PlacedItem& placed : itemsOfLevel()) {
+    ItemCatch* item = nullptr;
+    if (placed.code >= kAnimalCodeBase) {
+      Animal* animal = Animal::create();
+      if (animal == nullptr) continue;
+      animal->setIndex(placed.code - kAnimalCodeBase);
+      if (placed.turned) animal->faceRight();
+      animals.emplace_back(animal);
+      addChild(animal, Z_ANIMAL);
+      item = animal;
+    } else {
+      ValuableThing* valuable = ValuableThing::create();
+      if (valuable == nullptr) continue;
+      valuable->setIndex(placed.code);
+      valuables.emplace_back(valuable);
+      addChild(valuable, Z_VALUABLE);
+      item = valuable;
     }
+    item->setPosition(placed.at.x * win.width * kLayoutWidthScale,
+                      placed.at.y * win.height / kLayoutHeight);
   }
   showGameStartPanel();
 }

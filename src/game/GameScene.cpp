@@ -16,6 +16,7 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/field/GameSceneSheets.h"
 #include "game/fog/GameFogLayer.h"
+#include "game/workshop/LevelInPlay.h"
 #include "lib/random/GameRandom.h"
 #include "ops/WQBtnAdNode.h"
 
@@ -67,12 +68,14 @@ void GameScene::releaseInstance() {
   SceneSlot::reset();
 }
 
-GameScene::GameScene() {
-  GameSceneSheets::load(currentChoice());
+GameScene::GameScene() : sheets(currentChoice()) {
+  GameSceneSheets::load(sheets);
 }
 
+// The sheets loaded at the start: a level of the player's own gives its map back before the
+// scene goes.
 GameScene::~GameScene() {
-  GameSceneSheets::release(currentChoice());
+  GameSceneSheets::release(sheets);
 }
 
 bool GameScene::init() {
@@ -183,13 +186,24 @@ void GameScene::nextLevel() {
   if (mainLayer != nullptr) mainLayer->nextLevel();
 }
 
+bool GameScene::leaveOwnLevel() {
+  if (LevelInPlay::current() == nullptr) return false;
+  const Screen back = LevelInPlay::backScreen();
+  LevelInPlay::end();
+  SceneRouter::replaceWith(back);
+  releaseInstance();
+  return true;
+}
+
 void GameScene::backToMenuScene() {
+  if (leaveOwnLevel()) return;
   SceneRouter::replaceWith(Screen::Menu);
   releaseInstance();
   GameData::getInstance()->dataChanged();
 }
 
 void GameScene::backToLevelScene() {
+  if (leaveOwnLevel()) return;
   SceneRouter::replaceWith(Screen::Level);
   releaseInstance();
 }

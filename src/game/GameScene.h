@@ -6,6 +6,7 @@
 #include "engine/base/Rect.h"
 #include "engine/scene/Scene.h"
 #include "game/GameState.h"
+#include "game/field/GameSceneSheets.h"
 
 class GameBottomLayer;
 class GameFogLayer;
@@ -43,9 +44,11 @@ class GameScene : public ov::Scene {
   void showStoreScene();
   // Moves on to the next level (drawing fog anew), or to level selection after a map's last.
   void nextLevel();
-  // Replaces the scene with the main menu, drops the singleton and notifies the data listeners.
+  // Replaces the scene with the main menu (the workshop after a level of the player's own),
+  // drops the singleton and notifies the data listeners.
   void backToMenuScene();
-  // Replaces the scene with level selection and drops the singleton.
+  // Replaces the scene with level selection (the workshop after a level of the player's own)
+  // and drops the singleton.
   void backToLevelScene();
   // Ends the level when the emptied-field check is armed and nothing is left to catch.
   void checkItemsInGame();
@@ -75,11 +78,15 @@ class GameScene : public ov::Scene {
   GameFogLayer* getFogLayer() const { return fogLayer; }
 
  private:
+  // A level of the player's own ends back where it was started from (the workshop): true when
+  // that is where this leaves for.
+  bool leaveOwnLevel();
   void pauseLayers();
   void resumeLayers();
   void drawFog();
 
   // Not owned: the scene's child list keeps the layers alive.
+  GameSceneSheets::Choice sheets;  // what the scene loaded and gives back
   GameMainLayer* mainLayer = nullptr;
   GameTopLayer* topLayer = nullptr;
   GameBottomLayer* bottomLayer = nullptr;

@@ -18,6 +18,8 @@ enum class Screen {
   Map,
   Level,
   Game,  // the game scene singleton, built on first use
+  Workshop,        // the player's own levels
+  WorkshopEditor,  // the level open in the workshop
 };
 
 class SceneRouter {

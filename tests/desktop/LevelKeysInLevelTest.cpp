@@ -12,6 +12,7 @@
 #include "game/input/LevelKeys.h"
 #include "game/player/Player.h"
 #include "game/scene/GameSceneFixture.h"
+#include "lib/options/CurrentOptions.h"
 
 namespace {
 
@@ -80,6 +81,22 @@ TEST_F(LevelKeysInLevelTest, PAndAControllersStartPauseTheLevelByThePauseButtons
     EXPECT_EQ(pausesShown, before + 1) << static_cast<int>(key);
     GameScene::releaseInstance();
   }
+}
+
+TEST_F(LevelKeysInLevelTest, APauseKeyIsOnlyTakenWhileTheLevelRunsSoPanelsStillHearIt) {
+  LevelPanels panels;
+  panels.showPause = [] { GameScene::peekInstance()->gamePause(); };
+  LevelPanels::install(panels);
+  PlayerOptions options;
+  ASSERT_TRUE(options.rebind(KeyAction::RightClaw, KeyCode::L));
+  ASSERT_TRUE(options.rebind(KeyAction::Pause, KeyCode::Enter));
+  CurrentOptions::install(options);
+  playLevel(0, 0, 0);
+  LevelKeys keys(*ov::Director::getInstance()->getEventDispatcher(), -20);
+  EXPECT_TRUE(keys.press(KeyCode::Enter, kKeyboard));
+  ASSERT_EQ(GameScene::peekInstance()->getGameState(), GAME_PAUSED);
+  EXPECT_FALSE(keys.press(KeyCode::Enter, kKeyboard)) << "the pause panel's highlight needs Enter";
+  CurrentOptions::reset();
 }
 
 }  // namespace

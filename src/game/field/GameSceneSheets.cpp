@@ -2,6 +2,8 @@
 #include "game/field/GameSceneSheets.h"
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "data/GameMode.h"
@@ -29,15 +31,25 @@ GameSceneSheets::Step image(std::string file) {
   return {false, std::move(file)};
 }
 
-void applySteps(const std::vector<GameSceneSheets::Step>& steps, bool adding) {
+// How many loads of each file are out: the game scene and the workshop's editor draw from the
+// same sheets and overlap while one screen replaces the other, so a file goes only with its
+// last user.
+std::map<std::string, int>& loans() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
+
+std::string stem(const std::string& file) {
+  return file.substr(0, file.rfind('.'));
+}
+
+void applyStep(const GameSceneSheets::Step& step, bool adding) {
   ov::SpriteFrameCache* frameCache = ov::SpriteFrameCache::getInstance();
   ov::TextureCache* textureCache = ov::TextureCache::getInstance();
-  for (const GameSceneSheets::Step& step : steps) {
-    if (step.frames && adding) frameCache->addSpriteFramesWithFile(step.file);
-    if (step.frames && !adding) frameCache->removeSpriteFramesFromFile(step.file);
-    if (!step.frames && adding) textureCache->addImage(step.file);
-    if (!step.frames && !adding) textureCache->removeTextureForKey(step.file);
-  }
+  if (step.frames && adding) frameCache->addSpriteFramesWithFile(step.file);
+  if (step.frames && !adding) frameCache->removeSpriteFramesFromFile(step.file);
+  if (!step.frames && adding) textureCache->addImage(step.file);
+  if (!step.frames && !adding) textureCache->removeTextureForKey(step.file);
 }
 
 }  // namespace
@@ -71,9 +83,24 @@ std::vector<GameSceneSheets::Step> GameSceneSheets::releaseSteps(const Choice& c
 }
 
 void GameSceneSheets::load(const Choice& choice) {
-  applySteps(loadSteps(choice), true);
+  for (const Step& step : loadSteps(choice)) {
+    ++loans()[step.file];
+    applyStep(step, true);
+  }
 }
 
 void GameSceneSheets::release(const Choice& choice) {
-  applySteps(releaseSteps(choice), false);
+  std::set<std::string> lastOut;
+  for (const Step& step : loadSteps(choice)) {
+    int& count = loans()[step.file];
+    if (count > 0) --count;
+    if (count == 0) lastOut.insert(stem(step.file));
+  }
+  // A sheet's picture goes with its frames file, a loose picture with itself.
+  for (const Step& step : releaseSteps(choice))
+    if (lastOut.contains(stem(step.file))) applyStep(step, false);
+}
+
+void GameSceneSheets::forgetLoans() {
+  loans().clear();
 }

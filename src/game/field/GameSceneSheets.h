@@ -30,6 +30,9 @@ class GameSceneSheets {
 
   // Loads into the caches; a missing file is logged once by the caches and skipped.
   static void load(const Choice& choice);
-  // Takes out of the caches what load() brought in.
+  // Takes out of the caches what load() brought in, each file once no other load of it is out
+  // (a screen that replaces another draws from some of the same files).
   static void release(const Choice& choice);
+  // Forgets every load: the caches were emptied with the services.
+  static void forgetLoans();
 };

@@ -140,7 +140,8 @@ bool LevelKeys::press(KeyCode key, int device) {
   }
   // The controller's Start pauses as the keyboard's bound keys do.
   const bool pauses = device == kKeyboard ? isBound(KeyAction::Pause, key) : key == KeyCode::Pause;
-  if (!pauses || !level) return false;
+  // A paused level leaves the key to its panels: a pause key may be one they use (Enter).
+  if (!pauses || !level || level->getGameState() != GAME_RUNNING) return false;
   if (GameBottomLayer* bar = level->getBottomLayer()) bar->pauseBtnCallback();
   return true;
 }

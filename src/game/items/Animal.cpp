@@ -99,6 +99,11 @@ void Animal::move(float dt) {
   setPositionX(x);
 }
 
+void Animal::faceRight() {
+  direction = -1;
+  setScaleX(-1.0f);
+}
+
 void Animal::changeLocationY() {
   if (kind != ANIMAL_CART) return;
   auto* load = dynamic_cast<ItemCatch*>(getChildByTag(CART_LOAD_TAG));

@@ -55,6 +55,8 @@ class Animal : public ItemCatch {
 
   // How the animal walks now: +1 or -1 as in direction below, and points per second.
   int getDirection() const { return direction; }
+  // Starts the walk towards larger x, the picture turned to face that way.
+  void faceRight();
   float getSpeed() const { return speed; }
 
  private:

@@ -3,43 +3,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include "data/GameData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AppIdentity.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "game/GameScene.h"
 #include "game/sim/Bot.h"
 #include "game/sim/SimulateOptions.h"
 #include "game/sim/Simulation.h"
 
 namespace {
-
-// A fresh folder for the game data of one run, removed with the run.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::error_code error;
-    std::string pattern =
-        (std::filesystem::temp_directory_path(error) / "orevault-simulate-XXXXXX").string();
-    if (!error && ::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 int usageError(const std::string& message) {
   std::fprintf(stderr, "orevault simulate: %s (see orevault simulate --help)\n", message.c_str());
@@ -56,7 +34,7 @@ int SimulateCommand::run(const std::vector<std::string_view>& args) {
     std::fputs(SimulateOptions::usage().c_str(), stdout);
     return kExitOk;
   }
-  const ScratchFolder scratch;
+  const ov::TemporaryFolder scratch("orevault-simulate");
   if (scratch.path().empty()) {
     std::fputs("orevault simulate: cannot make a scratch folder for the game data\n", stderr);
     return kExitNotFinished;

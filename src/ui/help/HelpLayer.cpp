@@ -12,16 +12,18 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "lib/hint/Hint.h"
+#include "lib/options/CurrentOptions.h"
 #include "lib/text/WQTextManager.h"
 #include "lib/tools/WQTools.h"
 #include "ui/help/InfoPanelFrame.h"
 #include "ui/menu/FrameButton.h"
+#include "ui/options/KeyLabels.h"
 
 namespace {
 
 constexpr float kFirstLineY = 0.78f;
 // The desktop's keys, above the help lines.
-constexpr InfoPanelLine kDesktopKeysLine{"help_desktop_keys", 0.88f};
+constexpr float kDesktopKeysY = 0.88f;
 constexpr float kLinePitch = 0.1f;
 constexpr ov::Vec2 kResetButtonAt{0.8f, 0.3f};
 constexpr float kResetHintSeconds = 1.0f;
@@ -63,7 +65,7 @@ bool HelpLayer::init() {
     lines[i] = {keys[i].c_str(), kFirstLineY - kLinePitch * static_cast<float>(i)};
   }
   InfoPanelFrame::addLines(board, lines);
-  InfoPanelFrame::addLines(board, {&kDesktopKeysLine, 1});
+  InfoPanelFrame::addText(board, KeyLabels::helpLine(CurrentOptions::get()), kDesktopKeysY);
   ov::Menu* menu = InfoPanelFrame::addMenuWithBackButton(
       board, [this](ov::Ref* sender) { btnBackCallback(sender); });
   WQTextManager* texts = WQTextManager::getInstance();

@@ -23,14 +23,15 @@ ov::Sprite* InfoPanelFrame::addBoard(WQExitableLayer* panel) {
 }
 
 void InfoPanelFrame::addLines(ov::Sprite* board, std::span<const InfoPanelLine> lines) {
-  const ov::Size size = board->getContentSize();
   WQTextManager* texts = WQTextManager::getInstance();
-  for (const InfoPanelLine& line : lines) {
-    ov::LabelBMFont* label = ov::LabelBMFont::create(texts->getStringByName(line.key),
-                                                     "info_font.fnt", ov::TextHAlignment::Left);
-    label->setPosition(size.width / 2, size.height * line.y);
-    board->addChild(label);
-  }
+  for (const InfoPanelLine& line : lines) addText(board, texts->getStringByName(line.key), line.y);
+}
+
+void InfoPanelFrame::addText(ov::Sprite* board, const std::string& text, float y) {
+  const ov::Size size = board->getContentSize();
+  ov::LabelBMFont* label = ov::LabelBMFont::create(text, "info_font.fnt", ov::TextHAlignment::Left);
+  label->setPosition(size.width / 2, size.height * y);
+  board->addChild(label);
 }
 
 ov::Menu* InfoPanelFrame::addMenuWithBackButton(ov::Sprite* board, ov::MenuItem::Callback onBack) {

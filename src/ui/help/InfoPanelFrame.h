@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 #include "engine/ui/MenuItem.h"
 
@@ -26,6 +27,9 @@ class InfoPanelFrame {
   static ov::Sprite* addBoard(WQExitableLayer* panel);
   // Adds the lines to the board, each centred at half its width.
   static void addLines(ov::Sprite* board, std::span<const InfoPanelLine> lines);
+  // Adds one line of text made by the caller, centred at half the board's width, at y (a
+  // fraction of its height).
+  static void addText(ov::Sprite* board, const std::string& text, float y);
   // Adds the board's menu with the back button that runs onBack; returns the menu for more
   // buttons.
   static ov::Menu* addMenuWithBackButton(ov::Sprite* board, ov::MenuItem::Callback onBack);

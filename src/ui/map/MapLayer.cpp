@@ -5,11 +5,13 @@
 #include "data/GameData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuNavigator.h"
 #include "game/SceneRouter.h"
 #include "ui/map/MapNode.h"
 #include "ui/map/ScrollPage.h"
 #include "ui/mode/ScreenBorders.h"
+#include "ui/workshop/WorkshopEntry.h"
 
 MapLayer* MapLayer::create() {
   return ov::create<MapLayer>();
@@ -24,7 +26,8 @@ bool MapLayer::init() {
   addChild(background, 0);
   ScreenBorders::addTo(this);
 
-  addBackButton(kMenuZOrder);
+  ov::MenuItemSprite* back = addBackButton(kMenuZOrder);
+  back->getParent()->addChild(WorkshopEntry::create(window));
 
   carousel_ = ScrollPage::create();
   if (carousel_ == nullptr) return false;

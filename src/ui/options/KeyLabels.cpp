@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/platform/InputScript.h"
+#include "lib/text/WQTextManager.h"
 
 std::string KeyLabels::of(ov::KeyCode key) {
   if (key == ov::KeyCode::Back) return "Esc";
@@ -19,4 +20,18 @@ std::string KeyLabels::ofAction(const PlayerOptions& options, KeyAction action) 
     text += of(key);
   }
   return text;
+}
+
+std::string KeyLabels::helpLine(const PlayerOptions& options) {
+  WQTextManager* texts = WQTextManager::getInstance();
+  if (options.keys == PlayerOptions::defaultKeys())
+    return texts->getStringByName("help_desktop_keys");
+  // "%s" stands for the keys, in this order.
+  std::string line = texts->getStringByName("help_desktop_keys_bound");
+  for (KeyAction action : {KeyAction::Claw, KeyAction::LeftClaw, KeyAction::Pause}) {
+    const std::size_t at = line.find("%s");
+    if (at == std::string::npos) break;
+    line.replace(at, 2, ofAction(options, action));
+  }
+  return line;
 }

@@ -15,4 +15,7 @@ class KeyLabels {
   static std::string of(ov::KeyCode key);
   // The action's keys joined by " / "; back leads with "Esc", which always is back.
   static std::string ofAction(const PlayerOptions& options, KeyAction action);
+  // The help panel's line of the level keys: the text's own (with the keys' names in its
+  // language) while the keys are the defaults, else the claw, left claw and pause keys bound.
+  static std::string helpLine(const PlayerOptions& options);
 };

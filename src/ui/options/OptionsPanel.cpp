@@ -38,6 +38,9 @@ constexpr const char* kBoardFrame = "options_board.png";
 constexpr const char* kTextFont = "info_font.fnt";
 constexpr const char* kClick = "button2.wav";
 constexpr const char* kRebuildKey = "options_rebuild";
+constexpr const char* kControllersKey = "options_controllers";
+// How often the keys page looks whether a controller came or went.
+constexpr float kControllersCheckSeconds = 0.5f;
 constexpr float kBackButtonScale = 0.7f;
 
 // Columns and rows as fractions of the board.
@@ -230,6 +233,7 @@ ov::MenuItem* OptionsPanel::control(Control which) const {
 }
 
 void OptionsPanel::showPage(Page page, Control focus) {
+  unschedule(kControllersKey);
   page_ = page;
   focus_ = focus;
   controls_.clear();
@@ -394,7 +398,14 @@ void OptionsPanel::buildKeys() {
                          [](PlayerOptions& edited) { edited.keys = PlayerOptions::defaultKeys(); });
                   }),
              kDefaultsX, kKeysLastRowY);
-  addText(controllersLine(), kControllersX, kKeysLastRowY, false);
+  const std::string controllers = controllersLine();
+  addText(controllers, kControllersX, kKeysLastRowY, false);
+  // Controllers come and go while the page is up; the line follows them.
+  schedule(
+      [this, controllers](float) {
+        if (controllersLine() != controllers) rebuildSoon();
+      },
+      kControllersCheckSeconds, kControllersKey);
 }
 
 void OptionsPanel::captureKey(KeyAction action, Control row) {

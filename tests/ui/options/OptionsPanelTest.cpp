@@ -16,6 +16,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TextLanguage.h"
 #include "ui/WQExitableTags.h"
+#include "ui/help/HelpLayer.h"
 #include "ui/menu/MenuOptionsLayer.h"
 #include "ui/options/OptionsPanel.h"
 #include "ui/panels/LevelPanelFixture.h"
@@ -175,7 +176,7 @@ TEST_F(OptionsPanelTest, AKeyIsReboundByPressingItAndATakenOneIsRefusedWithALine
 
   use(panel, Control::BackKeys);
   pressAndRelease(KeyCode::Space);
-  EXPECT_EQ(panel->status(), "Space: already does Claw (1 player)");
+  EXPECT_EQ(panel->status(), "Space: taken by Claw (1 player)");
   EXPECT_EQ(CurrentOptions::get().keysOf(KeyAction::Back), PlayerOptions::Keys{KeyCode::Backspace});
 
   use(panel, Control::DefaultKeys);
@@ -195,6 +196,15 @@ TEST_F(OptionsPanelTest, EscapeWhileAKeyIsAwaitedCancelsAndOnlyTheNextOneClosesT
   steps(kGrowFrames);
   EXPECT_EQ(openPanel(), nullptr);
   EXPECT_TRUE(bridgeCalls_.empty()) << "the menu did not hear the back key as its own";
+}
+
+TEST_F(OptionsPanelTest, TheHelpPanelNamesTheKeysInForce) {
+  EXPECT_TRUE(showsText(HelpLayer::create(), "Space/Down: claw (left: S)  P: pause  M: sound"));
+  PlayerOptions options;
+  ASSERT_TRUE(options.rebind(KeyAction::Claw, KeyCode::X));
+  ASSERT_TRUE(options.rebind(KeyAction::Pause, KeyCode::Q));
+  CurrentOptions::install(options);
+  EXPECT_TRUE(showsText(HelpLayer::create(), "X: claw (left: S / Space)  Q: pause  M: sound"));
 }
 
 class OptionsOverThePauseTest : public paneltest::LevelPanelFixture {

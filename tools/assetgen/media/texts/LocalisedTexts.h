@@ -1,5 +1,6 @@
 // The game's words in every shipped language: one row per text key, one column per language.
-// A backslash inside a value is the game's line break; "%d" marks where a number is printed.
+// A backslash inside a value is the game's line break; "%d" marks where a number is printed, "%s"
+// where the game writes a key's name.
 #pragma once
 
 #include <array>
