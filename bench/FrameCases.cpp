@@ -3,17 +3,22 @@
 #include "FrameCases.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchStage.h"
 #include "QuadRecorder.h"
 #include "app/StoreScene.h"
+#include "app/WorkshopEditorScene.h"
 #include "data/GameData.h"
+#include "desktop/DesktopJudge.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystemQuad.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
 #include "game/GameMainLayer.h"
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
@@ -23,6 +28,7 @@
 #include "game/sim/FieldObserver.h"
 #include "lib/random/GameRandom.h"
 #include "ui/panels/GameoverLayer.h"
+#include "ui/workshop/WorkshopDesk.h"
 
 namespace bench {
 namespace {
@@ -35,6 +41,8 @@ constexpr int kBusiestLevel = 5;
 constexpr float kHookOutLength = 150.0f;
 // Far above any level's target: the level end panel pays and bursts.
 constexpr unsigned kWinningMoney = 100000;
+// The first map's most precious gold, for a level of the editor.
+constexpr int kEditorGold = 25;
 
 GameScene* enterLevel(int gameMode, int map, int level) {
   GameRandom::seed(1u);
@@ -163,12 +171,28 @@ void storeScreen() {
   GameStage::steps(60);
 }
 
+// The workshop's editor over a level that keeps the rules, while its judge plays the level in
+// the game program of the same build, beside the window: the frames must not feel it.
+void editorWhileJudging() {
+  const std::string program = ov::FileUtils::executableDirectory() + "../orevault";
+  LevelJudge::install([program] { return std::make_unique<DesktopJudge>(program, ""); });
+  ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist");
+  WorkshopDesk* desk = WorkshopDesk::getInstance();
+  desk->openNew(0);
+  for (int i = 0; i < 8; ++i)
+    desk->editor()->place(kEditorGold, {160.0f + 100.0f * static_cast<float>(i), 200.0f});
+  ov::Director::getInstance()->runWithScene(WorkshopEditorScene::create());
+  // The judge starts once the level has rested a moment.
+  GameStage::steps(60);
+}
+
 }  // namespace
 
-const FrameCase kFrameCases[3] = {
+const FrameCase kFrameCases[4] = {
     {"busiest_level", busiestLevelWithHooksOut},
     {"particles", levelEndBurstsAtTheirPeak},
     {"store", storeScreen},
+    {"editor", editorWhileJudging},
 };
 
 }  // namespace bench

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The window benchmark: the busiest level co-op, the store and the level end bursts played in a
-# real window at 1136x640 and 1920x1080 with each renderer, under an X server of its own (Xvfb,
-# no window manager), each run repeated and the medians printed as one JSON document.
+# The window benchmark: the busiest level co-op, the store, the level end bursts and the
+# workshop's editor with its judge at work, played in a real window at 1136x640 and 1920x1080
+# with each renderer, under an X server of its own (Xvfb, no window manager), each run repeated
+# and the medians printed as one JSON document.
 #   bench/window-bench.sh [BUILD_DIR]     (a Release build folder, default build/, built when missing)
-# FRAMES (default 600) and REPEATS (default 5) change the length, CASES (default all three) the
+# FRAMES (default 600) and REPEATS (default 5) change the length, CASES (default all four) the
 # cases; CPUS (e.g. 2,3) pins the runs to those cores with taskset.
 set -euo pipefail
 
@@ -41,7 +42,7 @@ play() {  # case renderer width height
     DISPLAY=":$display" SDL_AUDIODRIVER=dummy "${pin[@]}" "$program" "$@" "$frames" >> "$runs"
   done
 }
-for case in ${CASES:-busiest_level store particles}; do
+for case in ${CASES:-busiest_level store particles editor}; do
   for size in "1136 640" "1920 1080"; do
     # shellcheck disable=SC2086
     play "$case" auto $size

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "platform/PlatformHandler.h"
+#include "ui/workshop/LinkedLevel.h"
 
 SplashLayer* SplashLayer::create() {
   return ov::create<SplashLayer>();
@@ -40,5 +41,7 @@ bool SplashLayer::init() {
 }
 
 void SplashLayer::progressEndCallback() {
+  // A level handed over by a link starts at once, ready to play.
+  if (LinkedLevel::playIfOffered()) return;
   ov::Director::getInstance()->replaceScene(MenuScene::create());
 }

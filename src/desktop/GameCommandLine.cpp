@@ -43,6 +43,7 @@ constexpr OptionSpec kOptions[] = {
     {"--lang", &GameOptions::language, "CODE", "language code (en, zh, ...)"},
     {"--config-server", &GameOptions::configServer, "URL", "configuration server (http or https)"},
     {"--browser", &GameOptions::browser, "CMD", "program that opens web links (xdg-open)"},
+    {"--level", &GameOptions::level, "CODE", "play a workshop level code at once"},
     {"--headless", &GameOptions::headless, "", "no visible window, no sound device"},
     {"--frames", &GameOptions::frames, "N", "run N frames, then quit"},
     {"--screenshot", &GameOptions::screenshot, "FILE", "save the last frame as PNG"},

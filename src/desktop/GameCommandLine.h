@@ -16,6 +16,7 @@ struct GameOptions : ov::LaunchOptions {
   std::string language;      // --lang: two-letter language code overriding the system's
   std::string configServer;  // --config-server: http(s) URL of the configuration server; none
   std::string browser;       // --browser: program that opens web links; empty: xdg-open
+  std::string level;         // --level: a workshop level code to play at once
   bool verbose = false;      // --verbose: log information lines, not only problems
   bool help = false;         // --help: print the usage and exit
 };

@@ -24,6 +24,7 @@
 #include "host/OptionsFile.h"
 #include "lib/options/CurrentOptions.h"
 #include "ui/options/OptionsPanel.h"
+#include "ui/workshop/LinkedLevel.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   DesktopPlatform::install();
   DesktopJudge::install(options.resDir);
   if (!options.headless) OptionsPanel::setDisplay(windowDisplay());
+  if (!options.level.empty()) LinkedLevel::offer(options.level);
 
   ov::Application application(options);
   AppDelegate game(options.configServer);

@@ -2,6 +2,8 @@
 // the resources come packed with the module, and the saves live in the browser's IndexedDB,
 // loaded before the game's first frame. main() returns once the storage is asked for; the game
 // starts when it has answered and then runs from the browser's animation frames.
+#include <emscripten.h>
+
 #include <string>
 
 #include "app/AppDelegate.h"
@@ -9,13 +11,17 @@
 #include "engine/net/UrlText.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/storage/Crc32.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/web/BrowserPage.h"
 #include "engine/web/BrowserStorage.h"
+#include "game/workshop/LevelCode.h"
+#include "game/workshop/LevelInPlay.h"
 #include "host/DesktopSession.h"
 #include "host/OptionsFile.h"
 #include "host/SaveNotice.h"
 #include "lib/options/CurrentOptions.h"
+#include "ui/workshop/LinkedLevel.h"
 #include "web/WebPlatform.h"
 
 namespace {
@@ -54,6 +60,13 @@ void startGame(const std::string& server) {
 
 }  // namespace
 
+// The level of the player's own in play (a link's): the CRC-32 of its code, 0 for none. The
+// browser test reads it to know the link opened that very level.
+extern "C" EMSCRIPTEN_KEEPALIVE unsigned ovLevelInPlayChecksum() {
+  const WorkshopLevel* level = LevelInPlay::current();
+  return level != nullptr ? ov::crc32(LevelCode::encode(*level)) : 0u;
+}
+
 int main() {
   ov::web::logToConsole();
   ov::FileUtils* files = ov::FileUtils::getInstance();
@@ -62,6 +75,10 @@ int main() {
   const std::string language = ov::web::pageParameter("lang");
   ov::setLanguageOverride(language.empty() ? ov::web::browserLanguage() : language);
   WebPlatform::install();
+  const std::string level = ov::web::pageParameter("level");
+  if (!level.empty()) LinkedLevel::offer(level);
+  LinkedLevel::setShareForm(
+      [](const std::string& code) { return ov::web::pageLinkWith("level", code); });
   ov::web::setBrowserStorageFailureListener(&SaveNotice::reportRefusal);
   ov::web::mountBrowserStorage(kSaves, [server = configServer()](const std::string& problem) {
     if (!problem.empty()) SaveNotice::reportRefusal(problem);

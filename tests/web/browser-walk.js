@@ -4,7 +4,7 @@
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
 // Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR
-//        (walk, refused-storage, hidden-tab, options)
+//        (walk, refused-storage, hidden-tab, options, level-link)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -31,7 +31,10 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab, options};
+const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab, options,
+  'level-link': levelLink};
+// A workshop level of eight items on the first map, as a friend's link carries it.
+const LINK_CODE = 'AQACWAgMlePAMomPAMruPAMHCfQMKKfQNtSfQzImvh-AAlhbrjo1';
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
 const SAVES_DATABASE = '/saves';
 const STORE_FILE = '/saves/settings.store';
@@ -260,6 +263,24 @@ async function savedFile(page, file) {
   }), [SAVES_DATABASE, file]);
 }
 
+// A link with a level code, opened in a fresh page: that level plays at once.
+async function levelLink(player) {
+  await player.shot(4.0, 'linked_level');
+  const playing = await player.page.evaluate(() => Module._ovLevelInPlayChecksum() >>> 0);
+  expect(playing === crc32(LINK_CODE),
+      `the page plays another level than the link's (checksum ${playing}, not ${crc32(LINK_CODE)})`);
+}
+
+// CRC-32 of the text's bytes (ASCII), as the game computes it.
+function crc32(text) {
+  let crc = 0xffffffff;
+  for (const byte of Buffer.from(text, 'ascii')) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; ++bit) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
 async function framesRun(page) {
   return page.evaluate(() => Module._ovFramesRun());
 }
@@ -310,7 +331,7 @@ async function main() {
       if (message.type() === 'error') consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => consoleErrors.push(`uncaught: ${error.message}`));
-    await page.goto(url);
+    await page.goto(scenario === 'level-link' ? `${url}?level=${LINK_CODE}` : url);
     const expected = (await run(new Player(page), consoleErrors)) || [];
     for (const line of consoleErrors) {
       if (!expected.includes(line)) failures.push(`console: ${line}`);

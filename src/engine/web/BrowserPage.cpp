@@ -18,6 +18,16 @@ EM_JS(char*, ovPageParameter, (const char* name), {
   return text;
 });
 
+EM_JS(char*, ovPageLinkWith, (const char* name, const char* value), {
+  var link = window.location.origin + window.location.pathname + "?" +
+             encodeURIComponent(UTF8ToString(name)) + "=" +
+             encodeURIComponent(UTF8ToString(value));
+  var size = lengthBytesUTF8(link) + 1;
+  var text = _malloc(size);
+  stringToUTF8(link, text, size);
+  return text;
+});
+
 EM_JS(char*, ovBrowserLanguage, (), {
   var value = (navigator.languages && navigator.languages[0]) || navigator.language || "";
   var size = lengthBytesUTF8(value) + 1;
@@ -62,6 +72,10 @@ std::string takeText(char* text) {
 
 std::string pageParameter(const std::string& name) {
   return takeText(ovPageParameter(name.c_str()));
+}
+
+std::string pageLinkWith(const std::string& name, const std::string& value) {
+  return takeText(ovPageLinkWith(name.c_str(), value.c_str()));
 }
 
 std::string browserLanguage() {

@@ -8,6 +8,8 @@ namespace ov::web {
 
 // The value of ?name=... in the page's address, decoded; empty when the address has none.
 std::string pageParameter(const std::string& name);
+// The page's own address (without its query) with ?name=value, the value encoded for a link.
+std::string pageLinkWith(const std::string& name, const std::string& value);
 // The browser's preferred language as it names it ("fr-CA"); empty when it names none.
 std::string browserLanguage();
 // Opens an http or https link in a new tab that cannot reach back into the page. False, and

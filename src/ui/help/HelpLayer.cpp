@@ -31,7 +31,7 @@ constexpr const char* kResetCaptionKey = "help_reset_button";
 constexpr const char* kCaptionFont = "btnFont.fnt";
 // The caption's largest scale, and what it keeps clear of the face's rounded ends and rims.
 constexpr float kCaptionScale = 0.8f;
-constexpr ov::Size kCaptionMargin{36.0f, 14.0f};
+constexpr ov::Size kCaptionMargin{26.0f, 14.0f};
 
 // Writes the caption in the middle of the button, shrunk to fit its face if need be.
 void addCaption(ov::MenuItemSprite* button, const std::string& text) {

@@ -30,6 +30,7 @@
 #include "ui/workshop/EditorModel.h"
 #include "ui/workshop/JudgeView.h"
 #include "ui/workshop/LevelJudge.h"
+#include "ui/workshop/LinkedLevel.h"
 #include "ui/workshop/ToolButton.h"
 #include "ui/workshop/WorkshopDesk.h"
 
@@ -419,7 +420,7 @@ void EditorLayer::suggestTarget() {
 
 void EditorLayer::copyCode() {
   WorkshopDesk::getInstance()->saveOpen();
-  ov::setClipboardText(LevelCode::encode(model().level()));
+  ov::setClipboardText(LinkedLevel::shareText(LevelCode::encode(model().level())));
   showMessage(text("workshop_copied"));
 }
 

@@ -18,6 +18,7 @@
 #include "game/workshop/LevelInPlay.h"
 #include "lib/text/WQTextManager.h"
 #include "ui/mode/ScreenBorders.h"
+#include "ui/workshop/LinkedLevel.h"
 #include "ui/workshop/ToolButton.h"
 #include "ui/workshop/WorkshopDesk.h"
 
@@ -202,7 +203,7 @@ void ShelfLayer::remove(int index) {
 void ShelfLayer::paste(const std::string& code) {
   const std::string pasted = code.empty() ? ov::clipboardText(LevelCode::kMaxLength * 4) : code;
   WorkshopLevel level;
-  const CodeReading reading = LevelCode::decode(pasted, level);
+  const CodeReading reading = LevelCode::decode(LinkedLevel::codeOf(pasted), level);
   if (!reading.ok()) {
     showMessage(text(LevelCode::textKey(reading)));
     return;
