@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build-web/: index.html, orevault.js, orevault.wasm and the
-# packed resources orevault.data. The libraries come from Debian's source packages, built once
+# Builds the game for the browser into build-web/ and puts the page together in build-web/dist/,
+# the folder to serve (README names its files). The libraries come from Debian's source packages, built once
 # into a cache (OREVAULT_WEB_CACHE, by default ~/.cache/orevault-web); the resources come from a
 # native build of the resource generator (OREVAULT_NATIVE_BUILD, by default build/).
 #
@@ -28,4 +28,4 @@ emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$cache/prefix" -DCMAKE_FIND_ROOT_PATH="$cache/prefix" \
   -DOREVAULT_WEB_RES_DIR="$(realpath "$native")/res" >/dev/null
 cmake --build build-web -j "$jobs"
-echo "Built the web page into build-web/; serve it with scripts/serve-web.sh"
+echo "Built the web page into build-web/dist/; serve it with scripts/serve-web.sh"

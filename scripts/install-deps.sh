@@ -15,7 +15,8 @@ packages=(
   python3 python3-matplotlib xdg-utils
   desktop-file-utils appstream valgrind
   xvfb xauth
-  emscripten chromium chromium-driver fonttools
+  emscripten chromium chromium-driver fonttools brotli
+  lintian
 )
 
 missing=()

@@ -1,47 +1,68 @@
 // The web page's size and speed in headless Chromium (Debian's, without a GPU: software GL):
-// the bytes a first visit downloads, raw and gzip-compressed as a static server sends them; the
-// time from the start of the page's load to its first main-menu frame (frame 91, right after the
-// logo's 1.5 s reveal); and the frame times in the busiest level a new save reaches (level 1 of
-// the first map in co-operative mode, both claws thrown far out over a full field).
+// the bytes a first visit downloads over the wire (each file as scripts/serve-web.sh sends it to
+// a browser that takes brotli, and the small files the service worker fetches once more); the
+// time from the start of the page's load to its first main-menu frame (step 91, right after the
+// logo's 1.5 s reveal), on this machine and over an emulated 20 Mbit/s link; and the frame times
+// in the busiest level a new save reaches (level 1 of the first map in co-operative mode, both
+// claws thrown far out over a full field).
 //
-// Usage: node page-bench.js CHROMIUM URL WEB_BUILD_DIR OUT_JSON   (see run-web-bench.sh)
+// Usage: node page-bench.js CHROMIUM URL PAGE_DIR OUT_JSON   (see run-web-bench.sh)
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const {chromium} = require('playwright-core');
 
-const [chromiumPath, url, webBuild, outFile] = process.argv.slice(2);
+const [chromiumPath, url, pageDir, outFile] = process.argv.slice(2);
 const DESIGN = {width: 1136, height: 640};
 const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const FIRST_MENU_FRAME = 91;
 const STARTS = 5;            // page loads timed for the first menu frame
+const SLOW_LINK_STARTS = 2;  // the same over the slow link
+const SLOW_LINK = {offline: false, latency: 40, downloadThroughput: 20e6 / 8,
+  uploadThroughput: 5e6 / 8};
 const MEASURED_SECONDS = 10;  // of the level, after the claws are out
 const SLOW_FRAME_MS = 33;
 
-const FIRST_VISIT_FILES = ['index.html', 'orevault.js', 'orevault.wasm', 'orevault.data',
-  'favicon.png'];
+// What the page itself fetches on a first visit (the address's own "./" is index.html).
+const PAGE_LOADS = ['index.html', 'page.js', 'favicon.png', 'manifest.webmanifest',
+  'service-worker.js', 'orevault.wasm', 'orevault.data', 'orevault.js'];
+
+function servedBytes(name) {
+  const file = path.join(pageDir, name === './' ? 'index.html' : name);
+  for (const suffix of ['.br', '.gz', '']) {
+    if (fs.existsSync(file + suffix)) return fs.statSync(file + suffix).size;
+  }
+  throw new Error(`no ${name} in ${pageDir}`);
+}
 
 function downloadSize() {
-  const files = FIRST_VISIT_FILES.map((name) => {
-    const bytes = fs.readFileSync(path.join(webBuild, name));
-    return {name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, {level: 6}).length};
-  });
-  const sum = (key) => files.reduce((total, file) => total + file[key], 0);
-  return {files, bytes: sum('bytes'), gzip: sum('gzip')};
+  const worker = fs.readFileSync(path.join(pageDir, 'service-worker.js'), 'utf8');
+  const precached = JSON.parse(/const PAGE_FILES = (\[.*\]);/.exec(worker)[1]);
+  const files = PAGE_LOADS.map((name) => ({name, bytes: fs.statSync(path.join(pageDir, name)).size,
+    over_the_wire: servedBytes(name)}));
+  const sum = (list, key) => list.reduce((total, file) => total + file[key], 0);
+  const again = precached.reduce((total, name) => total + servedBytes(name), 0);
+  return {files, bytes: sum(files, 'bytes'), service_worker_fetches_again: again,
+    over_the_wire: sum(files, 'over_the_wire') + again};
 }
 
 async function waitForFrames(page, frames) {
   await page.waitForFunction(
-      (count) => window.Module && Module.calledRun && Module._ovFramesRun() >= count, frames,
+      (count) => window.Module && Module.calledRun && Module._ovStepsRun() >= count, frames,
       {timeout: 120000, polling: 'raf'});
 }
 
-// Milliseconds from the navigation's start to the first menu frame, seen from the page.
-async function timeToMenu(browser) {
+// Milliseconds from the navigation's start to the first menu frame, seen from the page, on a
+// first visit; over the given link when one is given.
+async function timeToMenu(browser, link) {
   const context = await browser.newContext({viewport: DESIGN});
   const page = await context.newPage();
+  if (link) {
+    const session = await context.newCDPSession(page);
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', link);
+  }
   await page.goto(url, {waitUntil: 'commit'});
   await waitForFrames(page, FIRST_MENU_FRAME);
   const ms = await page.evaluate(() => performance.now());
@@ -111,9 +132,12 @@ async function main() {
     const starts = [];
     for (let i = 0; i < STARTS; ++i) starts.push(await timeToMenu(browser));
     starts.sort((a, b) => a - b);
+    const slowStarts = [];
+    for (let i = 0; i < SLOW_LINK_STARTS; ++i) slowStarts.push(await timeToMenu(browser, SLOW_LINK));
     const report = {
       download: downloadSize(),
       first_menu_frame_ms: {median: starts[Math.floor(STARTS / 2)], all: starts},
+      first_menu_frame_over_20_mbit_ms: {link: SLOW_LINK, all: slowStarts},
       level: await levelFrames(browser),
       chromium: (await browser.version()),
       load_average: fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' '),

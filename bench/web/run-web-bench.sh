@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the web build (build-web/, from scripts/build-web.sh) in headless Chromium and writes
+# Measures the web page (build-web/dist/, from scripts/build-web.sh) in headless Chromium and writes
 # bench/web/results.json (and the measured level's picture beside it). Not a test: run it by hand.
 #
 # Usage: bench/web/run-web-bench.sh [WEB_BUILD_DIR]
@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 # shellcheck source=../../tests/web/page-session.sh
 . "$root/tests/web/page-session.sh"
-web_build=$(realpath "${1:-$root/build-web}")
+web_build=$(realpath "${1:-$root/build-web/dist}")
 chromium=${OREVAULT_CHROMIUM:-$(command -v chromium)}
 install_browser_driver
 serve_page "$web_build"

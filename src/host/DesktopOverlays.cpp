@@ -11,10 +11,12 @@ struct OverlayPlace {
   int tag;
 };
 
-// Toasts stay readable over an open dialog. The tags are far from the game's own.
+// Toasts and the save notice stay readable over an open dialog; a toast shows over the notice's
+// sentence (they take the same place). The tags are far from the game's own.
 constexpr OverlayPlace kOverlayPlaces[] = {
     {1 << 29, 0x0DE5D1A1},        // Dialog
-    {(1 << 29) + 1, 0x0DE5D1A2},  // Toast
+    {(1 << 29) + 2, 0x0DE5D1A2},  // Toast
+    {(1 << 29) + 1, 0x0DE5D1A3},  // SaveNotice
 };
 
 const OverlayPlace& placeOf(DesktopOverlay overlay) {

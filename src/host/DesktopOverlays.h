@@ -10,6 +10,7 @@ class Scene;
 enum class DesktopOverlay {
   Dialog,
   Toast,
+  SaveNotice,
 };
 
 class DesktopOverlays {

@@ -59,9 +59,9 @@ bool DesktopSession::applicationDidFinishLaunching() {
   // The first scene runs from the first frame on; the notice waits until it has given way. The
   // highlight comes onto each screen's and panel's start target as soon as it can be reached.
   director->getScheduler()->schedule(
-      [this](float) {
+      [this](float dt) {
         if (!startScene_) startScene_ = ov::Director::getInstance()->getRunningScene();
-        saveNotice_.update(startScene_);
+        saveNotice_.update(dt, startScene_);
         menuKeys_->update();
       },
       this, 0.0f, ov::kRepeatForever, 0.0f, false, kSaveNoticeTimer);

@@ -9,24 +9,33 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/SettingsStore.h"
-#include "host/DesktopToast.h"
+#include "host/DesktopOverlays.h"
+#include "host/SaveFailedNotice.h"
 #include "lib/text/WQTextManager.h"
 
 namespace {
 
 constexpr std::string_view kLog = "save";
 constexpr const char* kProbeSuffix = ".probe";
-constexpr const char* kToastKey = "save_failed";
+constexpr const char* kTextKey = "save_failed";
 
-std::string& hostRefusal() {
+std::string& hostProblem() {
   static std::string problem;
   return problem;
 }
 
+std::string cannotBeSaved(const std::string& why) {
+  return "progress cannot be saved: " + why + "; the game goes on without it";
+}
+
+SaveFailedNotice* shownNotice() {
+  return static_cast<SaveFailedNotice*>(DesktopOverlays::find(DesktopOverlay::SaveNotice));
+}
+
 }  // namespace
 
-void SaveNotice::reportRefusal(const std::string& problem) {
-  hostRefusal() = problem;
+void SaveNotice::reportHostSave(const std::string& problem) {
+  hostProblem() = problem;
 }
 
 bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
@@ -46,23 +55,51 @@ bool SaveNotice::canSave(const std::string& storePath, std::string& problem) {
 }
 
 void SaveNotice::check() {
-  if (failed_) return;
-  std::string problem = hostRefusal();
-  if (problem.empty() && canSave(ov::SettingsStore::getInstance()->filePath(), problem)) return;
-  failed_ = true;
-  ov::logError(kLog, "progress cannot be saved: " + problem + "; the game goes on without it");
+  const ov::SettingsStore* store = ov::SettingsStore::getInstance();
+  checkProblem_.clear();
+  canSave(store->filePath(), checkProblem_);
+  flushesAtCheck_ = store->flushesWritten();
 }
 
-void SaveNotice::update(const void* startScene) {
-  if (told_) return;
-  if (!failed_) {
-    const ov::SettingsStore* store = ov::SettingsStore::getInstance();
-    if (!store->lastFlushFailed()) return;
-    failed_ = true;
-    ov::logError(kLog, "progress could not be saved to " + store->filePath() +
-                           "; the game goes on and tries again at the next save point");
+std::string SaveNotice::problem() const {
+  if (!hostProblem().empty()) return cannotBeSaved(hostProblem());
+  const ov::SettingsStore* store = ov::SettingsStore::getInstance();
+  // What the look found says more than a failed save does; a save written since makes it out
+  // of date.
+  if (!checkProblem_.empty() && store->flushesWritten() == flushesAtCheck_) {
+    return cannotBeSaved(checkProblem_);
+  }
+  if (store->lastFlushFailed()) {
+    return "progress could not be saved to " + store->filePath() +
+           "; the game goes on and tries again at the next save point";
+  }
+  return {};
+}
+
+void SaveNotice::update(float dt, const void* startScene) {
+  const std::string why = problem();
+  SaveFailedNotice* notice = shownNotice();
+  if (why.empty()) {
+    if (!failing_) return;
+    failing_ = false;
+    ov::logWarning(kLog, "progress is saved again");
+    if (notice) notice->dismiss();
+    return;
+  }
+  if (!failing_) {
+    failing_ = true;
+    secondsRead_ = 0.0f;
+    ov::logError(kLog, why);
   }
   const ov::Scene* scene = ov::Director::getInstance()->getRunningScene();
   if (!scene || scene == startScene) return;
-  told_ = DesktopToast::show(WQTextManager::getInstance()->getStringByName(kToastKey));
+  if (notice) {
+    if (notice->showsSentence()) secondsRead_ += dt;
+    return;
+  }
+  // On a new screen, or after a kept save's notice went: the notice comes (back) as far as it
+  // was read.
+  DesktopOverlays::show(SaveFailedNotice::create(
+                            WQTextManager::getInstance()->getStringByName(kTextKey), secondsRead_),
+                        DesktopOverlay::SaveNotice);
 }

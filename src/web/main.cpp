@@ -79,9 +79,9 @@ int main() {
   if (!level.empty()) LinkedLevel::offer(level);
   LinkedLevel::setShareForm(
       [](const std::string& code) { return ov::web::pageLinkWith("level", code); });
-  ov::web::setBrowserStorageFailureListener(&SaveNotice::reportRefusal);
+  ov::web::setBrowserStorageListener(&SaveNotice::reportHostSave);
   ov::web::mountBrowserStorage(kSaves, [server = configServer()](const std::string& problem) {
-    if (!problem.empty()) SaveNotice::reportRefusal(problem);
+    SaveNotice::reportHostSave(problem);
     startGame(server);
   });
   return 0;

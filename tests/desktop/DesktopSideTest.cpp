@@ -21,6 +21,7 @@
 #include "host/DesktopDialog.h"
 #include "host/DesktopOverlays.h"
 #include "host/DesktopToast.h"
+#include "host/SaveFailedNotice.h"
 #include "host/SaveNotice.h"
 #include "lib/text/WQTextManager.h"
 #include "platform/GameFixture.h"
@@ -115,12 +116,22 @@ TEST_F(DesktopSideTest, AToastShowsNearTheBottomCentreForAboutTwoSeconds) {
 }
 
 // A full disk after the start: the launch found nothing wrong, then the saves fail. The player is
-// told once with the same notice, the log names the file once, and the next save tries again.
-TEST_F(DesktopSideTest, ASaveThatFailsAfterTheStartIsToldOnceAndTheNextSaveTriesAgain) {
+// told at once, with the sentence long enough to read it and then the badge, on every screen,
+// until a save is kept; the log names the file once, and the next save tries again.
+TEST_F(DesktopSideTest, ASaveThatFailsAfterTheStartIsToldAtOnceAndUntilASaveIsKept) {
   SaveNotice notice;
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      notice.update(ovtest::kFrame, nullptr);
+      steps(1);
+    }
+  };
+  const auto shown = [] {
+    return static_cast<SaveFailedNotice*>(DesktopOverlays::find(DesktopOverlay::SaveNotice));
+  };
   notice.check();
-  notice.update(nullptr);
-  EXPECT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  frames(1);
+  EXPECT_EQ(shown(), nullptr);
   ovtest::LogCapture log;
   ov::SettingsStore* store = ov::SettingsStore::getInstance();
   const auto failSaves = [&](int count) {
@@ -128,21 +139,37 @@ TEST_F(DesktopSideTest, ASaveThatFailsAfterTheStartIsToldOnceAndTheNextSaveTries
     for (int save = 0; save < count; ++save) {
       store->setInt("gold", 100 + save);
       EXPECT_FALSE(store->flush());
-      notice.update(nullptr);
-      steps(1);
+      frames(1);
     }
   };
-  failSaves(7);
-  auto* toast = static_cast<DesktopToast*>(DesktopOverlays::find(DesktopOverlay::Toast));
-  ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->getText(), WQTextManager::getInstance()->getStringByName("save_failed"));
+  failSaves(1);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_TRUE(shown()->showsSentence());
+  EXPECT_EQ(shown()->getText(), WQTextManager::getInstance()->getStringByName("save_failed"));
+  failSaves(6);
   EXPECT_EQ(log.count("progress could not be saved to " + store->filePath()), 1);
   EXPECT_EQ(log.count("could not save the settings to " + store->filePath()), 1);
-  steps(150);
-  ASSERT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  frames(int(SaveFailedNotice::kReadSeconds * 60) - 30);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_TRUE(shown()->showsSentence());
+  screenshot("save_failed_sentence.png");
+  frames(60);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_FALSE(shown()->showsSentence());
+  screenshot("save_failed_badge.png");
+
+  // Another screen: the badge comes with it, the sentence already read.
+  director()->replaceScene(ov::Scene::create());
+  frames(2);
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_FALSE(shown()->showsSentence());
   failSaves(2);
-  EXPECT_EQ(DesktopOverlays::find(DesktopOverlay::Toast), nullptr);
+  ASSERT_NE(shown(), nullptr);
+
   ASSERT_TRUE(store->flush());
+  frames(30);
+  EXPECT_EQ(shown(), nullptr);
+  EXPECT_FALSE(notice.failing());
   EXPECT_EQ(ov::SettingsStore(store->filePath()).getInt("gold"), 101);
 }
 

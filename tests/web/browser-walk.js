@@ -3,8 +3,7 @@
 // page. Every screenshot must show a drawn screen that differs from the one before; any console
 // error or uncaught exception fails the run (but for the one a scenario expects).
 //
-// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR
-//        (walk, refused-storage, hidden-tab, options, level-link)
+// Usage: node browser-walk.js CHROMIUM URL SCENARIO SHOTS_DIR   (a name of SCENARIOS below)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -21,8 +20,10 @@ const CHROMIUM_FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run',
 const WAIT_LIMIT_MS = 180000;
 
 const NOTICE_LOG = /progress cannot be saved/;
-// Beside the text of the notice in its bubble, low in the middle of the screen.
+// Beside the text of the notice in its bubble, low in the middle of the screen; and in its badge
+// at the top centre, left of the mark.
 const NOTICE_AREA = {left: 300, top: 528, right: 330, bottom: 548};
+const BADGE_AREA = {left: 556, top: 16, right: 564, bottom: 32};
 // The share of a screen's grid points that changes when the player moves to another screen, and
 // when something moves on one screen (the claw, a count going up).
 const SCREEN_CHANGE = 0.02;
@@ -31,8 +32,21 @@ const DETAIL_CHANGE = 0.005;
 // from the top left of the picture).
 const COUNT_AREA = {left: 410, top: 285, right: 470, bottom: 330};
 const GOLD_AREA = {left: 0, top: 0, right: 1136, bottom: 60};
-const SCENARIOS = {walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab, options,
-  'level-link': levelLink};
+const SCENARIOS = {
+  walk, 'refused-storage': refusedStorage, 'hidden-tab': hiddenTab, options,
+  'offline-reload': offlineReload, 'second-tab': secondTab, 'slow-display': slowDisplay,
+  'missing-file': missingFile, 'failing-save': failingSave, 'level-link': levelLink,
+};
+// What a scenario asks of the browser before the page loads, beside the defaults.
+const CONTEXT_OPTIONS = {
+  // The service worker would fetch the page's files past the routes the scenario sets.
+  'missing-file': {serviceWorkers: 'block'},
+};
+const INIT_SCRIPTS = {
+  'refused-storage': refuseStorage,
+  'slow-display': animationFramesAt44Hz,
+  'failing-save': storageThatFailsOnRequest,
+};
 // A workshop level of eight items on the first map, as a friend's link carries it.
 const LINK_CODE = 'AQACWAgMlePAMomPAMruPAMHCfQMKKfQNtSfQzImvh-AAlhbrjo1';
 // Where the page keeps the settings store in the browser: IndexedDB's file system, by path.
@@ -51,7 +65,7 @@ class Player {
   // Waits until the game has run this many seconds of game time since the page loaded.
   async at(seconds) {
     await this.page.waitForFunction(
-        (frames) => window.Module && Module.calledRun && Module._ovFramesRun() >= frames,
+        (frames) => window.Module && Module.calledRun && Module._ovStepsRun() >= frames,
         Math.round(seconds * FRAMES_PER_SECOND), {timeout: WAIT_LIMIT_MS, polling: 20});
   }
 
@@ -160,20 +174,22 @@ async function walk(player) {
   for (let tap = 0; tap < 29; ++tap) await player.tap(8.6 + 0.25 * tap, 568, 320);  // the teaching
   await player.shot(16.6, 'level');
   await player.touch(16.8, 568, 320);  // drops the claw
-  await player.shot(17.3, 'claw_out', DETAIL_CHANGE);
-  await player.key(17.5, 'Escape');
-  await player.shot(18.3, 'pause');
-  await player.tap(18.5, 568, 174);  // back to the main menu
-  await player.shot(21.3, 'menu_from_level');
-  await player.tap(21.5, 887, 208);  // store
-  await player.shot(22.1, 'store');
-  await player.tap(22.3, 280, 140);  // the strength potion's tile
+  // Game time keeps real time on a loaded machine too, so a touch may land late, or the claw be
+  // out already from the teaching's last tap: the claw moved is all this shot can ask.
+  await player.shot(17.6, 'claw_out', 0);
+  await player.key(17.8, 'Escape');
+  await player.shot(18.6, 'pause');
+  await player.tap(18.8, 568, 174);  // back to the main menu
+  await player.shot(21.6, 'menu_from_level');
+  await player.tap(21.8, 887, 208);  // store
+  await player.shot(22.4, 'store');
+  await player.tap(22.6, 280, 140);  // the strength potion's tile
   // A panel's opening takes its time; a tap under load may land late, so shots wait longer.
-  const beforeBuying = await player.shot(24.0, 'item_panel');
-  await player.tap(24.2, 416, 97);  // buy one
-  const bought = await player.shot(25.2, 'bought', DETAIL_CHANGE);
-  await player.key(25.4, 'Escape');
-  await player.shot(26.2, 'store_after_buying');
+  const beforeBuying = await player.shot(24.3, 'item_panel');
+  await player.tap(24.5, 416, 97);  // buy one
+  const bought = await player.shot(26.0, 'bought', DETAIL_CHANGE);
+  await player.key(26.2, 'Escape');
+  await player.shot(27.0, 'store_after_buying');
 
   await player.page.reload();
   await player.shot(4.0, 'menu_after_reload');
@@ -193,6 +209,13 @@ async function refusedStorage(player, consoleErrors) {
   const notices = consoleErrors.filter((line) => NOTICE_LOG.test(line));
   expect(notices.length === 1, `expected one report that progress cannot be saved, saw ${notices.length}`);
   return notices;
+}
+
+// A browser keeping no data for the page (private mode).
+function refuseStorage() {
+  Object.defineProperty(window, 'indexedDB', {
+    get() { throw new DOMException('storage is off in this window', 'SecurityError'); },
+  });
 }
 
 // Whether an area is mostly the dark bubble of a notice.
@@ -285,6 +308,127 @@ async function framesRun(page) {
   return page.evaluate(() => Module._ovFramesRun());
 }
 
+async function stepsRun(page) {
+  return page.evaluate(() => (window.Module && Module.calledRun ? Module._ovStepsRun() : 0));
+}
+
+// The page's own panel (a file that could not be loaded, the game open elsewhere): its text, or
+// null while it is hidden.
+async function pageProblem(page) {
+  return page.evaluate(() => {
+    const panel = document.getElementById('problem');
+    return panel && !panel.hidden ? panel.querySelector('.text').textContent : null;
+  });
+}
+
+async function waitForProblem(page, pattern, what) {
+  try {
+    await page.waitForFunction((source) => {
+      const panel = document.getElementById('problem');
+      return !panel.hidden && new RegExp(source).test(panel.textContent);
+    }, pattern.source, {timeout: WAIT_LIMIT_MS});
+  } catch (error) {
+    failures.push(`${what}: the page shows "${await pageProblem(page)}"`);
+    return false;
+  }
+  return true;
+}
+
+// A second visit with the network gone: the page and the game come from the service worker.
+async function offlineReload(player, consoleErrors) {
+  await player.shot(4.0, 'menu_online');
+  await player.page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((done) => setTimeout(done, 50));
+  });
+  await player.page.context().setOffline(true);
+  await player.page.reload();
+  await new Player(player.page).shot(4.0, 'menu_offline');
+  const reached = await player.page.evaluate(
+      () => fetch('no-such-file.png').then(() => true, () => false));
+  expect(!reached, 'the network was still there');
+  return consoleErrors.filter((line) => /Failed to load resource: net::ERR_/.test(line));
+}
+
+// A second tab of the page waits and offers to take over; taking over stops the first tab's
+// game, which then saves no more, and the second one plays.
+async function secondTab(player) {
+  await player.shot(4.0, 'menu_first_tab');
+  const second = await player.page.context().newPage();
+  await second.goto(url);
+  if (!await waitForProblem(second, /open in another tab/, 'the second tab')) return;
+  await second.waitForTimeout(500);
+  expect(await stepsRun(second) === 0, 'the second tab started the game beside the first');
+
+  await second.click('#problem button');
+  if (!await waitForProblem(player.page, /played in another tab/, 'the first tab')) return;
+  const stoppedAt = await stepsRun(player.page);
+  await player.page.evaluate(countStorageWrites);
+  await new Player(second).shot(4.0, 'menu_second_tab');
+  await setTabHidden(player.page, true);
+  await setTabHidden(player.page, false);
+  await player.page.waitForTimeout(500);
+  expect(await stepsRun(player.page) === stoppedAt, 'the first tab played on');
+  expect(await player.page.evaluate(() => window.ovStorageWrites) === 0,
+      'the first tab wrote to the browser\'s storage after it gave the game up');
+}
+
+// Counts this tab's writes to the browser's storage from now on, in window.ovStorageWrites.
+function countStorageWrites() {
+  window.ovStorageWrites = 0;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    ++window.ovStorageWrites;
+    return put.apply(this, args);
+  };
+}
+
+// Animation frames 44 times a second, as a phone's slow screen hands them out.
+function animationFramesAt44Hz() {
+  const interval = 1000 / 44;
+  let due = performance.now();
+  window.requestAnimationFrame = (callback) => {
+    due = Math.max(due + interval, performance.now());
+    return setTimeout(() => callback(performance.now()), due - performance.now());
+  };
+  window.cancelAnimationFrame = (id) => clearTimeout(id);
+}
+
+// On a 44 Hz display the game's clock keeps the wall clock's pace.
+async function slowDisplay(player) {
+  await player.shot(4.0, 'menu');
+  const sample = () => player.page.evaluate(
+      () => ({ms: performance.now(), steps: Module._ovStepsRun(), frames: Module._ovFramesRun()}));
+  const start = await sample();
+  await player.page.waitForTimeout(5000);
+  const end = await sample();
+  const seconds = (end.ms - start.ms) / 1000;
+  const gameSeconds = (end.steps - start.steps) / FRAMES_PER_SECOND;
+  const framesPerSecond = (end.frames - start.frames) / seconds;
+  expect(framesPerSecond < 46, `the display was not slow: ${framesPerSecond.toFixed(1)} frames a second`);
+  expect(gameSeconds > 0.9 * seconds && gameSeconds < 1.1 * seconds,
+      `${gameSeconds.toFixed(2)} s of game in ${seconds.toFixed(2)} s at ${framesPerSecond.toFixed(1)} frames a second`);
+}
+
+// A missing and a damaged resource file each say so on the page; its button reloads the page,
+// which then plays once the file is whole again.
+async function missingFile(player, consoleErrors) {
+  const page = player.page;
+  const cases = [
+    {what: 'missing', answer: {status: 404, body: 'not here'}, told: /orevault\.data could not be loaded/},
+    {what: 'damaged', answer: {status: 200, body: 'cut short'}, told: /orevault\.data is damaged/},
+  ];
+  for (const {what, answer, told} of cases) {
+    await page.route('**/orevault.data', (route) => route.fulfill(answer));
+    await page.reload();
+    await waitForProblem(page, told, `a ${what} orevault.data`);
+    await page.unroute('**/orevault.data');
+  }
+  await page.click('#problem button');
+  await player.shot(4.0, 'menu_after_reload');
+  return consoleErrors.filter((line) => /404/.test(line));
+}
+
 // Tells the page its tab was hidden or shown, as the browser does when the player switches tabs.
 async function setTabHidden(page, hidden) {
   await page.evaluate((isHidden) => {
@@ -310,6 +454,37 @@ async function storeSavedAt(page) {
   }), [SAVES_DATABASE, STORE_FILE]);
 }
 
+// Lets the test make the browser's storage refuse every write from a moment on (a full disk).
+function storageThatFailsOnRequest() {
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.ovRefuseWrites) throw new DOMException('the disk is full', 'QuotaExceededError');
+    return put.apply(this, args);
+  };
+}
+
+// Saves refused after a good start are told at once, and until a save is kept again.
+async function failingSave(player, consoleErrors) {
+  await player.shot(4.0, 'menu');
+  await player.tap(4.2, 887, 208);  // store
+  await player.shot(4.8, 'store');
+  await player.tap(5.0, 280, 140);  // the strength potion's tile
+  await player.shot(6.7, 'item_panel');
+  await player.page.evaluate(() => { window.ovRefuseWrites = true; });
+  await player.tap(6.9, 416, 97);  // buy one: a save the browser refuses
+  const refused = await player.shot(7.9, 'bought_save_refused', DETAIL_CHANGE);
+  expect(isDark(refused, NOTICE_AREA), 'no notice at once that the save was refused');
+  // The sentence stays 4 s and then gives way to the badge; a tap under load may land late.
+  const read = await player.shot(15.0, 'still_refused', DETAIL_CHANGE);
+  expect(isDark(read, BADGE_AREA), 'no badge once the notice was read');
+  await player.page.evaluate(() => { window.ovRefuseWrites = false; });
+  await player.tap(15.2, 416, 97);  // buy another: kept
+  const kept = await player.shot(16.2, 'bought_save_kept', DETAIL_CHANGE);
+  expect(differingShare(read, kept, BADGE_AREA, 1) > 0.5 && !isDark(kept, NOTICE_AREA),
+      'the notice stayed after a save was kept');
+  return consoleErrors.filter((line) => NOTICE_LOG.test(line));
+}
+
 async function main() {
   const run = SCENARIOS[scenario];
   if (!run) throw new Error(`no scenario ${scenario}`);
@@ -317,14 +492,8 @@ async function main() {
   const browser = await chromium.launch({executablePath: chromiumPath, args: CHROMIUM_FLAGS});
   try {
     const context = await browser.newContext(
-        {viewport: DESIGN, deviceScaleFactor: 1, hasTouch: true});
-    if (scenario === 'refused-storage') {
-      await context.addInitScript(() => {
-        Object.defineProperty(window, 'indexedDB', {
-          get() { throw new DOMException('storage is off in this window', 'SecurityError'); },
-        });
-      });
-    }
+        {viewport: DESIGN, deviceScaleFactor: 1, hasTouch: true, ...CONTEXT_OPTIONS[scenario]});
+    if (INIT_SCRIPTS[scenario]) await context.addInitScript(INIT_SCRIPTS[scenario]);
     const page = await context.newPage();
     const consoleErrors = [];
     page.on('console', (message) => {

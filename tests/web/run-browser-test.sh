@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one browser scenario against a web build: installs the driver (playwright-core, from the
+# Runs one browser scenario against a web build's served folder (dist/): installs the driver (playwright-core, from the
 # npm registry, pinned by this folder's lock file) into a cache once, serves the build on a free
 # port of 127.0.0.1 and drives Debian's Chromium through it.
 #
@@ -19,14 +19,15 @@ chromium=${OREVAULT_CHROMIUM:-$(command -v chromium || command -v chromium-brows
 [ -n "$chromium" ] || skip "no Chromium on this machine (install Debian's chromium, or set OREVAULT_CHROMIUM)"
 command -v node >/dev/null || skip "no Node.js on this machine"
 command -v npm >/dev/null || skip "no npm on this machine"
-if [ ! -f "$web_build/index.html" ]; then
+page=$web_build/dist
+if [ ! -f "$page/index.html" ]; then
   command -v emcc >/dev/null || skip "no Emscripten on this machine, so no web build to test"
   echo "no web build in $web_build: run scripts/build-web.sh first" >&2
   exit 1
 fi
 
 install_browser_driver
-serve_page "$web_build"
+serve_page "$page"
 
 mkdir -p "$shots"
 NODE_PATH="$driver/node_modules" node "$here/browser-walk.js" "$chromium" "$address" \

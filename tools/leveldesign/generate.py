@@ -35,6 +35,20 @@ DIAMOND_ANIMAL = {0: 1, 1: 4, 2: 7, 3: 10}
 PLAIN_ANIMAL = {2: 6, 3: 9}
 
 
+# A level whose set pieces find no room is laid out again from another draw, this many times.
+ATTEMPTS = 12
+
+
+class Unplaced(Exception):
+    """A set piece of the description found no free spot."""
+
+
+def placed(index, what):
+    if index is None:
+        raise Unplaced(what)
+    return index
+
+
 class Layout:
     def __init__(self, slot, sizes, rng):
         self.slot = slot
@@ -65,6 +79,10 @@ class Layout:
         # under them on its walk.
         if code >= rules.ANIMAL_BASE and not rules.LEFT_COLUMN < wx < rules.RIGHT_COLUMN:
             return False
+        # A contest's divider splits the field there.
+        if code < rules.ANIMAL_BASE and (wx + w / 2 + GAP > rules.DIVIDER[0] and
+                                         wx - w / 2 - GAP < rules.DIVIDER[1]):
+            return False
         if code < rules.ANIMAL_BASE and not in_lane:
             for lane in self.lanes:
                 if abs(wy - lane) < h / 2 + LANE_HALF:
@@ -89,6 +107,13 @@ class Layout:
         if fixed:
             self.fixed.add(len(self.items) - 1)
         return len(self.items) - 1
+
+    def remove(self, index):
+        """Takes an item out; the marks of the ones after it follow them."""
+        del self.items[index]
+        self.fixed, self.anchored, self.guarded = (
+            {i - 1 if i > index else i for i in kept if i != index}
+            for kept in (self.fixed, self.anchored, self.guarded))
 
     def spot(self, code, low=0.0, high=1.0, tries=60, in_lane=False):
         """A free place, spread away from what lies there; depth 0 is the top, 1 the bottom."""
@@ -126,18 +151,38 @@ class Layout:
             by = py + (my - py) / length * distance
             if self.free(baffle, bx, by):
                 return self.add(baffle, bx, by, fixed=True)
-        return None
+        raise Unplaced("the baffle in front of item %d" % code)
+
+    def prize_with(self, code, low, high, around, anchored=False):
+        """A prize and what stands around it (`around(index)` places that): spots are tried
+        until one leaves it room, as a lane or the divider may stand between a spot and the
+        claw."""
+        before = len(self.items)
+        for _ in range(20):
+            index = placed(self.put(code, low, high, fixed=not anchored), "item %d" % code)
+            if anchored:
+                self.anchored.add(index)
+            try:
+                around(index)
+                return index
+            except Unplaced:
+                del self.items[before:]
+                for kept in (self.fixed, self.anchored, self.guarded):
+                    kept.difference_update(range(before, before + 64))
+        raise Unplaced("room around item %d" % code)
+
+    def guarded_put(self, code, low, high):
+        """A prize with its baffle in front."""
+        return self.prize_with(code, low, high, self.guard)
 
     def chain(self, valuables, second):
         """An explosive with valuables inside its blast, and maybe a second explosive it sets off."""
         for _ in range(40):
-            at = self.spot(2, 0.3, 1.0)
-            if at is None:
-                return
+            at = placed(self.spot(2, 0.3, 1.0), "an explosive of a chain")
             ex, ey = at
             blast = (ex - BLAST_LOW, ey - BLAST_LOW, ex + BLAST_HIGH, ey + BLAST_HIGH)
             first = self.add(2, ex, ey, fixed=True)
-            placed = []
+            chained = []
             for code in valuables:
                 for _ in range(60):
                     vx = self.rng.uniform(blast[0] - 10, blast[2] + 10)
@@ -146,23 +191,26 @@ class Layout:
                     inside = (vx - w / 2 < blast[2] and vx + w / 2 > blast[0] and
                               vy - h / 2 < blast[3] and vy + h / 2 > blast[1])
                     if inside and self.free(code, vx, vy):
-                        placed.append(self.add(code, vx, vy))
-                        self.anchored.add(placed[-1])
+                        chained.append(self.add(code, vx, vy))
+                        self.anchored.add(chained[-1])
                         break
+            blasts_again = not second
             if second:
                 for _ in range(60):
                     sx = self.rng.uniform(ex - 70, ex + 95)
                     sy = self.rng.uniform(ey - 70, ey + 95)
                     if (sx - 22 < blast[2] and sx + 22 > blast[0] and sy - 24 < blast[3] and
                             sy + 24 > blast[1] and self.free(2, sx, sy)):
-                        placed.append(self.add(2, sx, sy, fixed=True))
+                        chained.append(self.add(2, sx, sy, fixed=True))
+                        blasts_again = True
                         break
-            if len(placed) >= 2:
+            if len(chained) >= 2 and blasts_again:
                 return
-            for index in sorted(placed + [first], reverse=True):
+            for index in sorted(chained + [first], reverse=True):
                 del self.items[index]
                 self.fixed.discard(index)
                 self.anchored.discard(index)
+        raise Unplaced("a chain of explosives")
 
     def lane(self):
         """A window y for a walking animal, clear of the other lanes."""
@@ -176,9 +224,7 @@ class Layout:
 
     def animal(self, type_index, load=None):
         code = rules.ANIMAL_BASE + type_index
-        wy = self.lane()
-        if wy is None:
-            return
+        wy = placed(self.lane(), "a lane for animal %d" % code)
         off = self.rng.random() < 0.6
         if off:
             x = self.rng.choice((rules.MIN_X, rules.MAX_X))
@@ -190,12 +236,15 @@ class Layout:
                 if self.free(code, wx, wy):
                     self.add(code, wx, wy, fixed=True)
                     break
+            else:
+                raise Unplaced("animal %d" % code)
         if load is not None:
             for _ in range(80):
                 wx = self.rng.uniform(EDGE, WINDOW_W - EDGE)
                 if self.free(load, wx, wy, in_lane=True):
                     self.add(load, wx, wy, fixed=True)
                     return
+            raise Unplaced("the load in the lane of animal %d" % code)
 
 
     def stones(self):
@@ -214,8 +263,9 @@ class Layout:
         span = self.rng.uniform(420, 760)
         left = self.rng.uniform(EDGE + 10, WINDOW_W - EDGE - 10 - span)
         step = span / max(1, len(codes) - 1)
-        for i, code in enumerate(codes):
-            self.place_near(code, left + i * step, self.depth_y(depth) + self.rng.uniform(-8, 8))
+        laid = [self.place_near(code, left + i * step, self.depth_y(depth) + self.rng.uniform(-8, 8))
+                for i, code in enumerate(codes)]
+        self.enough(laid, "a row")
 
     def arc(self, codes):
         """Valuables on an arc around the claw: each is the same flight away."""
@@ -223,9 +273,18 @@ class Layout:
         spread = self.rng.uniform(70, 110)
         start = self.rng.uniform(-spread / 2 - 10, -spread / 2 + 10)
         step = spread / max(1, len(codes) - 1)
+        laid = []
         for i, code in enumerate(codes):
             angle = math.radians(start + i * step)
-            self.place_near(code, CLAW[0] - radius * math.sin(angle), CLAW[1] - radius * math.cos(angle))
+            laid.append(self.place_near(code, CLAW[0] - radius * math.sin(angle),
+                                        CLAW[1] - radius * math.cos(angle)))
+        self.enough(laid, "an arc")
+
+    @staticmethod
+    def enough(laid, what):
+        """A row or an arc still reads as one with all but one or two of its items."""
+        if sum(index is not None for index in laid) < max(3, len(laid) - 2):
+            raise Unplaced(what)
 
     def place_near(self, code, wx, wy, fixed=False):
         """The item at the place, or as close to it as there is room; None when nowhere near."""
@@ -243,46 +302,43 @@ class Layout:
         px, py = x * rules.SCALE_X, y * rules.SCALE_Y
         length = math.hypot(CLAW[0] - px, CLAW[1] - py)
         ux, uy = (CLAW[0] - px) / length, (CLAW[1] - py) / length
-        placed = []
+        walls = []
         for i, wall in enumerate(codes):
             offset = side * (1 if i % 2 == 0 else -1) if side else 0
             index = self.place_near(wall, px + ux * distance - uy * offset,
                                     py + uy * distance + ux * offset, fixed=True)
-            if index is not None:
-                placed.append(index)
-        return placed
+            walls.append(placed(index, "stone %d beside item %d" % (wall, code)))
+        return walls
 
     def pocket(self, prize):
         """A walled pocket: a valuable with a stone at each side of its line to the claw, so the
         shot must pass between them."""
-        index = self.put(prize, 0.35, 0.9, fixed=True)
-        if index is not None:
-            self.flank(index, [self.rng.choice((5, 6)), self.rng.choice(self.stones()[1:])], 60, 42)
+        walls = [self.rng.choice((5, 6)), self.rng.choice(self.stones()[1:])]
+        self.prize_with(prize, 0.35, 0.9, lambda index: self.flank(index, walls, 60, 42))
 
     def vault(self, jewels):
         """A vault: jewels close together deep down, a baffle in front of them."""
-        first = self.put(jewels[0], 0.65, 1.0, fixed=True)
-        if first is None:
-            return
-        _, x, y = self.items[first]
-        for jewel in jewels[1:]:
-            self.place_near(jewel, x * rules.SCALE_X + self.rng.choice((-40, 40)),
-                            y * rules.SCALE_Y + self.rng.uniform(-14, 14), fixed=True)
-        self.guard(first)
+        def close_by(first):
+            _, x, y = self.items[first]
+            for jewel in jewels[1:]:
+                placed(self.place_near(jewel, x * rules.SCALE_X + self.rng.choice((-40, 40)),
+                                       y * rules.SCALE_Y + self.rng.uniform(-14, 14), fixed=True),
+                       "item %d of a vault" % jewel)
+            self.guard(first)
+
+        self.prize_with(jewels[0], 0.65, 1.0, close_by)
 
     def deep(self, treasure):
         """Deep treasure: the map's best find at the bottom under a heavy stone."""
-        index = self.put(treasure, 0.88, 1.0)
-        if index is not None:
-            self.anchored.add(index)
+        def cover(index):
             self.guarded.add(index)
             self.flank(index, [self.stones()[0]], 90, 0)
 
+        self.prize_with(treasure, 0.88, 1.0, cover, anchored=True)
+
     def parade(self, types):
         """Animals walking one lane one after another, the first coming in from the side."""
-        wy = self.lane()
-        if wy is None:
-            return
+        wy = placed(self.lane(), "the lane of a parade")
         side = self.rng.choice((rules.MIN_X, rules.MAX_X))
         self.items.append((rules.ANIMAL_BASE + types[0], side, int(round(wy / rules.SCALE_Y))))
         self.fixed.add(len(self.items) - 1)
@@ -290,8 +346,9 @@ class Layout:
         for i, kind in enumerate(types[1:], 1):
             wx = (i * gap + 120) if side == rules.MIN_X else WINDOW_W - (i * gap + 120)
             code = rules.ANIMAL_BASE + kind
-            if self.free(code, wx, wy):
-                self.add(code, wx, wy, fixed=True)
+            if not self.free(code, wx, wy):
+                raise Unplaced("walker %d of a parade" % code)
+            self.add(code, wx, wy, fixed=True)
 
 
 def palette(map_index):
@@ -330,10 +387,7 @@ def tune_value(layout, goal):
             layout.items[index] = (new, x, y)
         elif index not in layout.anchored:
             # Valuables of a motif or beside an explosive stay where they are.
-            del layout.items[index]
-            layout.fixed = {i - 1 if i > index else i for i in layout.fixed}
-            layout.anchored = {i - 1 if i > index else i for i in layout.anchored}
-            layout.guarded = {i - 1 if i > index else i for i in layout.guarded}
+            layout.remove(index)
             layout.put(new, 0.0, 1.0)
         else:
             layout.fixed.add(index)
@@ -363,9 +417,20 @@ def motifs_of(features):
 
 
 def design(slot, count, ratio, features, sizes):
-    """One layout from its description: the motifs, then the other set pieces, then scattered
-    fillers up to the count, and the value traded to the goal."""
-    rng = random.Random(slot * 7919 + 17 + 100003 * features.get("seed", 0))
+    """One layout from its description, laid out again from another draw while a set piece finds
+    no room; the slot's name and the piece stop the generator when no draw gives it room."""
+    for attempt in range(ATTEMPTS):
+        try:
+            return lay_out(slot, count, ratio, features, sizes, attempt)
+        except Unplaced as problem:
+            last = problem
+    sys.exit("slot %d: no free spot for %s in %d draws" % (slot, last, ATTEMPTS))
+
+
+def lay_out(slot, count, ratio, features, sizes, attempt):
+    """The motifs, then the other set pieces, then scattered fillers up to the count, and the
+    value traded to the goal."""
+    rng = random.Random(slot * 7919 + 17 + 100003 * features.get("seed", 0) + 7777 * attempt)
     layout = Layout(slot, sizes, rng)
     m = layout.map
     own = palette(m)
@@ -386,9 +451,10 @@ def design(slot, count, ratio, features, sizes):
         layout.vault(jewels + [141 + rng.randrange(4) for _ in range(2 + rng.randrange(2))])
         jewels = []
     for code in jewels:
-        index = layout.put(code, 0.55, 1.0, fixed=True)
-        if features.get("guardbijou") and index is not None:
-            layout.guard(index)
+        if features.get("guardbijou"):
+            layout.guarded_put(code, 0.55, 1.0)
+        else:
+            placed(layout.put(code, 0.55, 1.0, fixed=True), "jewel %d" % code)
     for _ in range(features.get("deep", 0)):
         layout.deep(101 + 10 * m)
     for _ in range(features.get("pocket", 0)):
@@ -399,7 +465,7 @@ def design(slot, count, ratio, features, sizes):
             motif([rng.choice(own[:-3]) for _ in range(4 + rng.randrange(3))])
             layout.anchored.update(range(before, len(layout.items)))
     for _ in range(features.get("diamonds", 0)):
-        layout.put(141 + rng.randrange(4), 0.2 + 0.5 * depth, 1.0, fixed=True)
+        placed(layout.put(141 + rng.randrange(4), 0.2 + 0.5 * depth, 1.0, fixed=True), "a diamond")
     prizes = [i for i, (c, _, _) in enumerate(layout.items) if 141 <= c <= 144]
     for prize in prizes[:features.get("baffle", 0)]:
         layout.guard(prize)
@@ -407,15 +473,20 @@ def design(slot, count, ratio, features, sizes):
         picks = [rng.choice(own[2:]) for _ in range(2 + (group % 2))]
         layout.chain(picks, second=features.get("double", 0) > group)
     for _ in range(features.get("stones", 0)):
-        layout.put(rng.choice(layout.stones()[-2:] if layout.level <= 8 else layout.stones()),
-                   0.35, 1.0, fixed=True)
+        placed(layout.put(rng.choice(layout.stones()[-2:] if layout.level <= 8 else layout.stones()),
+                          0.35, 1.0, fixed=True), "a stone")
     for _ in range(features.get("bags", 0)):
-        layout.put(1, 0.3, 1.0, fixed=True)
+        placed(layout.put(1, 0.3, 1.0, fixed=True), "a lucky bag")
     while len(layout.items) < count:
         before = len(layout.items)
         layout.put(rng.choice(own[:-2]), 0.0, 1.0)
         if len(layout.items) == before:
             break
+    while len(layout.items) > rules.MAX_COUNT:
+        spare = [i for i in range(len(layout.items))
+                 if i not in layout.fixed | layout.anchored | layout.guarded]
+        index = placed(spare[-1] if spare else None, "no more than %d items" % rules.MAX_COUNT)
+        layout.remove(index)
     tune_value(layout, ratio * rules.target(slot))
     rng.shuffle(layout.items)
     return layout.items
@@ -454,6 +525,28 @@ HEADER = """# The 92 level layouts, one block per slot (slot = map x 23 + level)
 """
 
 
+def missing_pieces(map_index, features, items):
+    """The set pieces of a description its layout lacks, counted by what they leave on the field:
+    a baffle for each vault and guarded jewel, an explosive for each chain and second blast, a
+    stone for each pocket wall, deep treasure and loose stone, the animals, bags and jewel."""
+    codes = [code for code, _, _ in items]
+    animals = [code - rules.ANIMAL_BASE for code in codes if code >= rules.ANIMAL_BASE]
+    wanted = (
+        ("baffles", sum(c in (7, 8) for c in codes),
+         features.get("vault", 0) + features.get("guardbijou", 0) + features.get("baffle", 0)),
+        ("explosives", codes.count(2), features.get("chain", 0) + features.get("double", 0)),
+        ("stones", sum(c in (3, 4, 5, 6) for c in codes),
+         2 * features.get("pocket", 0) + features.get("deep", 0) + features.get("stones", 0)),
+        ("carts", animals.count(CART_TYPE[map_index]), features.get("cart", 0)),
+        ("animals", len(animals), features.get("cart", 0) + 2 * features.get("parade", 0) +
+         features.get("dimon", 0) + features.get("walker", 0)),
+        ("lucky bags", codes.count(1), features.get("bags", 0)),
+        ("jewels", codes.count(features["bijou"]) if "bijou" in features else 0,
+         1 if "bijou" in features else 0),
+    )
+    return ["%d of %d %s" % (have, need, what) for what, have, need in wanted if have < need]
+
+
 def check(layouts, sizes, designs):
     failures = 0
     for slot in range(rules.MAPS * rules.LEVELS_PER_MAP):
@@ -462,6 +555,11 @@ def check(layouts, sizes, designs):
         for problem in rules.problems(slot, layouts.get(slot, []), sizes):
             print("slot %d: %s" % (slot, problem))
             failures += 1
+        if slot in designs:
+            for missing in missing_pieces(slot // rules.LEVELS_PER_MAP, designs[slot][2],
+                                          layouts.get(slot, [])):
+                print("slot %d: the description's set pieces are missing: %s" % (slot, missing))
+                failures += 1
         before = slot - 1
         if slot % rules.LEVELS_PER_MAP and before not in rules.REFERENCE_SLOTS:
             alike = rules.likeness(slot // rules.LEVELS_PER_MAP, layouts[before], layouts[slot])

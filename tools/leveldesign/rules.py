@@ -37,6 +37,9 @@ SLIVER = 4
 # their walk. The bars and the miners take the window above the field's top.
 LEFT_COLUMN, RIGHT_COLUMN = 85, 1136 - 85
 FIELD_TOP = 440
+# In a contest the divider's picture splits the field down the middle of the window: no valuable
+# lies across it (animals walk over it).
+DIVIDER = (1136 / 2 - 13, 1136 / 2 + 13)
 # Two neighbouring levels are alike when their likeness (below) is above this.
 ALIKE = 0.6
 
@@ -173,6 +176,14 @@ def under_controls(code, x, y, sizes):
     return top > FIELD_TOP
 
 
+def across_divider(code, x, y, sizes):
+    """True when a valuable's picture lies across the contest divider."""
+    if code >= ANIMAL_BASE:
+        return False
+    left, _, right, _ = window_box(code, x, y, sizes)
+    return right > DIVIDER[0] and left < DIVIDER[1]
+
+
 def problems(slot, items, sizes):
     """Every rule a layout breaks, as sentences; empty for a good layout."""
     map_index = slot // LEVELS_PER_MAP
@@ -198,6 +209,8 @@ def problems(slot, items, sizes):
         for code, x, y in items:
             if under_controls(code, x, y, sizes):
                 found.append("item %d at %d %d lies under a button column or the bars" % (code, x, y))
+            if across_divider(code, x, y, sizes):
+                found.append("item %d at %d %d lies across the contest divider" % (code, x, y))
         for i in range(len(items)):
             for j in range(i + 1, len(items)):
                 a, b = items[i], items[j]

@@ -1,12 +1,15 @@
 // The loop steps the director with the fixed frame interval; the frame driver decides when each
-// frame runs (headless runs do not wait at all). A window in the background is not stepped or
+// frame runs and how many steps it takes to keep up with the clock (headless runs take one a
+// frame and do not wait at all). A window in the background is not stepped or
 // drawn: the loop waits for it to come back, and game time stands still meanwhile.
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -110,25 +113,29 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
     return true;
   }
 
-  Outcome runFrame() override {
-    if (quit_ || (options_.frames > 0 && framesRun_ >= unsigned(options_.frames))) {
-      return Outcome::Done;
-    }
+  Outcome runFrame(unsigned steps) override {
+    if (quit_ || framesLeft() == 0) return Outcome::Done;
     recorder_.setFrame(gameTime_, director_.getAnimationInterval());
     pollEvents();
     if (quit_) return Outcome::Done;
     if (asleep_) return Outcome::Asleep;
-    script_.advance(gameTime_, *this);
-    if (quit_) return Outcome::Done;
-    const bool lastFrame = options_.frames > 0 && framesRun_ + 1 == unsigned(options_.frames);
-    if (lastFrame && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
-    renderer_.setDesignSize(director_.getWinSize());
-    const double interval = director_.getAnimationInterval();
-    director_.step(static_cast<float>(interval));
-    gameTime_ += interval;
-    ++framesRun_;
-    printStats();
-    if (director_.isEndRequested()) quit_ = true;
+    // A run of --frames ends on its last step, drawn.
+    steps = std::min(steps, framesLeft());
+    for (unsigned step = 1; step <= steps && !quit_; ++step) {
+      script_.advance(gameTime_, *this);
+      if (quit_) break;
+      if (framesLeft() == 1 && !options_.screenshot.empty()) takeScreenshot(options_.screenshot);
+      renderer_.setDesignSize(director_.getWinSize());
+      const double interval = director_.getAnimationInterval();
+      if (step == steps)
+        director_.step(static_cast<float>(interval));
+      else
+        director_.update(static_cast<float>(interval));
+      gameTime_ += interval;
+      ++framesRun_;
+      printStats();
+      if (director_.isEndRequested()) quit_ = true;
+    }
     return Outcome::Ran;
   }
   double frameInterval() const override { return director_.getAnimationInterval(); }
@@ -193,6 +200,12 @@ class Application::Loop : public ScriptSink, public InputSink, public FrameSourc
   void quit() override { quit_ = true; }
 
  private:
+  // The steps a run of --frames has left (as many as wanted when it has no such end).
+  unsigned framesLeft() const {
+    if (options_.frames <= 0) return std::numeric_limits<unsigned>::max();
+    return framesRun_ >= unsigned(options_.frames) ? 0 : unsigned(options_.frames) - framesRun_;
+  }
+
   void takeScreenshot(const std::string& path) {
     if (path == options_.screenshot) screenshotTaken_ = true;
     renderer_.requestScreenshot(path, [this](bool written) {

@@ -1,41 +1,46 @@
-// The program's own loop: game time advances one fixed interval per frame whatever the wall
-// clock does, so a run with --frames or --script is the same on every machine; only the
-// sleeping between frames follows the clock.
+// The program's own loop. Game time advances in fixed intervals whatever the wall clock does,
+// so a run with --frames or --script is the same on every machine; a window's loop runs as many
+// of them per frame as the clock asks for (a display slower than the game's rate presents fewer
+// frames than there are steps) and sleeps while none is due.
 #include "engine/platform/FrameDriver.h"
 
 #include <SDL.h>
 
+#include <cmath>
+
+#include "engine/platform/FramePacer.h"
+
 namespace ov {
 namespace {
 
-// A loop that fell this far behind the clock (a debugger stop, a slow disk) starts pacing anew
-// instead of racing to catch up.
-constexpr double kMaxLagSeconds = 0.25;
 // How long a window in the background sleeps between looks at its events.
 constexpr int kBackgroundWaitMs = 100;
+
+double clockSeconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
 void driveFrames(FrameSource& source, std::function<void()> finished) {
-  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-  Uint64 paceStart = SDL_GetPerformanceCounter();
-  unsigned pacedFrames = 0;
+  FramePacer pacer;
   for (;;) {
-    const FrameSource::Outcome outcome = source.runFrame();
+    unsigned steps = 1;
+    if (source.pacedByClock()) {
+      const double now = clockSeconds();
+      steps = pacer.stepsDue(now, source.frameInterval());
+      if (steps == 0) {
+        const double wait = pacer.secondsUntilDue(now, source.frameInterval());
+        SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
+        continue;
+      }
+    }
+    const FrameSource::Outcome outcome = source.runFrame(steps);
     if (outcome == FrameSource::Outcome::Done) break;
     if (outcome == FrameSource::Outcome::Asleep) {
+      // Game time stands still in the background: no catching up when the window is back.
+      pacer.restart();
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-      continue;
-    }
-    if (!source.pacedByClock()) continue;
-    ++pacedFrames;
-    const double due = pacedFrames * source.frameInterval();
-    const double now = double(SDL_GetPerformanceCounter() - paceStart) / ticksPerSecond;
-    if (now - due > kMaxLagSeconds) {
-      paceStart = SDL_GetPerformanceCounter();
-      pacedFrames = 0;
-    } else if (due > now) {
-      SDL_Delay(static_cast<Uint32>((due - now) * 1000.0));
     }
   }
   finished();

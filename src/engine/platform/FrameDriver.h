@@ -1,6 +1,8 @@
 // What runs the main loop's frames. A desktop program runs them in a loop of its own, paced by
 // the clock; a web page runs one whenever the browser hands it an animation frame, and never
-// blocks. The build picks one driver: FrameDriver.cpp for programs, web/ for the browser.
+// blocks. Either way a frame steps the game as many fixed intervals as the wall clock has moved
+// on since the last (a FramePacer counts them), so game time keeps real time at any display
+// rate. The build picks one driver: FrameDriver.cpp for programs, web/ for the browser.
 #pragma once
 
 #include <functional>
@@ -10,17 +12,18 @@ namespace ov {
 class FrameSource {
  public:
   enum class Outcome {
-    Ran,     // a frame was stepped and drawn
+    Ran,     // the frame was stepped and drawn
     Asleep,  // in the background: events were read, nothing was stepped or drawn
     Done,    // the loop has ended
   };
 
   virtual ~FrameSource() = default;
-  // One pass of the loop: reads the events and, unless asleep or done, steps and draws a frame.
-  virtual Outcome runFrame() = 0;
-  // The game time one frame stands for, in seconds.
+  // One pass of the loop: reads the events and, unless asleep or done, steps the game the given
+  // number of fixed intervals (at least one) and draws the last of them.
+  virtual Outcome runFrame(unsigned steps) = 0;
+  // The game time one step stands for, in seconds.
   virtual double frameInterval() const = 0;
-  // Whether frames follow the wall clock (headless runs go as fast as they can).
+  // Whether steps follow the wall clock (headless runs go one step a frame, as fast as they can).
   virtual bool pacedByClock() const = 0;
 };
 

@@ -166,15 +166,24 @@ void Director::resume() {
 }
 
 void Director::step(float dt) {
-  taskQueue_.runPending();
-  applyPendingScene();
-  if (!paused_) scheduler_->update(dt);
+  advance(dt);
   if (renderer_) {
     renderer_->beginFrame(clearColor_);
     if (runningScene_) runningScene_->visit(*renderer_, AffineTransform::identity(), false);
     renderer_->endFrame();
   }
   AutoreleasePool::getInstance()->clear();
+}
+
+void Director::update(float dt) {
+  advance(dt);
+  AutoreleasePool::getInstance()->clear();
+}
+
+void Director::advance(float dt) {
+  taskQueue_.runPending();
+  applyPendingScene();
+  if (!paused_) scheduler_->update(dt);
   ++totalFrames_;
 }
 

@@ -4,7 +4,8 @@
 //
 // A frame (step): run the main-thread task queue; apply the pending scene change; tick the
 // scheduler (which ticks the action manager first) unless paused; draw the running scene
-// through the renderer, if one is set; drain the autorelease pool.
+// through the renderer, if one is set; drain the autorelease pool. update(dt) is a step that
+// draws nothing: a loop behind the clock catches up with those and draws only its last step.
 #pragma once
 
 #include <memory>
@@ -70,6 +71,7 @@ class Director {
   void resume();
   bool isPaused() const { return paused_; }
   void step(float dt);
+  void update(float dt);
   unsigned getTotalFrames() const { return totalFrames_; }
   // Asks the loop to stop after this frame.
   void end() { endRequested_ = true; }
@@ -93,6 +95,8 @@ class Director {
   friend class InstanceSlot<Director>;
   Director();
   ~Director();
+  // A step's work but the drawing and the pool: the tasks, the scene change, the scheduler.
+  void advance(float dt);
   void applyPendingScene();
   bool isStacked(const Scene* scene) const;
   void shutdownScenes();

@@ -163,6 +163,7 @@ bool SettingsStore::flush() {
   }
   if (lastFlushFailed_) logWarning(kLog, "the settings are saved to " + filePath_ + " again");
   lastFlushFailed_ = false;
+  ++flushesWritten_;
   dirty_ = false;
   fileIntact_ = true;
   syncStorage();

@@ -40,6 +40,8 @@ class SettingsStore {
   bool flush();
   // Whether the last flush failed: progress is only in memory until a flush succeeds.
   bool lastFlushFailed() const { return lastFlushFailed_; }
+  // How many flushes wrote the file so far.
+  unsigned flushesWritten() const { return flushesWritten_; }
 
   // Copies the file as it is on disk to "<file>.damaged-<UTC time>" and logs the problem, for a
   // reader that found its values unusable and is about to save mended ones over them. False
@@ -59,6 +61,7 @@ class SettingsStore {
   std::map<std::string, std::string> values_;
   bool dirty_ = false;
   bool lastFlushFailed_ = false;
+  unsigned flushesWritten_ = 0;
   // Whether the file on disk is known to be whole (read intact or written by us): only such a
   // file may become the backup.
   bool fileIntact_ = false;

@@ -11,6 +11,15 @@
 EM_JS(void, ovMountIndexedDb, (const char* folder), {
   var path = UTF8ToString(folder);
   while (path.length > 1 && path.endsWith("/")) path = path.slice(0, -1);
+  var sync = Module["ovStorageSync"] = {busy : false, again : false, waiting : []};
+  // For the page: calls back once every save made so far has reached the browser's storage (or
+  // failed to), as a tab that hands the game to another must wait for.
+  Module["ovWhenStored"] = function(callback) {
+    if (sync.busy)
+      sync.waiting.push(callback);
+    else
+      callback();
+  };
   var report = function(error) {
     if (error) console.warn("IndexedDB refused:", error);
     _ovBrowserStorageLoaded(error ? 1 : 0);
@@ -26,7 +35,7 @@ EM_JS(void, ovMountIndexedDb, (const char* folder), {
 });
 
 EM_JS(void, ovCopyToIndexedDb, (), {
-  var sync = Module["ovStorageSync"] || (Module["ovStorageSync"] = {busy : false, again : false});
+  var sync = Module["ovStorageSync"];
   // clang-format on
   if (sync.busy) {
     sync.again = true;
@@ -36,16 +45,17 @@ EM_JS(void, ovCopyToIndexedDb, (), {
   var run = function() {
     FS.syncfs(
         false, function(error) {
-          if (error) {
-            console.warn("IndexedDB did not keep the save:", error);
-            _ovBrowserStorageSaveFailed();
-          }
+          if (error) console.warn("IndexedDB did not keep the save:", error);
+          _ovBrowserStorageCopied(error ? 0 : 1);
           if (sync.again) {
             sync.again = false;
             run();
-          } else {
-            sync.busy = false;
+            return;
           }
+          sync.busy = false;
+          var waiting = sync.waiting;
+          sync.waiting = [];
+          waiting.forEach(function(callback) { callback(); });
         });
   };
   run();
@@ -59,7 +69,7 @@ constexpr const char* kNotKept = "the browser did not keep the last save";
 
 struct StorageState {
   std::function<void(const std::string&)> ready;
-  std::function<void(const std::string&)> failureListener;
+  std::function<void(const std::string&)> listener;
   bool usable = false;
 };
 
@@ -76,8 +86,8 @@ void mountBrowserStorage(const std::string& folder,
   ovMountIndexedDb(folder.c_str());
 }
 
-void setBrowserStorageFailureListener(std::function<void(const std::string& problem)> listener) {
-  state().failureListener = std::move(listener);
+void setBrowserStorageListener(std::function<void(const std::string& problem)> listener) {
+  state().listener = std::move(listener);
 }
 
 }  // namespace ov::web
@@ -91,9 +101,9 @@ EMSCRIPTEN_KEEPALIVE void ovBrowserStorageLoaded(int refused) {
   if (ready) ready(s.usable ? std::string() : ov::web::kRefused);
 }
 
-EMSCRIPTEN_KEEPALIVE void ovBrowserStorageSaveFailed() {
+EMSCRIPTEN_KEEPALIVE void ovBrowserStorageCopied(int kept) {
   const ov::web::StorageState& s = ov::web::state();
-  if (s.failureListener) s.failureListener(ov::web::kNotKept);
+  if (s.listener) s.listener(kept ? std::string() : ov::web::kNotKept);
 }
 
 }  // extern "C"

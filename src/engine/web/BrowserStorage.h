@@ -13,7 +13,8 @@ namespace ov::web {
 void mountBrowserStorage(const std::string& folder,
                          std::function<void(const std::string& problem)> ready);
 
-// Called with the reason when a copy after a save could not reach the browser's storage.
-void setBrowserStorageFailureListener(std::function<void(const std::string& problem)> listener);
+// Called after each copy of a save to the browser's storage: with an empty problem when the
+// browser kept it, else with why not.
+void setBrowserStorageListener(std::function<void(const std::string& problem)> listener);
 
 }  // namespace ov::web

@@ -24,24 +24,6 @@ constexpr float kClearlyAbove = 0.07f;
 // A channel whose colour beneath is this close to the fog's tells nothing of the fog.
 constexpr int kTellingContrast = 48;
 
-// The fog's colour: that of the picture's most opaque pixel, read from its sheet.
-std::array<int, 3> fogColour() {
-  const ov::SpriteFrame* frame = ov::SpriteFrameCache::getInstance()->getSpriteFrameByName("fog.png");
-  const ovtest::SurfacePtr sheet =
-      ovtest::loadPixels(std::string(OREVAULT_TEST_RES_DIR) + "/game_scene_comm.png");
-  std::array<int, 3> colour{255, 255, 255};
-  if (frame == nullptr || !sheet) return colour;
-  const ov::Rect& rect = frame->getRect();
-  Uint32 densest = 0;
-  for (int y = static_cast<int>(rect.minY()); y < static_cast<int>(rect.maxY()); ++y)
-    for (int x = static_cast<int>(rect.minX()); x < static_cast<int>(rect.maxX()); ++x) {
-      const Uint32 pixel = static_cast<const Uint32*>(sheet->pixels)[y * sheet->pitch / 4 + x];
-      if ((pixel >> 24) > (densest >> 24)) densest = pixel;
-    }
-  return {static_cast<int>((densest >> 16) & 0xff), static_cast<int>((densest >> 8) & 0xff),
-          static_cast<int>(densest & 0xff)};
-}
-
 // The fog's mean opacity over a window box, from a frame with the fog and the same without:
 // each pixel is veiled = a x fog + (1 - a) x beneath.
 float measuredCover(const SDL_Surface* veiled, const SDL_Surface* clear, const ov::Rect& box,
@@ -118,7 +100,7 @@ TEST_F(FogSightTest, ThePlayerSeesWhatShowsThroughTheDrawnFogAndNothingItVeils) 
   GameScene* scene = playFoggedLevel(3, 9);
   GameFogLayer* fog = scene->getFogLayer();
   ASSERT_NE(fog, nullptr);
-  colour_ = fogColour();
+  colour_ = fogtest::fogColour();
 
   // One bank's dense core right over an item, another's thin rim over a second one; the rest
   // where they drift. Then the fog drifts on, and its scale and place change under the items.

@@ -1,5 +1,6 @@
 // The designed layouts (every slot but the five reference ones) keep the rules of a fair level:
-// only their map's items, a count and places inside the field, no item hidden under another,
+// only their map's items, a count and places inside the field, no item hidden under another or
+// lying across a contest's divider,
 // every jewel of a map somewhere on it, and enough money on the field to reach the target.
 #include <gtest/gtest.h>
 
@@ -153,6 +154,31 @@ TEST_F(DesignedLevelsTest, NoItemLiesOverAnotherByMoreThanASliver) {
           EXPECT_FALSE(deepX > kSliver && deepY > kSliver)
               << "slot " << slot << ": items " << a << " and " << b << " overlap";
         }
+      }
+    }
+  }
+}
+
+TEST_F(DesignedLevelsTest, NoItemLiesAcrossTheContestDivider) {
+  // A contest splits the field down the middle with the divider's picture; what lies across it
+  // would belong to both players.
+  ov::SpriteFrameCache* cache = ov::SpriteFrameCache::getInstance();
+  ASSERT_TRUE(cache->addSpriteFramesWithFile("game_scene_pk.plist"));
+  const ov::SpriteFrame* divider = cache->getSpriteFrameByName("layer_span.png");
+  ASSERT_NE(divider, nullptr);
+  const float left = 0.5f * (kWindowWidth - divider->getOriginalSize().width);
+  const float right = 0.5f * (kWindowWidth + divider->getOriginalSize().width);
+  for (int map = 0; map < kMapCount; ++map) {
+    useSheetsOf(map);
+    for (int slot = map * kLevelsPerMap; slot < (map + 1) * kLevelsPerMap; ++slot) {
+      if (isReference(slot)) continue;
+      for (int item = 0; item < countOf(slot); ++item) {
+        // Animals walk across the whole field, over the divider too.
+        if (codeOf(slot, item) >= kAnimalCodeBase) continue;
+        const std::array<float, 4> box = boxOf(slot, item);
+        EXPECT_FALSE(box[2] > left && box[0] < right)
+            << "slot " << slot << ": item " << item << " (" << codeOf(slot, item)
+            << ") lies across the divider";
       }
     }
   }
