@@ -1,15 +1,97 @@
 // World points have y up from the bottom and SDL pixels y down from the top: every position is
-// flipped once here, when the calls are prepared.
+// flipped once here, when the pictures are prepared. Pieces are drawn for the pictures through
+// a target texture of the output's size, cleared to nothing, with blending off, so each
+// picture holds the piece's own tinted texels and nothing of what lies below.
 #include "FloorFrame.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bench {
 namespace {
+
+constexpr std::uint32_t overFull(std::uint32_t product) {
+  return (product + 1 + (product >> 8)) >> 8;
+}
+
+std::uint32_t premultiplied(std::uint32_t argb) {
+  const std::uint32_t alpha = argb >> 24;
+  std::uint32_t result = alpha << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    result |= overFull(((argb >> shift) & 0xFF) * alpha) << shift;
+  }
+  return result;
+}
+
+#if defined(__SSE2__)
+__m128i overFull(__m128i product) {
+  const __m128i one = _mm_set1_epi16(1);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)),
+                        8);
+}
+
+// What is left of two pixels (16-bit lanes) under premultiplied texels of the given alpha.
+__m128i keptUnder(__m128i below, __m128i above) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(above, 0xFF), 0xFF);
+  return overFull(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+#endif
+
+// Premultiplied texels laid over the pixels: each channel is the texel's plus what its alpha
+// leaves of the pixel.
+void overRow(std::uint32_t* below, const std::uint32_t* above, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+    __m128i* target = reinterpret_cast<__m128i*>(below + i);
+    const __m128i under = _mm_loadu_si128(target);
+    const __m128i kept =
+        _mm_packus_epi16(keptUnder(_mm_unpacklo_epi8(under, zero), _mm_unpacklo_epi8(four, zero)),
+                         keptUnder(_mm_unpackhi_epi8(under, zero), _mm_unpackhi_epi8(four, zero)));
+    _mm_storeu_si128(target, _mm_add_epi8(four, kept));
+  }
+#endif
+  for (; i < count; ++i) {
+    const std::uint32_t keep = 255 - (above[i] >> 24);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      result |= (((above[i] >> shift) & 0xFF) + overFull(((below[i] >> shift) & 0xFF) * keep))
+                << shift;
+    }
+    below[i] = result;
+  }
+}
+
+// Premultiplied light added to the pixels, each channel stopping at 255.
+void addRow(std::uint32_t* below, const std::uint32_t* light, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+  for (; i + 4 <= count; i += 4) {
+    __m128i* target = reinterpret_cast<__m128i*>(below + i);
+    const __m128i four =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(light + i)), colour);
+    _mm_storeu_si128(target, _mm_adds_epu8(_mm_loadu_si128(target), four));
+  }
+#endif
+  for (; i < count; ++i) {
+    std::uint32_t result = below[i] & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+      result |= std::min(255u, ((below[i] >> shift) & 0xFF) + ((light[i] >> shift) & 0xFF))
+                << shift;
+    }
+    below[i] = result;
+  }
+}
 
 SDL_BlendMode toSdl(ov::BlendMode blend) {
   return blend == ov::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -23,182 +105,154 @@ SDL_Rect clipPixels(const ov::Rect& world, int outputHeight) {
   return {left, top, right - left, bottom - top};
 }
 
-bool sameColor(const ov::Color4B& a, const ov::Color4B& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+// Draws the piece as the engine hands it over, with the blend mode given.
+void drawPiece(SDL_Renderer* device, const RecordedGeometry& piece, SDL_BlendMode blend,
+               int outputHeight) {
+  std::vector<SDL_Vertex> vertices;
+  for (const ov::Vertex& v : piece.vertices) {
+    vertices.push_back({{v.position.x, static_cast<float>(outputHeight) - v.position.y},
+                        {v.color.r, v.color.g, v.color.b, v.color.a},
+                        {v.texCoord.x, v.texCoord.y}});
+  }
+  SDL_Texture* texture = piece.texture ? piece.texture->backendTexture() : nullptr;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(device, blend);
+  }
+  if (piece.clip) {
+    const SDL_Rect clip = clipPixels(*piece.clip, outputHeight);
+    SDL_RenderSetClipRect(device, &clip);
+  } else {
+    SDL_RenderSetClipRect(device, nullptr);
+  }
+  SDL_RenderGeometry(device, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     piece.indices.data(), static_cast<int>(piece.indices.size()));
+  SDL_RenderSetClipRect(device, nullptr);
+}
+
+// The output pixels the piece's corners span, cut to the output and to its clip.
+SDL_Rect spanOf(const RecordedGeometry& piece, int width, int height) {
+  float left = float(width), right = 0, top = float(height), bottom = 0;
+  for (const ov::Vertex& v : piece.vertices) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, float(height) - v.position.y);
+    bottom = std::max(bottom, float(height) - v.position.y);
+  }
+  SDL_Rect span{int(std::floor(left)), int(std::floor(top)), 0, 0};
+  span.w = int(std::ceil(right)) - span.x + 1;
+  span.h = int(std::ceil(bottom)) - span.y + 1;
+  const SDL_Rect output{0, 0, width, height};
+  SDL_Rect cut{};
+  if (!SDL_IntersectRect(&span, &output, &cut)) return {};
+  if (piece.clip) {
+    const SDL_Rect clip = clipPixels(*piece.clip, height);
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&cut, &clip, &inside)) return {};
+    cut = inside;
+  }
+  return cut;
+}
+
+std::uint32_t* rowOf(SDL_Surface& surface, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                          std::ptrdiff_t(y) * surface.pitch);
 }
 
 }  // namespace
 
-FloorFrame::FloorFrame(const QuadRecorder& recorded, SDL_Renderer* device) : resampled_(device) {
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(device, &outputWidth, &outputHeight);
+FloorFrame::FloorFrame(const QuadRecorder& recorded, SDL_Renderer* device) {
+  SDL_GetRendererOutputSize(device, &width_, &height_);
   const ov::Color4B clear = recorded.clearColor();
-  clear_ = {clear.r, clear.g, clear.b, clear.a};
-  for (const RecordedGeometry& piece : recorded.geometry()) {
-    SDL_Texture* texture = piece.texture ? piece.texture->backendTexture() : nullptr;
-    if (piece.texture && !texture) continue;
-    std::optional<Call> call;
-    if (piece.vertices.size() == 4 && piece.indices.size() == 6) {
-      call = asRectangle(piece, texture, outputHeight);
+  clear_ = 0xFF000000u | std::uint32_t(clear.r) << 16 | std::uint32_t(clear.g) << 8 | clear.b;
+  SDL_Texture* scratch = SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!scratch || SDL_SetRenderTarget(device, scratch) != 0) return;
+  const std::vector<RecordedGeometry>& pieces = recorded.geometry();
+  const std::size_t baked = std::min(recorded.backdropPieces().value_or(0), pieces.size());
+  if (baked > 0) {
+    SDL_SetRenderDrawColor(device, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(device);
+    for (std::size_t i = 0; i < baked; ++i) {
+      drawPiece(device, pieces[i], toSdl(pieces[i].blend), height_);
     }
-    if (!call) {
-      call = Call{};
-      call->texture = texture;
-      for (const ov::Vertex& v : piece.vertices) {
-        call->vertices.push_back({{v.position.x, static_cast<float>(outputHeight) - v.position.y},
-                                  {v.color.r, v.color.g, v.color.b, v.color.a},
-                                  {v.texCoord.x, v.texCoord.y}});
-      }
-      call->indices = piece.indices;
-    }
-    call->blend = toSdl(piece.blend);
-    if (piece.clip) call->clip = clipPixels(*piece.clip, outputHeight);
-    if (call->kind == Kind::Copy) cheapen(*call, *piece.texture, piece);
-    calls_.push_back(std::move(*call));
+    backdrop_.resize(std::size_t(width_) * std::size_t(height_));
+    SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_ARGB8888, backdrop_.data(), width_ * 4);
+    bakedPieces_ = static_cast<int>(baked);
+    covered_ = true;
   }
-  if (!calls_.empty()) {
-    const Call& first = calls_.front();
-    clears_ = !(first.kind == Kind::Copy && first.blend == SDL_BLENDMODE_NONE && !first.clip &&
-                first.target.x <= 0 && first.target.y <= 0 &&
-                first.target.x + first.target.w >= float(outputWidth) &&
-                first.target.y + first.target.h >= float(outputHeight));
+  for (std::size_t i = baked; i < pieces.size(); ++i) {
+    Picture picture;
+    if (render(pieces[i], device, scratch, picture)) pictures_.push_back(std::move(picture));
+  }
+  SDL_SetRenderTarget(device, nullptr);
+  SDL_DestroyTexture(scratch);
+  if (!covered_ && !pictures_.empty()) {
+    const Picture& first = pictures_.front();
+    covered_ = first.lay == Lay::Copy && first.where.x == 0 && first.where.y == 0 &&
+               first.where.w == width_ && first.where.h == height_;
   }
 }
 
-void FloorFrame::cheapen(Call& call, const ov::Texture& picture, const RecordedGeometry& piece) {
-  if (picture.isOpaque() && piece.blend == ov::BlendMode::Alpha && call.color.a == 255) {
-    call.blend = SDL_BLENDMODE_NONE;
+bool FloorFrame::render(const RecordedGeometry& piece, SDL_Renderer* device, SDL_Texture* scratch,
+                        Picture& picture) const {
+  if (piece.texture && !piece.texture->backendTexture()) return false;
+  picture.where = spanOf(piece, width_, height_);
+  if (picture.where.w <= 0 || picture.where.h <= 0) return false;
+  SDL_SetRenderTarget(device, scratch);
+  SDL_SetRenderDrawColor(device, 0, 0, 0, 0);
+  SDL_RenderClear(device);
+  drawPiece(device, piece, SDL_BLENDMODE_NONE, height_);
+  picture.pixels.resize(std::size_t(picture.where.w) * std::size_t(picture.where.h));
+  if (SDL_RenderReadPixels(device, &picture.where, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                           picture.where.w * 4) != 0) {
+    return false;
   }
-  const SDL_Rect whole{int(call.target.x), int(call.target.y), std::max(1, int(call.target.w)),
-                       std::max(1, int(call.target.h))};
-  if (call.flip != SDL_FLIP_NONE || (whole.w == call.source.w && whole.h == call.source.h)) return;
-  if (SDL_Texture* copy = resampled_.resampled(picture, call.source, whole.w, whole.h)) {
-    call.texture = copy;
-    call.source = {0, 0, whole.w, whole.h};
-    call.target = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+  bool opaque = true, seen = false;
+  for (std::uint32_t& pixel : picture.pixels) {
+    opaque = opaque && (pixel >> 24) == 255;
+    seen = seen || (pixel >> 24) != 0;
+    pixel = premultiplied(pixel);
   }
-}
-
-std::optional<FloorFrame::Call> FloorFrame::asRectangle(const RecordedGeometry& piece,
-                                                        SDL_Texture* texture, int outputHeight) {
-  const std::vector<ov::Vertex>& v = piece.vertices;
-  const auto [left, right] =
-      std::minmax({v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x});
-  const auto [bottom, top] =
-      std::minmax({v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y});
-  if (left == right || bottom == top) return std::nullopt;
-  // Each vertex on its own corner (bit 0: right, bit 1: top), in whatever order they came.
-  std::array<int, 4> vertexAt{-1, -1, -1, -1};
-  for (int i = 0; i < 4; ++i) {
-    const ov::Vec2 p = v[static_cast<std::size_t>(i)].position;
-    if ((p.x != left && p.x != right) || (p.y != bottom && p.y != top)) return std::nullopt;
-    const int corner = (p.x == right ? 1 : 0) | (p.y == top ? 2 : 0);
-    if (vertexAt[static_cast<std::size_t>(corner)] != -1) return std::nullopt;
-    vertexAt[static_cast<std::size_t>(corner)] = i;
-  }
-  const auto at = [&](int corner) -> const ov::Vertex& {
-    return v[static_cast<std::size_t>(vertexAt[static_cast<std::size_t>(corner)])];
-  };
-  const ov::Vertex &bl = at(0), &br = at(1), &tl = at(2), &tr = at(3);
-  // The two triangles cover the rectangle when each leaves out one of two opposite corners.
-  const auto leftOut = [&](std::size_t first) {
-    const int a = piece.indices[first], b = piece.indices[first + 1], c = piece.indices[first + 2];
-    const bool triangle =
-        a != b && b != c && a != c && std::min({a, b, c}) >= 0 && std::max({a, b, c}) <= 3;
-    return triangle ? 0 + 1 + 2 + 3 - a - b - c : -1;
-  };
-  const int outOfFirst = leftOut(0), outOfSecond = leftOut(3);
-  if (outOfFirst < 0 || outOfSecond < 0) return std::nullopt;
-  const auto cornerOf = [&](int vertex) {
-    return static_cast<int>(std::ranges::find(vertexAt, vertex) - vertexAt.begin());
-  };
-  if ((cornerOf(outOfFirst) ^ cornerOf(outOfSecond)) != 3) return std::nullopt;
-  const bool straightTexture = bl.texCoord.x == tl.texCoord.x && br.texCoord.x == tr.texCoord.x &&
-                               bl.texCoord.y == br.texCoord.y && tl.texCoord.y == tr.texCoord.y;
-  const bool oneColor = sameColor(bl.color, br.color) && sameColor(bl.color, tl.color) &&
-                        sameColor(bl.color, tr.color);
-  if (!straightTexture || !oneColor) return std::nullopt;
-
-  Call call;
-  call.color = {bl.color.r, bl.color.g, bl.color.b, bl.color.a};
-  call.target = {left, static_cast<float>(outputHeight) - top, right - left, top - bottom};
-  if (!texture) {
-    call.kind = Kind::Fill;
-    return call;
-  }
-  int width = 0, height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  const float u0 = std::min(bl.texCoord.x, br.texCoord.x) * static_cast<float>(width);
-  const float u1 = std::max(bl.texCoord.x, br.texCoord.x) * static_cast<float>(width);
-  const float v0 = std::min(bl.texCoord.y, tl.texCoord.y) * static_cast<float>(height);
-  const float v1 = std::max(bl.texCoord.y, tl.texCoord.y) * static_cast<float>(height);
-  call.kind = Kind::Copy;
-  call.texture = texture;
-  call.source = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
-  // Upright pictures have their left column (smaller u) on the left and their top row (smaller
-  // v) at the top.
-  const bool mirroredX = br.texCoord.x < bl.texCoord.x;
-  const bool mirroredY = tl.texCoord.y > bl.texCoord.y;
-  call.flip = static_cast<SDL_RendererFlip>((mirroredX ? SDL_FLIP_HORIZONTAL : 0) |
-                                            (mirroredY ? SDL_FLIP_VERTICAL : 0));
-  return call;
+  picture.lay = piece.blend == ov::BlendMode::Additive ? Lay::Add : opaque ? Lay::Copy : Lay::Over;
+  return seen;
 }
 
 void FloorFrame::draw(SDL_Renderer* device) const {
-  SDL_RenderSetClipRect(device, nullptr);
-  if (clears_) {
-    SDL_SetRenderDrawColor(device, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(device);
-  }
-  const SDL_Rect* clip = nullptr;
-  for (const Call& call : calls_) {
-    const SDL_Rect* wanted = call.clip ? &*call.clip : nullptr;
-    if (wanted != clip && (!wanted || !clip || wanted->x != clip->x || wanted->y != clip->y ||
-                           wanted->w != clip->w || wanted->h != clip->h)) {
-      SDL_RenderSetClipRect(device, wanted);
-    }
-    clip = wanted;
-    switch (call.kind) {
-      case Kind::Fill:
-        SDL_SetRenderDrawBlendMode(device, call.blend);
-        SDL_SetRenderDrawColor(device, call.color.r, call.color.g, call.color.b, call.color.a);
-        SDL_RenderFillRectF(device, &call.target);
-        break;
-      case Kind::Copy:
-        SDL_SetTextureBlendMode(call.texture, call.blend);
-        SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
-        SDL_SetTextureAlphaMod(call.texture, call.color.a);
-        if (call.flip == SDL_FLIP_NONE) {
-          SDL_RenderCopyF(device, call.texture, &call.source, &call.target);
-        } else {
-          SDL_RenderCopyExF(device, call.texture, &call.source, &call.target, 0.0, nullptr,
-                            call.flip);
-        }
-        break;
-      case Kind::Geometry:
-        if (call.texture) {
-          SDL_SetTextureBlendMode(call.texture, call.blend);
-        } else {
-          SDL_SetRenderDrawBlendMode(device, call.blend);
-        }
-        SDL_RenderGeometry(device, call.texture, call.vertices.data(),
-                           static_cast<int>(call.vertices.size()), call.indices.data(),
-                           static_cast<int>(call.indices.size()));
-        break;
+  SDL_Window* window = SDL_RenderGetWindow(device);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || surface->w != width_ || surface->h != height_) return;
+  for (int y = 0; y < height_; ++y) {
+    std::uint32_t* row = rowOf(*surface, y);
+    if (!backdrop_.empty()) {
+      std::memcpy(row, backdrop_.data() + std::size_t(y) * std::size_t(width_),
+                  std::size_t(width_) * 4);
+    } else if (!covered_) {
+      std::fill_n(row, width_, clear_);
     }
   }
-  SDL_RenderSetClipRect(device, nullptr);
+  for (const Picture& picture : pictures_) {
+    const SDL_Rect& where = picture.where;
+    for (int y = 0; y < where.h; ++y) {
+      std::uint32_t* row = rowOf(*surface, where.y + y) + where.x;
+      const std::uint32_t* texels = picture.pixels.data() + std::size_t(y) * std::size_t(where.w);
+      switch (picture.lay) {
+        case Lay::Copy:
+          std::memcpy(row, texels, std::size_t(where.w) * 4);
+          break;
+        case Lay::Over:
+          overRow(row, texels, where.w);
+          break;
+        case Lay::Add:
+          addRow(row, texels, where.w);
+          break;
+      }
+    }
+  }
   SDL_RenderPresent(device);
-}
-
-int FloorFrame::rectangleCalls() const {
-  return static_cast<int>(
-      std::ranges::count_if(calls_, [](const Call& call) { return call.kind != Kind::Geometry; }));
-}
-
-int FloorFrame::geometryCalls() const {
-  return static_cast<int>(calls_.size()) - rectangleCalls();
 }
 
 }  // namespace bench

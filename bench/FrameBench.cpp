@@ -1,5 +1,6 @@
 // One whole frame of three of the game's heaviest screens on the headless software renderer,
-// each beside its floor: the same geometry drawn by a bare loop of SDL calls. The screen is
+// each beside its floor: the cheapest picture of the same moment, composed by a hand-written
+// loop (see FloorFrame.h). The screen is
 // brought to the moment measured, then every frame runs update, visit and draw with no time
 // passing, so the frames measured all show that moment.
 #include <SDL.h>
@@ -61,8 +62,8 @@ void BM_Frame(benchmark::State& state, const bench::FrameCase& frameCase) {
   state.counters["ratio"] = engine.count() / bare.count();
   state.counters["quads"] = recorder.quadCount();
   state.counters["draw_calls"] = stage.renderer().lastFrameStats().drawCalls;
-  state.counters["floor_rect_calls"] = floor.rectangleCalls();
-  state.counters["floor_geometry_calls"] = floor.geometryCalls();
+  state.counters["floor_pictures"] = floor.pictures();
+  state.counters["floor_baked_pieces"] = floor.bakedPieces();
   state.counters["particles"] = particles;
 }
 

@@ -9,6 +9,11 @@ void QuadRecorder::beginFrame(ov::Color4B clearColor) {
   clips_.clear();
   clearColor_ = clearColor;
   quads_ = 0;
+  backdropPieces_.reset();
+}
+
+void QuadRecorder::freezeBelow() {
+  if (!backdropPieces_ && clips_.empty()) backdropPieces_ = geometry_.size();
 }
 
 void QuadRecorder::drawQuad(const ov::Texture* texture, ov::BlendMode blend,

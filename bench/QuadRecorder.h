@@ -1,5 +1,6 @@
 // A renderer that keeps every piece of geometry of a frame as the nodes handed it over, one
-// entry per drawQuad or drawTriangles call, with the clip in force; it draws nothing.
+// entry per drawQuad or drawTriangles call, with the clip in force, and where the frame said
+// that what lies below is a still backdrop; it draws nothing.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,7 @@ class QuadRecorder : public ov::Renderer {
                      std::span<const ov::Vertex> vertices, std::span<const int> indices) override;
   void pushClip(const ov::Rect& worldRect) override;
   void popClip() override;
+  void freezeBelow() override;
   FrameStats lastFrameStats() const override { return {}; }
 
   // What the last frame drew, in order, and the colour it cleared to.
@@ -34,6 +36,9 @@ class QuadRecorder : public ov::Renderer {
   ov::Color4B clearColor() const { return clearColor_; }
   // The number of quads among the geometry (triangle lists not counted).
   int quadCount() const { return quads_; }
+  // How many of the first pieces make the still backdrop (the frame's first freezeBelow); none
+  // when the frame froze nothing.
+  std::optional<std::size_t> backdropPieces() const { return backdropPieces_; }
 
  private:
   bool clippedAway() const;
@@ -42,6 +47,7 @@ class QuadRecorder : public ov::Renderer {
   std::vector<ov::Rect> clips_;
   ov::Color4B clearColor_;
   int quads_ = 0;
+  std::optional<std::size_t> backdropPieces_;
 };
 
 }  // namespace bench

@@ -64,8 +64,9 @@ medians = []
 for (case, renderer, width, height), same in groups.items():
     median = {"case": case, "renderer": renderer, "width": width, "height": height,
               "frames": same[0]["frames"], "repeats": len(same)}
-    for key in ("cpu_ms_per_frame", "step_p50_ms", "step_p99_ms", "late_frames", "peak_rss_mb",
-                "allocations_per_frame"):
+    for key in ("cpu_ms_per_frame", "step_p50_ms", "step_p95_ms", "step_p99_ms", "step_max_ms",
+                "late_frames", "frames_over_33ms", "first_step_ms", "late_after_first",
+                "peak_rss_mb", "allocations_per_frame"):
         median[key] = round(statistics.median(r[key] for r in same), 3)
     median["default"] = same[0]["default"]
     medians.append(median)

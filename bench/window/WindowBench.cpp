@@ -118,15 +118,20 @@ int main(int argc, char** argv) {
     director->setRenderer(nullptr);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long late = std::ranges::count_if(steps, [](double ms) { return ms > kFrameMs; });
+    const auto over = [&steps](double ms) {
+      return std::ranges::count_if(steps, [ms](double step) { return step > ms; });
+    };
     const bool software = window->drawsInSoftware();
     std::printf(
         "{\"case\": \"%s\", \"renderer\": \"%s\", \"width\": %d, \"height\": %d, \"frames\": %d, "
-        "\"cpu_ms_per_frame\": %.3f, \"step_p50_ms\": %.3f, \"step_p99_ms\": %.3f, "
-        "\"late_frames\": %ld, \"peak_rss_mb\": %.1f, \"allocations_per_frame\": %.1f, "
-        "\"default\": %s}\n",
+        "\"cpu_ms_per_frame\": %.3f, \"step_p50_ms\": %.3f, \"step_p95_ms\": %.3f, "
+        "\"step_p99_ms\": %.3f, \"step_max_ms\": %.3f, \"late_frames\": %ld, "
+        "\"frames_over_33ms\": %ld, \"first_step_ms\": %.3f, \"late_after_first\": %ld, "
+        "\"peak_rss_mb\": %.1f, \"allocations_per_frame\": %.1f, \"default\": %s}\n",
         frameCase->name, software ? "software" : "gpu", int(size.width), int(size.height), frames,
-        cpuMs / frames, percentile(steps, 0.5), percentile(steps, 0.99), late,
+        cpuMs / frames, percentile(steps, 0.5), percentile(steps, 0.95), percentile(steps, 0.99),
+        percentile(steps, 1.0), over(kFrameMs), over(2.0 * kFrameMs), steps.front(),
+        over(kFrameMs) - (steps.front() > kFrameMs ? 1 : 0),
         double(usage.ru_maxrss) / 1024.0, double(allocations) / frames,
         *choice == ov::RendererChoice::Auto ? "true" : "false");
   }

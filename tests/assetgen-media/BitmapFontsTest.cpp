@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BitmapFontFile.h"
@@ -36,25 +39,63 @@ TEST(BitmapFontsTest, TheGameShipsItsFonts) {
 
 class BitmapFontTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(BitmapFontTest, PagesExistWithTheDeclaredSizeAndHoldEveryGlyph) {
+// Pages are as wide as the font says and no taller than its tallest ("scaleH"); each may be
+// shorter, so every glyph must lie inside the picture of its own page.
+TEST_P(BitmapFontTest, PagesExistWithinTheDeclaredSizeAndHoldEveryGlyph) {
   const BitmapFontFile font = readBitmapFont(resourcePath(GetParam()));
   ASSERT_FALSE(font.pageFiles.empty());
   EXPECT_GT(font.lineHeight, 0);
+  std::vector<PngSize> sizes;
   for (const std::string& page : font.pageFiles) {
     const PngSize size = readPngSize(resourcePath(page));
     EXPECT_EQ(size.width, font.scaleW) << page;
-    EXPECT_EQ(size.height, font.scaleH) << page;
+    EXPECT_GT(size.height, 0) << page;
+    EXPECT_LE(size.height, font.scaleH) << page;
     EXPECT_LE(size.width, 2048);
     EXPECT_LE(size.height, 2048);
+    sizes.push_back(size);
   }
   for (const auto& [character, glyph] : font.chars) {
-    EXPECT_GE(glyph.page, 0);
-    EXPECT_LT(glyph.page, static_cast<int>(font.pageFiles.size()))
+    ASSERT_GE(glyph.page, 0);
+    ASSERT_LT(glyph.page, static_cast<int>(font.pageFiles.size()))
         << static_cast<unsigned>(character);
+    const PngSize& page = sizes[static_cast<std::size_t>(glyph.page)];
     EXPECT_GE(glyph.x, 0);
     EXPECT_GE(glyph.y, 0);
-    EXPECT_LE(glyph.x + glyph.width, font.scaleW) << static_cast<unsigned>(character);
-    EXPECT_LE(glyph.y + glyph.height, font.scaleH) << static_cast<unsigned>(character);
+    EXPECT_LE(glyph.x + glyph.width, page.width) << static_cast<unsigned>(character);
+    EXPECT_LE(glyph.y + glyph.height, page.height) << static_cast<unsigned>(character);
+  }
+}
+
+// The pages a language's texts need: English and the other Latin and Cyrillic languages must
+// need only the "latin" pages, so their players never decode the Chinese, Japanese and Korean
+// glyphs; a language of another script needs a page of its own script.
+TEST_P(BitmapFontTest, EachLanguageNeedsOnlyThePagesOfItsScripts) {
+  constexpr std::string_view kLanguageNameKeys = "options_lang_";
+  const BitmapFontFile font = readBitmapFont(resourcePath(GetParam()));
+  const std::map<std::string, std::string> ownScript = {
+      {"en", "latin"}, {"fr", "latin"}, {"ru", "latin"},
+      {"zh", "cjk"},   {"ja", "kana"},  {"ko", "hangul"}};
+  for (const std::string& language : shippedLanguages()) {
+    std::set<std::string> scripts;
+    for (const auto& [key, text] : readTextFile(language)) {
+      // The language switch names each language in its own script in every language; those
+      // names load their pages when the options panel shows them.
+      if (key.starts_with(kLanguageNameKeys)) continue;
+      for (char32_t character : decodeUtf8(text)) {
+        const auto glyph = font.chars.find(character);
+        if (glyph == font.chars.end()) continue;
+        const std::string& page = font.pageFiles[static_cast<std::size_t>(glyph->second.page)];
+        const std::size_t after = GetParam().rfind('.') + 1;  // "<font>_<script>_<n>.png"
+        scripts.insert(page.substr(after, page.find('_', after) - after));
+      }
+    }
+    const auto own = ownScript.find(language);
+    ASSERT_NE(own, ownScript.end()) << "a new language: say which script it is written in";
+    EXPECT_TRUE(scripts.contains(own->second)) << language;
+    if (own->second == "latin") {
+      EXPECT_EQ(scripts, std::set<std::string>{"latin"}) << language;
+    }
   }
 }
 

@@ -112,6 +112,66 @@ TEST_F(NullRendererTest, StatsCountTheFrameLastEnded) {
   EXPECT_EQ(renderer_.lastFrameStats().drawCalls, 0);
 }
 
+// A backend that can keep backdrops, recording what reaches it.
+class BackdropRecorder : public ov::BatchingRenderer {
+ public:
+  int submitted = 0, kept = 0, shown = 0, dropped = 0;
+
+ protected:
+  void startFrame(ov::Color4B) override {}
+  void submit(const Batch&) override { ++submitted; }
+  void applyClip(const ov::Rect*) override {}
+  void finishFrame() override {}
+  bool keepsBackdrops() const override { return true; }
+  void keepBackdrop() override { ++kept; }
+  bool showBackdrop() override {
+    ++shown;
+    return true;
+  }
+  void dropBackdrop() override { ++dropped; }
+};
+
+// Frame after frame: a backdrop of two batches (its second one moving in some frames), frozen
+// or not, and a batch over it. Frames after a frozen one are watched; the backdrop is kept once
+// it stood still for two of them, shown from the picture while the same geometry arrives, drawn
+// again when it changes, and let go when no frame freezes it any more.
+TEST(BackdropTest, AStillBackdropIsKeptShownAgainAndDrawnAnewWhenItChanges) {
+  struct Frame {
+    const char* what;
+    float backdropX;
+    bool frozen;
+    int submitted, kept, shown, dropped;
+  };
+  const Frame frames[] = {
+      {"first frozen frame", 0, true, 3, 0, 0, 0},
+      {"second: its geometry is known from now on", 0, true, 3, 0, 0, 0},
+      {"still: kept", 0, true, 3, 1, 0, 0},
+      {"still: shown", 0, true, 1, 0, 1, 0},
+      {"still again", 0, true, 1, 0, 1, 0},
+      {"moved", 50, true, 3, 0, 0, 0},
+      {"still after the move: kept anew", 50, true, 3, 1, 0, 0},
+      {"shown", 50, true, 1, 0, 1, 0},
+      {"no freeze: let go", 50, false, 3, 0, 0, 1},
+      {"frozen again", 50, true, 3, 0, 0, 0},
+  };
+  BackdropRecorder renderer;
+  ov::RefPtr<ov::Texture> a = ov::Texture::createEmpty(8, 8), b = ov::Texture::createEmpty(8, 8);
+  for (const Frame& frame : frames) {
+    renderer.submitted = renderer.kept = renderer.shown = renderer.dropped = 0;
+    renderer.beginFrame({});
+    drawRect(renderer, a.get(), {0, 0, 100, 100});
+    drawRect(renderer, b.get(), {frame.backdropX, 0, 10, 10});
+    if (frame.frozen) renderer.freezeBelow();
+    drawRect(renderer, a.get(), {0, 0, 20, 20}, ov::BlendMode::Additive);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.submitted, frame.submitted) << frame.what;
+    EXPECT_EQ(renderer.kept, frame.kept) << frame.what;
+    EXPECT_EQ(renderer.shown, frame.shown) << frame.what;
+    EXPECT_EQ(renderer.dropped, frame.dropped) << frame.what;
+  }
+  ovtest::resetServices();
+}
+
 // The SDL renderer on a software device over a 568 x 320 surface: half the design size, so the
 // exact-fit mapping halves every coordinate.
 class SdlRendererTest : public ::testing::Test {
@@ -121,7 +181,7 @@ class SdlRendererTest : public ::testing::Test {
     ASSERT_NE(surface_, nullptr);
     device_ = SDL_CreateSoftwareRenderer(surface_.get());
     ASSERT_NE(device_, nullptr);
-    renderer_ = std::make_unique<ov::SdlRenderer>(device_, ov::Size(1136, 640));
+    renderer_ = std::make_unique<ov::SdlRenderer>(device_, ov::Size(1136, 640), surface_.get());
   }
   void TearDown() override {
     ov::Texture::setDevice(nullptr);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "VisualsTestSupport.h"
 #include "engine/LogCapture.h"
+#include "engine/ui/BitmapFontCache.h"
 #include "engine/ui/LabelAtlas.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/LabelTTF.h"
@@ -205,6 +207,34 @@ TEST_F(LabelBMFontTest, Utf8TextUsesGlyphsOfEveryPageAndSkipsMissingOnesOnce) {
   EXPECT_EQ(batches[0].vertices[0].color, (ov::Color4B{255, 0, 0, 128}));
   label->setString("?A");
   EXPECT_EQ(log.count("U+003F"), 1);
+}
+
+// Each page of a font holds one script's glyphs: a text loads the pages it needs and no others,
+// and a text set later in another script (the language switched while the game runs) loads its
+// page then and draws whole, even when that page's picture arrived only after a first try.
+TEST_F(LabelBMFontTest, PagesLoadWhenATextFirstNeedsThem) {
+  ovtest::LogCapture log;
+  std::filesystem::remove(scratchFile("test_1.png"));
+  ov::Scene* scene = runScene();
+  ov::LabelBMFont* label = ov::LabelBMFont::create("AB", "test.fnt");
+  scene->addChild(label);
+  ov::BitmapFont* font = ov::BitmapFontCache::getInstance()->fontForFile("test.fnt");
+  ASSERT_NE(font, nullptr);
+  EXPECT_NE(font->page(0), nullptr);
+  EXPECT_EQ(font->page(1), nullptr);
+  EXPECT_EQ(drawFrame().size(), 1u);
+
+  label->setString("B\xC3\xA9");
+  EXPECT_EQ(font->page(1), nullptr);
+  EXPECT_EQ(log.count("test_1.png"), 1);
+  EXPECT_EQ(drawFrame().size(), 1u);
+
+  ASSERT_TRUE(ovtest::writePng(scratchFile("test_1.png"), 64, 64));
+  label->setString("\xC3\xA9" "B");
+  ASSERT_NE(font->page(1), nullptr);
+  const auto& batches = drawFrame();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].texture, font->page(1));
 }
 
 TEST_F(LabelBMFontTest, MissingFontIsLoggedOnceByNameAndDrawsNothing) {

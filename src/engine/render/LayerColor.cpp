@@ -40,6 +40,7 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& worldTransform)
   Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = {worldTransform.apply(corners[i]), color, {}};
   renderer.drawQuad(nullptr, BlendMode::Alpha, quad);
+  if (freezesWhatIsBelow_) renderer.freezeBelow();
 }
 
 }  // namespace ov

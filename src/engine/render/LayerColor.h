@@ -20,7 +20,14 @@ class LayerColor : public Layer {
   bool init(Color4B color);
   bool init(Color4B color, float width, float height);
 
+  // Whether the layer dims a still scene: what is drawn under it, and the dimming, may then be
+  // kept as one picture and shown again while nothing under it changes (Renderer::freezeBelow).
+  void setFreezesWhatIsBelow(bool freezes) { freezesWhatIsBelow_ = freezes; }
+
   void draw(Renderer& renderer, const AffineTransform& worldTransform) override;
+
+ private:
+  bool freezesWhatIsBelow_ = false;
 };
 
 }  // namespace ov

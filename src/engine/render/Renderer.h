@@ -50,6 +50,12 @@ class Renderer {
   virtual void pushClip(const Rect& worldRect) = 0;
   virtual void popClip() = 0;
 
+  // Says that everything drawn so far in this frame is a still backdrop (a paused scene under the
+  // dimming of a panel). A backend may keep a picture of it and show that again instead of
+  // drawing it anew, for as long as the same geometry arrives before this call; by default it
+  // is drawn every frame.
+  virtual void freezeBelow() {}
+
   // Counts of the frame last ended.
   virtual FrameStats lastFrameStats() const = 0;
 };

@@ -13,7 +13,8 @@ namespace {
 // Copies not drawn for this many frames go.
 constexpr unsigned kKeepFrames = 120;
 constexpr unsigned kSweepEveryFrames = 30;
-// At most this many pixels of copies (4 bytes each): a few screens' worth.
+// At most this many pixels of copies and their read-back pixels (4 bytes each): a few screens'
+// worth.
 constexpr std::size_t kMaxPixels = 12u << 20;
 
 std::size_t area(const SDL_Texture* copy) {
@@ -38,10 +39,40 @@ ResampleCache::~ResampleCache() {
 
 SDL_Texture* ResampleCache::resampled(const Texture& texture, const SDL_Rect& source, int width,
                                       int height) {
+  Entry* made = entry(texture, source, width, height);
+  return made ? made->copy : nullptr;
+}
+
+const PixelPicture* ResampleCache::pixels(const Texture& texture, const SDL_Rect& source,
+                                          int width, int height, Uint32 format) {
+  Entry* made = entry(texture, source, width, height);
+  if (!made) return nullptr;
+  PixelPicture& picture = made->picture;
+  if (!picture.pixels.empty()) return &picture;
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  if (pixels_ + count > kMaxPixels) return nullptr;
+  picture.pixels.resize(count);
+  SDL_Texture* target = SDL_GetRenderTarget(device_);
+  const bool read = SDL_SetRenderTarget(device_, made->copy) == 0 &&
+                    SDL_RenderReadPixels(device_, nullptr, format, picture.pixels.data(),
+                                         width * 4) == 0;
+  SDL_SetRenderTarget(device_, target);
+  if (!read) {
+    picture.pixels.clear();
+    return nullptr;
+  }
+  picture.width = width;
+  picture.height = height;
+  pixels_ += count;
+  return &picture;
+}
+
+ResampleCache::Entry* ResampleCache::entry(const Texture& texture, const SDL_Rect& source,
+                                           int width, int height) {
   const Key key{texture.serial(), source.x, source.y, source.w, source.h, width, height};
   if (auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastUsed = frame_;
-    return found->second.copy;
+    return &found->second;
   }
   SDL_Texture* original = texture.backendTexture();
   const std::size_t pixels = std::size_t(width) * std::size_t(height);
@@ -63,9 +94,8 @@ SDL_Texture* ResampleCache::resampled(const Texture& texture, const SDL_Rect& so
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-  entries_.emplace(key, Entry{copy, frame_});
   pixels_ += pixels;
-  return copy;
+  return &entries_.emplace(key, Entry{copy, frame_, {}}).first->second;
 }
 
 void ResampleCache::clear() {
@@ -79,7 +109,7 @@ void ResampleCache::endFrame() {
   if (frame_ % kSweepEveryFrames != 0) return;
   std::erase_if(entries_, [this](const auto& item) {
     if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
-    pixels_ -= area(item.second.copy);
+    pixels_ -= area(item.second.copy) + item.second.picture.pixels.size();
     SDL_DestroyTexture(item.second.copy);
     return true;
   });

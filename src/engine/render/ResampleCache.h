@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/render/SoftwareCanvas.h"
+
 namespace ov {
 
 class Texture;
@@ -25,6 +27,12 @@ class ResampleCache {
   // smoothing, so it looks as if scaled while drawn). Null when it cannot be made or the cache
   // holds as much as it may; the caller then scales as before.
   SDL_Texture* resampled(const Texture& texture, const SDL_Rect& source, int width, int height);
+
+  // The same copy's pixels read back once, in the given SDL format (the canvas's, see
+  // SoftwareCanvas::pictureFormat), for drawing straight into the output; null as above. A
+  // width and height equal to the source's give the source rectangle unscaled.
+  const PixelPicture* pixels(const Texture& texture, const SDL_Rect& source, int width, int height,
+                             Uint32 format);
 
   // Drops every copy: the output size changed, so every picture is drawn at another size.
   void clear();
@@ -46,7 +54,10 @@ class ResampleCache {
   struct Entry {
     SDL_Texture* copy;
     unsigned lastUsed;
+    PixelPicture picture;  // empty until pixels() is asked for
   };
+
+  Entry* entry(const Texture& texture, const SDL_Rect& source, int width, int height);
 
   SDL_Renderer* device_;
   std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -37,11 +37,12 @@ bool drawsSoftware(SDL_Renderer* device) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* device, Size designSize)
+SdlRenderer::SdlRenderer(SDL_Renderer* device, Size designSize, SDL_Surface* canvas)
     : device_(device),
       software_(drawsSoftware(device)),
       designSize_(designSize),
-      resampled_(device) {}
+      resampled_(device),
+      givenCanvas_(canvas) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -66,6 +67,26 @@ void SdlRenderer::startFrame(Color4B clearColor) {
   pixelsPerPointY_ = perPointY;
   clearColor_ = clearColor;
   clearPending_ = true;
+  attachCanvas();
+}
+
+void SdlRenderer::attachCanvas() {
+  canvas_.detach();
+  // While SDL draws into a picture of its own (a target texture) its pixels are out of reach.
+  if (!software_ || SDL_GetRenderTarget(device_)) return;
+  SDL_Surface* surface = givenCanvas_;
+  if (!surface) {
+    SDL_Window* window = SDL_RenderGetWindow(device_);
+    surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  if (surface && surface->w == outputWidth_ && surface->h == outputHeight_) {
+    canvas_.attach(surface);
+  }
+}
+
+void SdlRenderer::settleForCanvas() {
+  clearUnlessCovered(nullptr, false);
+  SDL_RenderFlush(device_);
 }
 
 void SdlRenderer::clearUnlessCovered(const Copy* first, bool opaque) {
@@ -109,7 +130,8 @@ void SdlRenderer::submitSoftware(const Batch& batch) {
   geometryIndices_.clear();
   for (std::size_t i = 0; i < indices.size();) {
     Copy copy;
-    if (!uprightCopy(batch, i, copy)) {
+    const bool upright = uprightCopy(batch, i, copy);
+    if (!upright && !isQuad(indices, i)) {
       geometryIndices_.insert(geometryIndices_.end(), indices.begin() + std::ptrdiff_t(i),
                               indices.begin() + std::ptrdiff_t(i + 3));
       i += 3;
@@ -117,19 +139,30 @@ void SdlRenderer::submitSoftware(const Batch& batch) {
     }
     drawGeometry(batch, geometryIndices_);
     geometryIndices_.clear();
-    drawCopy(batch, copy);
+    if (upright) {
+      drawCopy(batch, copy);
+    } else if (!drawMapped(batch, i)) {
+      geometryIndices_.insert(geometryIndices_.end(), indices.begin() + std::ptrdiff_t(i),
+                              indices.begin() + std::ptrdiff_t(i + std::size(kQuadIndices)));
+    }
     i += std::size(kQuadIndices);
   }
   drawGeometry(batch, geometryIndices_);
 }
 
-bool SdlRenderer::uprightCopy(const Batch& batch, std::size_t first, Copy& copy) const {
-  const std::vector<int>& indices = batch.indices;
+bool SdlRenderer::isQuad(std::span<const int> indices, std::size_t first) {
   if (first + std::size(kQuadIndices) > indices.size()) return false;
   const int base = indices[first];
   for (std::size_t k = 0; k < std::size(kQuadIndices); ++k) {
     if (indices[first + k] != base + kQuadIndices[k]) return false;
   }
+  return true;
+}
+
+bool SdlRenderer::uprightCopy(const Batch& batch, std::size_t first, Copy& copy) const {
+  const std::vector<int>& indices = batch.indices;
+  if (!isQuad(indices, first)) return false;
+  const int base = indices[first];
   const SDL_Vertex& bottomLeft = deviceVertices_[std::size_t(base)];
   const SDL_Vertex& bottomRight = deviceVertices_[std::size_t(base) + 1];
   const SDL_Vertex& topLeft = deviceVertices_[std::size_t(base) + 2];
@@ -169,6 +202,14 @@ void SdlRenderer::drawCopy(const Batch& batch, const Copy& copy) {
   const bool opaque =
       batch.texture->isOpaque() && batch.blend == BlendMode::Alpha && copy.color.a == 255;
   clearUnlessCovered(&copy, opaque);
+  if (batch.blend == BlendMode::Additive && canvas_.attached()) {
+    if (const PixelPicture* picture = resampled_.pixels(*batch.texture, copy.source, copy.target.w,
+                                                        copy.target.h, canvas_.pictureFormat())) {
+      settleForCanvas();
+      canvas_.addPicture(*picture, copy.target.x, copy.target.y, copy.color);
+      return;
+    }
+  }
   SDL_Texture* texture = batch.texture->backendTexture();
   const SDL_Rect* source = &copy.source;
   if (copy.source.w != copy.target.w || copy.source.h != copy.target.h) {
@@ -184,6 +225,63 @@ void SdlRenderer::drawCopy(const Batch& batch, const Copy& copy) {
   if (SDL_RenderCopy(device_, texture, source, &copy.target) != 0) {
     logErrorOnce(kLog, std::string("drawing failed: ") + SDL_GetError());
   }
+}
+
+bool SdlRenderer::drawMapped(const Batch& batch, std::size_t first) {
+  if (!canvas_.attached()) return false;
+  const auto base = std::size_t(batch.indices[first]);
+  const SDL_Vertex* corner = &deviceVertices_[base];  // bottom-left, bottom-right, top-left, top-right
+  if (!sameColor(corner[0].color, corner[1].color) || !sameColor(corner[0].color, corner[2].color) ||
+      !sameColor(corner[0].color, corner[3].color)) {
+    return false;
+  }
+  // One parallelogram in both spaces: the fourth corner where the other three put it.
+  constexpr float kPixelSlack = 0.05f, kTexelSlack = 1e-4f;
+  const auto oneParallelogram = [&](auto at, float slack) {
+    for (int axis = 0; axis < 2; ++axis) {
+      if (std::fabs(at(3, axis) - (at(1, axis) + at(2, axis) - at(0, axis))) > slack) return false;
+    }
+    return true;
+  };
+  const auto position = [&](int k, int axis) {
+    return axis == 0 ? corner[k].position.x : corner[k].position.y;
+  };
+  const auto texCoord = [&](int k, int axis) {
+    return axis == 0 ? corner[k].tex_coord.x : corner[k].tex_coord.y;
+  };
+  if (!oneParallelogram(position, kPixelSlack) || !oneParallelogram(texCoord, kTexelSlack)) {
+    return false;
+  }
+  // The texels the quad shows, as a rectangle of the texture: only that part is read back.
+  const float size[2] = {float(batch.texture->getPixelsWide()),
+                         float(batch.texture->getPixelsHigh())};
+  int low[2], high[2];
+  for (int axis = 0; axis < 2; ++axis) {
+    float least = texCoord(0, axis), most = least;
+    for (int k = 1; k < 4; ++k) {
+      least = std::min(least, texCoord(k, axis));
+      most = std::max(most, texCoord(k, axis));
+    }
+    low[axis] = std::clamp(int(std::floor(least * size[axis])), 0, int(size[axis]));
+    high[axis] = std::clamp(int(std::ceil(most * size[axis])), 0, int(size[axis]));
+    if (high[axis] <= low[axis]) return false;
+  }
+  const SDL_Rect source{low[0], low[1], high[0] - low[0], high[1] - low[1]};
+  const PixelPicture* picture =
+      resampled_.pixels(*batch.texture, source, source.w, source.h, canvas_.pictureFormat());
+  if (!picture) return false;
+  MappedQuad quad{};
+  for (int axis = 0; axis < 2; ++axis) {
+    quad.origin[axis] = position(0, axis);
+    quad.edgeS[axis] = position(1, axis) - position(0, axis);
+    quad.edgeT[axis] = position(2, axis) - position(0, axis);
+    quad.texelOrigin[axis] = texCoord(0, axis) * size[axis] - float(low[axis]);
+    quad.texelS[axis] = (texCoord(1, axis) - texCoord(0, axis)) * size[axis];
+    quad.texelT[axis] = (texCoord(2, axis) - texCoord(0, axis)) * size[axis];
+  }
+  settleForCanvas();
+  canvas_.drawMapped(*picture, quad, corner[0].color, batch.blend);
+  return true;
 }
 
 void SdlRenderer::drawGeometry(const Batch& batch, std::span<const int> indices) {
@@ -207,6 +305,7 @@ void SdlRenderer::drawGeometry(const Batch& batch, std::span<const int> indices)
 void SdlRenderer::applyClip(const Rect* worldRect) {
   if (!worldRect) {
     SDL_RenderSetClipRect(device_, nullptr);
+    canvas_.setClip(nullptr);
     return;
   }
   // Whole pixels that the rectangle touches, so abutting clips leave no gap between them.
@@ -218,6 +317,7 @@ void SdlRenderer::applyClip(const Rect* worldRect) {
       std::ceil(static_cast<float>(outputHeight_) - worldRect->minY() * pixelsPerPointY_));
   const SDL_Rect pixels{left, top, right - left, bottom - top};
   SDL_RenderSetClipRect(device_, &pixels);
+  canvas_.setClip(&pixels);
 }
 
 void SdlRenderer::finishFrame() {
@@ -229,6 +329,27 @@ void SdlRenderer::finishFrame() {
   }
   screenshots_.clear();
   SDL_RenderPresent(device_);
+}
+
+void SdlRenderer::keepBackdrop() {
+  settleForCanvas();
+  canvas_.keep(backdrop_);
+}
+
+bool SdlRenderer::showBackdrop() {
+  if (!canvas_.attached() || backdrop_.empty() ||
+      backdrop_.size() != std::size_t(canvas_.width()) * std::size_t(canvas_.height())) {
+    return false;
+  }
+  // The kept picture covers the whole output: no clear under it.
+  clearPending_ = false;
+  SDL_RenderFlush(device_);
+  canvas_.putBack(backdrop_);
+  return true;
+}
+
+void SdlRenderer::dropBackdrop() {
+  backdrop_ = {};
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) const {

@@ -2,7 +2,6 @@
 
 #include "engine/base/InstanceSlot.h"
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 
 namespace ov {
@@ -41,11 +40,7 @@ BitmapFont* BitmapFontCache::load(const std::string& fntName) const {
     logErrorOnce(kLog, "unusable font " + fntName + ": " + error);
     return nullptr;
   }
-  std::vector<RefPtr<Texture>> pages;
-  for (const std::string& page : data.pageFiles) {
-    pages.emplace_back(TextureCache::getInstance()->addImage(folderOf(fntName) + page));
-  }
-  return BitmapFont::create(std::move(data), std::move(pages));
+  return BitmapFont::create(std::move(data), folderOf(fntName));
 }
 
 }  // namespace ov

@@ -1,5 +1,6 @@
-// The bitmap-font cache: ".fnt" files loaded by resource name with their page pictures, kept
-// until the cache is destroyed, so every caption in "btnFont.fnt" shares one parse and one page.
+// The bitmap-font cache: ".fnt" files loaded by resource name, kept until the cache is destroyed,
+// so every caption in "btnFont.fnt" shares one parse and one set of pages (each page loaded when
+// a text first needs it, see BitmapFont).
 #pragma once
 
 #include <string>
@@ -17,8 +18,8 @@ class BitmapFontCache {
   static BitmapFontCache* getInstance();
   static void destroyInstance();
 
-  // The font of a resource name, loaded on first use; its pages are looked up beside it through
-  // the texture cache. Null when the file is missing, too large or not a font (logged once by
+  // The font of a resource name, loaded on first use; its pages lie beside it and are loaded
+  // through the texture cache as texts need them. Null when the file is missing, too large or not a font (logged once by
   // name); the failure is remembered, so later calls stay quiet and cheap.
   BitmapFont* fontForFile(const std::string& fntName);
 

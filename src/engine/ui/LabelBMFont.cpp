@@ -80,6 +80,8 @@ void LabelBMFont::layout() {
       continue;
     }
     const BitmapFontGlyph& glyph = found->second;
+    // The page loads now, while the text is set, rather than in the middle of a frame.
+    font_->loadPage(glyph.page);
     if (previous != 0) penX += static_cast<float>(data.kerning(previous, c));
     previous = c;
     const float left = penX + static_cast<float>(glyph.xOffset);

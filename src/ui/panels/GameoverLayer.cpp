@@ -161,6 +161,8 @@ GameoverLayer* GameoverLayer::create() {
 
 bool GameoverLayer::init() {
   if (!LayerColor::init(kDimColor)) return false;
+  // The level stands paused under the panel.
+  setFreezesWhatIsBelow(true);
   const ov::Size window = ov::Director::getInstance()->getWinSize();
 
   board = frameSprite("game_over_panel.png");

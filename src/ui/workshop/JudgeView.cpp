@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kFont = "hint_font.fnt";
 constexpr float kLineGap = 17.0f;
 constexpr float kTextX = 252.0f;  // right of the bar
+// The lines start at the editor's judge column and must end before the screen's right edge.
+constexpr float kLinesWidth = 560.0f;
+constexpr float kVerdictScale = 0.75f;
+constexpr float kRatesScale = 0.6f;
 constexpr const char* kPlayerKeys[] = {"workshop_casual", "workshop_skilled", "workshop_expert",
                                        "workshop_with_props"};
 
@@ -22,6 +26,13 @@ std::string text(const char* key) {
 
 std::string percent(double rate) {
   return std::to_string(static_cast<int>(std::lround(rate * 100.0))) + "%";
+}
+
+// Long lines (more players judged, longer words in some languages) shrink to the width rather
+// than run off the screen.
+void fitLine(ov::LabelBMFont* label, float width, float scale) {
+  const float natural = label->getContentSize().width;
+  label->setScale(natural * scale > width ? width / natural : scale);
 }
 
 ov::LabelBMFont* line(float y, float scale) {
@@ -48,10 +59,10 @@ bool JudgeView::init() {
   fill_->setAnchorPoint({0.0f, 0.5f});
   fill_->setPosition(0.0f, kLineGap);
   addChild(fill_);
-  verdict_ = line(kLineGap, 0.75f);
+  verdict_ = line(kLineGap, kVerdictScale);
   verdict_->setPositionX(kTextX);
   addChild(verdict_);
-  rates_ = line(-kLineGap, 0.6f);
+  rates_ = line(-kLineGap, kRatesScale);
   addChild(rates_);
   showWaiting();
   return true;
@@ -61,17 +72,16 @@ void JudgeView::showWaiting() {
   fill_->setScaleX(0.0f);
   verdict_->setString("");
   rates_->setString(text("workshop_judge_waits"));
+  fitLine(rates_, kLinesWidth, kRatesScale);
 }
 
 void JudgeView::show(const LevelJudge::Progress& progress) {
   const float share =
       progress.expected > 0 ? static_cast<float>(progress.played) / progress.expected : 0.0f;
   fill_->setScaleX(std::clamp(progress.done ? 1.0f : share, 0.0f, 1.0f));
-  if (!progress.done) {
-    verdict_->setString(text("workshop_judging"));
-  } else {
-    verdict_->setString(text(FairnessReport::verdictKey(progress.report.verdict())));
-  }
+  std::string verdict = progress.done
+                            ? text(FairnessReport::verdictKey(progress.report.verdict()))
+                            : text("workshop_judging");
   std::string rates;
   for (std::size_t column = 0; column < progress.report.columns.size(); ++column) {
     const WinStatistics& games = progress.report.columns[column];
@@ -85,9 +95,12 @@ void JudgeView::show(const LevelJudge::Progress& progress) {
   if (skilled.games > 0) {
     char margin[32];
     std::snprintf(margin, sizeof margin, " \u00d7%.2f", skilled.medianMargin());
-    rates += "   " + text("workshop_margin") + margin;
+    verdict += "   " + text("workshop_margin") + margin;
   }
+  verdict_->setString(verdict);
+  fitLine(verdict_, kLinesWidth - kTextX, kVerdictScale);
   rates_->setString(rates);
+  fitLine(rates_, kLinesWidth, kRatesScale);
 }
 
 std::string JudgeView::verdictText() const {

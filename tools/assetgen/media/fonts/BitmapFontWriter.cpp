@@ -1,11 +1,15 @@
-// Pages are 1024 wide and at most 2048 high; a font that needs more gets further pages. Every
-// page has the height of the tallest so the one scaleW/scaleH pair of the format is true for all.
+// Pages are 1024 wide and at most 2048 high, and each holds the glyphs of one script (see
+// Script.h), so the game decodes only the pages of the language in use. Each page is as high as
+// its glyphs need; "scaleH" names the tallest, and the game takes each page's size from its
+// picture.
 #include "media/fonts/BitmapFontWriter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <numeric>
+#include <map>
+
+#include "media/fonts/Script.h"
 
 namespace assetgen::media {
 namespace {
@@ -20,21 +24,31 @@ struct Placement {
   int y = 0;
 };
 
-struct Packing {
-  std::vector<Placement> placements;  // parallel to the font's glyphs
-  int pageCount = 1;
-  int pageHeight = 0;
+struct Page {
+  std::string file;
+  int height = 0;
 };
 
-Packing packShelves(const std::vector<FontGlyph>& glyphs) {
-  std::vector<std::size_t> order(glyphs.size());
-  std::iota(order.begin(), order.end(), 0);
+struct Packing {
+  std::vector<Placement> placements;  // parallel to the font's glyphs
+  std::vector<Page> pages;
+};
+
+// Packs the glyphs of one script in shelves, tallest first, onto pages of their own.
+void packScript(const BitmapFont& font, Script script, std::vector<std::size_t> order,
+                Packing& packing) {
+  const std::vector<FontGlyph>& glyphs = font.glyphs;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return glyphs[a].styled.image.height > glyphs[b].styled.image.height;
   });
-  Packing packing;
-  packing.placements.resize(glyphs.size());
-  int page = 0, x = kSpacing, y = kSpacing, shelfHeight = 0;
+  int pageOfScript = 0;
+  const auto openPage = [&] {
+    packing.pages.push_back({font.name + "_" + std::string(scriptName(script)) + "_" +
+                                 std::to_string(pageOfScript++) + ".png",
+                             0});
+  };
+  openPage();
+  int x = kSpacing, y = kSpacing, shelfHeight = 0;
   for (std::size_t index : order) {
     const RgbaImage& image = glyphs[index].styled.image;
     if (x + image.width + kSpacing > kPageWidth) {
@@ -43,36 +57,46 @@ Packing packShelves(const std::vector<FontGlyph>& glyphs) {
       shelfHeight = 0;
     }
     if (y + image.height + kSpacing > kMaxPageHeight) {
-      ++page;
+      openPage();
       x = kSpacing;
       y = kSpacing;
       shelfHeight = 0;
     }
-    packing.placements[index] = {page, x, y};
+    packing.placements[index] = {static_cast<int>(packing.pages.size()) - 1, x, y};
     x += image.width + kSpacing;
     shelfHeight = std::max(shelfHeight, image.height);
-    packing.pageHeight = std::max(packing.pageHeight, y + shelfHeight + kSpacing);
+    Page& page = packing.pages.back();
+    page.height = std::max(page.height, (y + shelfHeight + kSpacing + 3) / 4 * 4);
   }
-  packing.pageCount = page + 1;
-  packing.pageHeight = (packing.pageHeight + 3) / 4 * 4;
-  return packing;
 }
 
-std::string pageFileName(const BitmapFont& font, int page) {
-  return font.name + "_" + std::to_string(page) + ".png";
+Packing packByScript(const BitmapFont& font) {
+  std::map<Script, std::vector<std::size_t>> byScript;
+  for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
+    byScript[scriptOf(font.glyphs[i].character)].push_back(i);
+  }
+  Packing packing;
+  packing.placements.resize(font.glyphs.size());
+  for (auto& [script, glyphs] : byScript) packScript(font, script, std::move(glyphs), packing);
+  return packing;
 }
 
 }  // namespace
 
 bool writeBitmapFont(const std::filesystem::path& outDir, const BitmapFont& font) {
-  const Packing packing = packShelves(font.glyphs);
-  std::vector<RgbaImage> pages(packing.pageCount, RgbaImage(kPageWidth, packing.pageHeight));
+  const Packing packing = packByScript(font);
+  std::vector<RgbaImage> pages;
+  int tallest = 0;
+  for (const Page& page : packing.pages) {
+    pages.emplace_back(kPageWidth, page.height);
+    tallest = std::max(tallest, page.height);
+  }
   for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
     const Placement& where = packing.placements[i];
     blit(font.glyphs[i].styled.image, pages[where.page], where.x, where.y);
   }
-  for (int page = 0; page < packing.pageCount; ++page) {
-    if (!writePng(pages[page], outDir / pageFileName(font, page))) return false;
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    if (!writePng(pages[page], outDir / packing.pages[page].file)) return false;
   }
 
   std::ofstream out(outDir / (font.name + ".fnt"), std::ios::binary);
@@ -81,11 +105,10 @@ bool writeBitmapFont(const std::filesystem::path& outDir, const BitmapFont& font
          " spacing="
       << kSpacing << "," << kSpacing << " outline=0\n";
   out << "common lineHeight=" << font.lineHeight << " base=" << font.base
-      << " scaleW=" << kPageWidth << " scaleH=" << packing.pageHeight
-      << " pages=" << packing.pageCount
+      << " scaleW=" << kPageWidth << " scaleH=" << tallest << " pages=" << packing.pages.size()
       << " packed=0 alphaChnl=0 redChnl=0 greenChnl=0 blueChnl=0\n";
-  for (int page = 0; page < packing.pageCount; ++page) {
-    out << "page id=" << page << " file=\"" << pageFileName(font, page) << "\"\n";
+  for (std::size_t page = 0; page < packing.pages.size(); ++page) {
+    out << "page id=" << page << " file=\"" << packing.pages[page].file << "\"\n";
   }
   out << "chars count=" << font.glyphs.size() << "\n";
   for (std::size_t i = 0; i < font.glyphs.size(); ++i) {

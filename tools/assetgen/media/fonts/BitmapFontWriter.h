@@ -1,5 +1,5 @@
 // Writes a bitmap font in the BMFont text format: "<name>.fnt" plus page pictures
-// "<name>_<page>.png", packed in shelves.
+// "<name>_<script>_<n>.png" (see Script.h), packed in shelves.
 #pragma once
 
 #include <filesystem>
