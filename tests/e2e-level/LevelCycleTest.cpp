@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "RoutedLevelFixture.h"
 #include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
 #include "app/StoreScene.h"
@@ -16,7 +17,6 @@
 #include "game/GameScene.h"
 #include "game/LevelPanels.h"
 #include "lib/random/GameRandom.h"
-#include "support/DataFixture.h"
 #include "support/TextLanguage.h"
 #include "support/TouchInput.h"
 #include "ui/WQExitableTags.h"
@@ -29,33 +29,9 @@ namespace {
 // Longer than the first map's 58 s level, its start panel and the panels' slides together.
 constexpr int kLevelFrames = 70 * 60;
 
-class LevelCycleTest : public ovtest::DataFixture {
+class LevelCycleTest : public ovtest::RoutedLevelFixture {
  protected:
-  void SetUp() override {
-    DataFixture::SetUp();
-    ovtest::useTextLanguage("en");
-    // The start-up screen and the menu have loaded the common sheet before any level.
-    ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
-    SceneRoutes::install();
-    LevelPanelHooks::install();
-    GameRandom::seed(20261230);
-  }
-
-  void TearDown() override {
-    DataFixture::TearDown();
-    LevelPanels::install({});
-    SceneRouter::install({});
-    ovtest::useDeviceLanguage();
-  }
-
-  // Steps frames until `done` holds; false when it never does within `frames`.
-  static bool stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      steps(1);
-    }
-    return done();
-  }
+  LevelCycleTest() : RoutedLevelFixture(20261230) {}
 
   template <class Panel>
   static Panel* panelOnScene() {

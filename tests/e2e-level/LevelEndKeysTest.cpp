@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "RoutedLevelFixture.h"
 #include "app/LevelPanelHooks.h"
 #include "app/SceneRoutes.h"
 #include "host/DesktopSession.h"
@@ -17,7 +18,6 @@
 #include "game/bars/GameTopLayer.h"
 #include "game/bars/TopBarTables.h"
 #include "lib/random/GameRandom.h"
-#include "support/DataFixture.h"
 #include "support/GameDataBuilders.h"
 #include "support/TextLanguage.h"
 #include "ui/panels/GameoverLayer.h"
@@ -54,31 +54,9 @@ std::array<unsigned, kPropCount> propsOwned() {
   return owned;
 }
 
-class LevelEndKeysTest : public ovtest::DataFixture {
+class LevelEndKeysTest : public ovtest::RoutedLevelFixture {
  protected:
-  void SetUp() override {
-    DataFixture::SetUp();
-    ovtest::useTextLanguage("en");
-    ASSERT_TRUE(ov::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("comm.plist"));
-    SceneRoutes::install();
-    LevelPanelHooks::install();
-    GameRandom::seed(20270104);
-  }
-
-  void TearDown() override {
-    DataFixture::TearDown();
-    LevelPanels::install({});
-    SceneRouter::install({});
-    ovtest::useDeviceLanguage();
-  }
-
-  static bool stepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      steps(1);
-    }
-    return done();
-  }
+  LevelEndKeysTest() : RoutedLevelFixture(20270104) {}
 
   static GameoverLayer* levelEndPanel() {
     for (ov::Node* child : runningScene()->getChildren()) {
